@@ -1,0 +1,42 @@
+// Record coding and file access, the work every screen and report repeats
+// for each player.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+
+#include "data/records.hpp"
+#include "data/workspace.hpp"
+
+using namespace teecard;
+
+static void BM_EncodeDecodePlayer(benchmark::State& state) {
+    PlayerRecord r = emptyPlayer();
+    r.Gross = 85;
+    std::array<std::uint8_t, PlayerRecord::Size> buf;
+    for (auto _ : state) {
+        encode(r, buf);
+        decode(std::span<const std::uint8_t, PlayerRecord::Size>(buf), r);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_EncodeDecodePlayer);
+
+static void BM_FillPlayersTwelve(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "teecard-bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Workspace ws;
+    ws.openfiles(dir);
+    ws.opencompetition("BENCH.REC");
+    for (int n = 1; n <= kMaxPlayers; ++n) {
+        ws.clrplayer();
+        setText(ws.player.Name, "PLAYER " + std::to_string(n));
+        ws.writeplayer(n);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(ws.fillplayers());
+    ws.closefiles();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FillPlayersTwelve);

@@ -1,0 +1,46 @@
+#pragma once
+// A data file of fixed-length records with no header: record n (from 1)
+// starts at (n - 1) × length, and the count is the file length divided by the
+// record length, truncated.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+namespace teecard {
+
+class RecordFile {
+public:
+    explicit RecordFile(std::size_t recordLength) : m_length(recordLength) {}
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens for reading and writing; a missing file is created empty.
+    bool open(const std::filesystem::path& path);
+    void close();
+    bool isOpen() const { return m_stream.is_open(); }
+    const std::filesystem::path& path() const { return m_path; }
+    std::size_t recordLength() const { return m_length; }
+
+    // Number of whole records; 0 when closed or unreadable.
+    long long count() const;
+    // Reads record n (1 <= n <= count) into out; false leaves out unchanged.
+    bool read(long long n, std::span<std::uint8_t> out);
+    // Writes record n (1 <= n <= count + 1; count + 1 appends) and flushes it
+    // to the system, so a score written is not lost if the program dies.
+    bool write(long long n, std::span<const std::uint8_t> in);
+
+private:
+    std::size_t m_length;
+    std::filesystem::path m_path;
+    std::fstream m_stream;
+};
+
+// The file `name` in `folder`, matched without regard to case: an existing
+// entry with another case is returned as it is spelt on disk; otherwise the
+// name as given.
+std::filesystem::path resolveInFolder(const std::filesystem::path& folder, const std::string& name);
+
+}  // namespace teecard

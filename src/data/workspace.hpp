@@ -1,0 +1,99 @@
+#pragma once
+// The state every screen and command shares: the data folder, the open
+// record files, the one in-memory copy of the current player, course and
+// settings records, the counts and the results selections.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/record_file.hpp"
+#include "data/records.hpp"
+#include "data/status.hpp"
+
+namespace teecard {
+
+inline constexpr const char* kSettingsFileName = "Settings.fpl";
+inline constexpr const char* kCoursesFileName = "Courses.fpl";
+inline constexpr int kMaxPlayers = 12;
+
+class Workspace {
+public:
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // --- shared state -----------------------------------------------------
+    std::filesystem::path DataFolder;     // the folder every data file lives in
+    std::string CompetitionFileName;      // without folder; empty until chosen
+    bool competitionLoaded = false;       // set once a competition is confirmed
+    std::int16_t playerCountValue = 0;    // last playercount()
+    std::int16_t courseCountValue = 0;    // coursecount() at start-up / by the editor
+    std::int16_t currentCourseNo = 0;     // 0 = none
+    PlayerRecord player = emptyPlayer();  // the current player record
+    CourseRecord course{};                // the current course record
+    SettingsRecord settings{};            // the settings record
+    std::int16_t CompetitionType = 1;     // 1 Standard ... 7 Match Play
+    std::int16_t SortMethod = 1;          // 1 gross, 2 net
+    std::int16_t GroupMethod = 1;         // 1 Individual ... 4 Multiple Rounds
+
+    // --- start-up and reopen ----------------------------------------------
+    // The start-up file step: opens (creating when missing) the settings and
+    // course files in `folder`, reads the settings, normalises ShowTips and
+    // counts the courses. A failure is reported but leaves the workspace
+    // usable with what could be opened.
+    Status openfiles(const std::filesystem::path& folder);
+    // Opens (creating when missing) a competition file of the data folder and
+    // makes it the current one; does not set the loaded marker.
+    Status opencompetition(const std::string& fileName);
+    // Closes and reopens every data file after a saved score, then reads the
+    // settings and the current course again.
+    Status reopenfiles();
+    // Closes every open file.
+    void closefiles();
+
+    // --- competition file -------------------------------------------------
+    std::int16_t playercount();
+    bool readplayer(long long n);
+    bool writeplayer(long long n);
+    bool writeback();
+    bool writenext();
+    void clrplayer();
+    long long currentPosition() const { return m_position; }
+    bool competitionOpen() const { return m_competition.isOpen(); }
+    std::filesystem::path competitionPath() const { return m_competition.path(); }
+
+    // --- course and settings files ----------------------------------------
+    std::int16_t coursecount();
+    bool readcourse(long long n);
+    bool writecourse(long long n);
+    bool readsettings();
+    bool writesettings();
+    bool coursesOpen() const { return m_courses.isOpen(); }
+    bool settingsOpen() const { return m_settings.isOpen(); }
+
+    // The player list entries, in record order (UTF-8): the trimmed name,
+    // 51 blanks and the record number with its leading blank. Reads every
+    // record through the current player record, so afterwards it holds the
+    // last record and the current position is the count.
+    std::vector<std::string> fillplayers();
+
+    // Path of a data file, matched without regard to case.
+    std::filesystem::path dataFile(const std::string& name) const;
+
+private:
+    void applyShowTipsRule();
+
+    RecordFile m_competition{PlayerRecord::Size};
+    RecordFile m_courses{CourseRecord::Size};
+    RecordFile m_settings{SettingsRecord::Size};
+    long long m_position = 0;
+};
+
+// The record number carried at the end of a list entry: the value of its last
+// five characters.
+int entryRecordNumber(const std::string& entry);
+
+}  // namespace teecard

@@ -1,0 +1,48 @@
+#include "ui/keyfilter.hpp"
+
+namespace teecard {
+
+namespace {
+bool isDigit(int key) { return key >= '0' && key <= '9'; }
+
+// Capital of a letter (key codes are Unicode code points; the letters
+// covered are those a name can hold in the data files).
+int capital(int key) {
+    if ((key >= 'a' && key <= 'z') || (key >= 0xE0 && key <= 0xFE && key != 0xF7)) return key - 32;
+    switch (key) {
+    case 0xFF: return 0x178;
+    case 0x161: return 0x160;
+    case 0x153: return 0x152;
+    case 0x17E: return 0x17D;
+    default: return key;
+    }
+}
+
+bool accepted(int key, int mode) {
+    switch (mode) {
+    case 1:
+        return isDigit(key) || key == kKeyBackspace || key == kKeyTab || key == kKeyEnter;
+    case 2:
+        return isDigit(key) || key == '.' || key == '-' || key == kKeyBackspace ||
+               key == kKeyEnter;
+    default:
+        return true;
+    }
+}
+}  // namespace
+
+KeyFilterResult keyfilter(int key, int mode, bool hasSelection, int cursor, int textLength) {
+    if (mode < 0 || mode > 2) return {key, false, false};
+    KeyFilterResult r{key, false, false};
+    if (mode == 0) r.key = capital(key);
+    if (!accepted(key, mode)) {
+        r.key = 0;
+        r.beep = true;
+        return r;
+    }
+    if (r.key >= 32 && !hasSelection && cursor < textLength) r.overtype = true;
+    if (r.key == kKeyEnter) r.key = 0;
+    return r;
+}
+
+}  // namespace teecard

@@ -1,0 +1,27 @@
+#pragma once
+// The keystroke filter of the text boxes.
+//   mode 0: every key, letters in capitals (key codes are code points)
+//   mode 1: digits, Backspace, Tab, Enter
+//   mode 2: digits, ".", "-", Backspace, Enter
+// Refused keys become 0 with a beep; Enter is always swallowed (0, no beep).
+// Any other mode returns the key unchanged and does nothing else.
+
+namespace teecard {
+
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyEnter = 13;
+
+struct KeyFilterResult {
+    int key = 0;           // the character to use; 0 = dropped
+    bool beep = false;     // a refused key sounds the beep
+    bool overtype = false; // select the character after the cursor first
+};
+
+// `hasSelection` and the cursor position decide overtype: a printable key
+// typed with nothing selected replaces the character after the cursor, or
+// is added at the end of the text.
+KeyFilterResult keyfilter(int key, int mode, bool hasSelection = false, int cursor = 0,
+                          int textLength = 0);
+
+}  // namespace teecard

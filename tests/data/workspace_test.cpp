@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/conv.hpp"
+#include "data/workspace.hpp"
+#include "temp_folder.hpp"
+
+using namespace teecard;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A competition file of `names.size()` players written through the workspace.
+void makeCompetition(Workspace& ws, const std::string& file, const std::vector<std::string>& names) {
+    ASSERT_TRUE(ws.opencompetition(file));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ws.clrplayer();
+        setText(ws.player.Name, names[i]);
+        ws.player.InPlay = 'Y';
+        ws.player.CourseNo = 2;
+        ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
+    }
+}
+
+}  // namespace
+
+TEST(Workspace, FirstStartInAnEmptyFolderMakesTheTwoFiles) {
+    TempFolder dir;
+    Workspace ws;
+    EXPECT_TRUE(ws.openfiles(dir.path()));
+    auto settings = readAll(dir.path() / "Settings.fpl");
+    ASSERT_EQ(settings.size(), 511u);
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        EXPECT_EQ(settings[i], i == 315 ? 'Y' : 0) << "byte " << i;
+    EXPECT_TRUE(fs::exists(dir.path() / "Courses.fpl"));
+    EXPECT_EQ(fs::file_size(dir.path() / "Courses.fpl"), 0u);
+    EXPECT_EQ(ws.courseCountValue, 0);
+    EXPECT_EQ(ws.playercount(), 0);
+    EXPECT_TRUE(ws.fillplayers().empty());
+    EXPECT_FALSE(ws.competitionLoaded);
+    // No stats flag set: neither letter.
+    EXPECT_EQ(ws.settings.AllowStats, 0);
+}
+
+TEST(Workspace, ShowTipsIsNormalisedAndOtherBytesKept) {
+    struct Row {
+        std::uint8_t stored, want;
+    } rows[] = {{' ', 'Y'}, {0, 'Y'}, {'y', 'Y'}, {'Y', 'Y'}, {'N', 'N'}};
+    for (const auto& row : rows) {
+        TempFolder dir;
+        std::vector<std::uint8_t> rec(511);
+        for (std::size_t i = 0; i < rec.size(); ++i) rec[i] = static_cast<std::uint8_t>(i * 7 + 1);
+        rec[315] = row.stored;
+        writeAll(dir.path() / "Settings.fpl", rec);
+        Workspace ws;
+        ws.openfiles(dir.path());
+        auto after = readAll(dir.path() / "Settings.fpl");
+        rec[315] = row.want;
+        EXPECT_EQ(after, rec) << "stored " << int(row.stored);
+        EXPECT_EQ(ws.settings.ShowTips, static_cast<char>(row.want));
+    }
+}
+
+TEST(Workspace, DataFilesAreFoundInAnyCase) {
+    TempFolder dir;
+    std::vector<std::uint8_t> course(117 * 2 + 50, 0);  // two records and a torn tail
+    writeAll(dir.path() / "courses.FPL", course);
+    writeAll(dir.path() / "SETTINGS.fpl", std::vector<std::uint8_t>(511, 'N'));
+    Workspace ws;
+    ws.openfiles(dir.path());
+    EXPECT_EQ(ws.courseCountValue, 2);
+    EXPECT_FALSE(fs::exists(dir.path() / "Courses.fpl"));
+    EXPECT_FALSE(fs::exists(dir.path() / "Settings.fpl"));
+    EXPECT_EQ(ws.settings.ShowTips, 'N');
+    // The competition name too.
+    writeAll(dir.path() / "League.rec", std::vector<std::uint8_t>(1346, 0));
+    ASSERT_TRUE(ws.opencompetition("LEAGUE.REC"));
+    EXPECT_EQ(ws.CompetitionFileName, "League.rec");
+    EXPECT_EQ(ws.playercount(), 1);
+}
+
+TEST(Workspace, PlayerRecordsByPosition) {
+    TempFolder dir;
+    Workspace ws;
+    ws.openfiles(dir.path());
+    makeCompetition(ws, "CLUB.REC", {"ADAMS", "BAKER", "CLARK"});
+    EXPECT_EQ(ws.playercount(), 3);
+    EXPECT_EQ(fs::file_size(dir.path() / "CLUB.REC"), 3u * 1346);
+
+    ASSERT_TRUE(ws.readplayer(2));
+    EXPECT_EQ(trimmed(ws.player.Name), "BAKER");
+    EXPECT_EQ(ws.currentPosition(), 2);
+    ws.player.Gross = 85;
+    ASSERT_TRUE(ws.writeback());
+    ASSERT_TRUE(ws.readplayer(1));
+    ASSERT_TRUE(ws.readplayer(2));
+    EXPECT_EQ(ws.player.Gross, 85);
+
+    ASSERT_TRUE(ws.writenext());  // BAKER over record 3
+    EXPECT_EQ(ws.currentPosition(), 3);
+    ASSERT_TRUE(ws.readplayer(3));
+    EXPECT_EQ(trimmed(ws.player.Name), "BAKER");
+
+    // Out of range: nothing read, nothing written, the record unchanged.
+    PlayerRecord before = ws.player;
+    EXPECT_FALSE(ws.readplayer(0));
+    EXPECT_FALSE(ws.readplayer(4));
+    EXPECT_FALSE(ws.writeplayer(5));
+    EXPECT_EQ(ws.playercount(), 3);
+    EXPECT_EQ(ws.currentPosition(), 3);
+    EXPECT_EQ(trimmed(ws.player.Name), trimmed(before.Name));
+}
+
+TEST(Workspace, TornTailCountsOnlyWholeRecords) {
+    TempFolder dir;
+    std::vector<std::uint8_t> bytes(1346 * 2 + 100, 0x20);
+    writeAll(dir.path() / "TORN.REC", bytes);
+    Workspace ws;
+    ws.openfiles(dir.path());
+    ASSERT_TRUE(ws.opencompetition("TORN.REC"));
+    EXPECT_EQ(ws.playercount(), 2);
+    EXPECT_FALSE(ws.readplayer(3));
+    ws.clrplayer();
+    setText(ws.player.Name, "NEW");
+    ASSERT_TRUE(ws.writeplayer(3));  // appends over the torn tail
+    EXPECT_EQ(ws.playercount(), 3);
+    EXPECT_EQ(fs::file_size(dir.path() / "TORN.REC"), 3u * 1346);
+}
+
+TEST(Workspace, MissingCompetitionFileIsCreatedEmpty) {
+    TempFolder dir;
+    Workspace ws;
+    ws.openfiles(dir.path());
+    ASSERT_TRUE(ws.opencompetition("CUP.REC"));
+    EXPECT_TRUE(fs::exists(dir.path() / "CUP.REC"));
+    EXPECT_EQ(ws.playercount(), 0);
+    EXPECT_FALSE(ws.writeback());  // no current position yet
+}
+
+TEST(Workspace, FillPlayersEntriesCarryTheRecordNumber) {
+    TempFolder dir;
+    Workspace ws;
+    ws.openfiles(dir.path());
+    std::vector<std::string> names = {"A", "B", "C", "D", "E", "F", "GREEN  "};
+    makeCompetition(ws, "LEAGUE.REC", names);
+    auto entries = ws.fillplayers();
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[6], "GREEN" + std::string(52, ' ') + "7");
+    EXPECT_EQ(entries[0], "A" + std::string(52, ' ') + "1");
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entryRecordNumber(entries[i]), static_cast<int>(i) + 1);
+    // Afterwards the current record is the last one, at position count.
+    EXPECT_EQ(trimmed(ws.player.Name), "GREEN");
+    EXPECT_EQ(ws.currentPosition(), 7);
+    EXPECT_EQ(entryRecordNumber("LONG NAME" + std::string(51, ' ') + " 12"), 12);
+}
+
+TEST(Workspace, FillPlayersShowsNamesInUnicode) {
+    TempFolder dir;
+    Workspace ws;
+    ws.openfiles(dir.path());
+    makeCompetition(ws, "LEAGUE.REC", {"M\xDCLLER"});
+    auto entries = ws.fillplayers();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].substr(0, 7), "M\u00DCLLER");
+}
+
+TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {
+    TempFolder dir;
+    Workspace ws;
+    ws.openfiles(dir.path());
+    for (int n = 1; n <= 2; ++n) {
+        ws.course = CourseRecord{};
+        setText(ws.course.CourseName, n == 1 ? "RED" : "BLUE");
+        ws.course.Slopes[2] = static_cast<std::int16_t>(120 + n);
+        ASSERT_TRUE(ws.writecourse(n));
+    }
+    makeCompetition(ws, "LEAGUE.REC", {"ADAMS"});
+    ws.CompetitionFileName = "LEAGUE.REC";
+    ws.currentCourseNo = 2;
+    ws.course = CourseRecord{};
+    ws.settings.CalcHandicaps = 'Y';  // in memory only: the reopen reads the file
+    ASSERT_TRUE(ws.reopenfiles());
+    EXPECT_EQ(trimmed(ws.course.CourseName), "BLUE");
+    EXPECT_EQ(ws.course.Slopes[2], 122);
+    EXPECT_EQ(ws.settings.CalcHandicaps, 0);
+    EXPECT_EQ(ws.settings.ShowTips, 'Y');
+    EXPECT_TRUE(ws.competitionOpen());
+    EXPECT_EQ(ws.playercount(), 1);
+}
+
+TEST(Workspace, ReopenReportsAFileItCannotOpen) {
+    TempFolder dir;
+    Workspace ws;
+    ws.openfiles(dir.path());
+    ws.CompetitionFileName = "GONE.REC";
+    fs::create_directory(dir.path() / "GONE.REC");  // a folder cannot be opened as a file
+    Status s = ws.reopenfiles();
+    EXPECT_FALSE(s);
+    EXPECT_NE(s.message.find("GONE.REC"), std::string::npos);
+    EXPECT_TRUE(ws.settingsOpen());
+    EXPECT_TRUE(ws.coursesOpen());
+}
