@@ -1,0 +1,49 @@
+// teecard: the desktop program.
+
+#include <QApplication>
+#include <QDir>
+
+#include "app/startup.hpp"
+#include "data/workspace.hpp"
+#include "scoring/score_entry_screen.hpp"
+#include "ui/help_viewer.hpp"
+#include "ui/qt_dialogs.hpp"
+#include "ui/text.hpp"
+
+using namespace teecard;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    QApplication::setOrganizationName(QString::fromLatin1(kProgramName));
+    QApplication::setApplicationVersion(QStringLiteral(TEECARD_VERSION));
+
+    // Unattended runs (scripts, tests) answer every message on stderr.
+    QtDialogs boxes;
+    StderrDialogs unattended;
+    Dialogs& dialogs = qEnvironmentVariableIntValue("TEECARD_UNATTENDED") == 1
+                           ? static_cast<Dialogs&>(unattended)
+                           : static_cast<Dialogs&>(boxes);
+
+    QString folder = defaultDataFolder();
+    InstanceLock lock(folder);
+    if (!lock.acquire()) {
+        dialogs.message(kAlreadyActivated, Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kProgramName);
+        return 1;
+    }
+
+    Workspace ws;
+    // Start-up goes on whatever the files say; a file that cannot be opened
+    // shows as an empty one.
+    ws.openfiles(ss(QDir::toNativeSeparators(folder)));
+
+    HelpViewer help(QDir(QApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpCollection)),
+                    dialogs);
+    AppContext ctx{ws, dialogs, help, {}, [] { QCoreApplication::quit(); }, {}, false};
+    ScoreEntryScreen scor(ctx);
+    ctx.mainWindow = &scor;
+    scor.screen().centerform();
+    scor.show();
+    scor.activate();
+    return app.exec();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The program's help window ("Main"): opens the help collection built from
+// help/ at a numeric topic.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QHelpEngineCore;
+class QTextBrowser;
+class QWidget;
+
+namespace teecard {
+
+class Dialogs;
+
+inline constexpr const char* kHelpCollection = "teecard.qhc";
+
+class HelpViewer : public QObject {
+    Q_OBJECT
+public:
+    // `collectionFile`: the help collection in the program folder.
+    HelpViewer(QString collectionFile, Dialogs& dialogs);
+    ~HelpViewer() override;
+
+    // Opens the help window at `topic`. A missing help file is reported by a
+    // message and nothing opens; a topic the file does not hold shows the
+    // contents page. Returns whether the window shows.
+    bool showhelp(int topic);
+    // Closes the help window and releases the help file.
+    void closeAll();
+
+    QWidget* window() const { return m_window; }
+    int shownTopic() const { return m_topic; }
+
+private:
+    bool ensureEngine();
+
+    QString m_collectionFile;
+    Dialogs& m_dialogs;
+    std::unique_ptr<QHelpEngineCore> m_engine;
+    QPointer<QWidget> m_window;
+    QPointer<QTextBrowser> m_browser;
+    int m_topic = 0;
+};
+
+}  // namespace teecard

@@ -1,0 +1,108 @@
+#pragma once
+// What every screen shares: the program-wide context, and a helper that
+// places a screen's controls in twips, rescales them when the screen is
+// resized, runs the status-line tips and opens help on a right click.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+#include "ui/scaling.hpp"
+#include "ui/tips.hpp"
+
+class QLabel;
+class QWidget;
+
+namespace teecard {
+
+class Workspace;
+class Dialogs;
+class HelpViewer;
+
+// One per program run (or per test): the shared state and the services.
+struct AppContext {
+    Workspace& ws;
+    Dialogs& dialogs;
+    HelpViewer& help;
+    LayoutTables layouts;                   // the scaling tables, program-wide
+    std::function<void()> quit;             // ends the event loop
+    QPointer<QWidget> mainWindow;
+    bool ending = false;                    // set while endex() runs
+    bool showTips() const;
+};
+
+// The orderly end of the program: close the help window, every screen (the
+// main window last) and every file, then leave the event loop.
+void endex(AppContext& ctx);
+
+inline constexpr int kTwipsPerPixel = 15;
+
+class Screen : public QObject {
+    Q_OBJECT
+public:
+    // `window` is the top-level widget; `canvas` its inner area, whose
+    // children are the screen's controls. `name` keys the scaling tables.
+    Screen(AppContext& ctx, QWidget* window, QWidget* canvas, QString name);
+
+    // Gives the canvas its designed size, in twips.
+    void setDesignSize(int widthTwips, int heightTwips);
+    // Places a control at its designed position and size, in twips, and
+    // makes it one of the controls that scaling moves.
+    template <class W> W* place(W* control, int left, int top, int width, int height) {
+        placeWidget(control, left, top, width, height);
+        return control;
+    }
+    void placeWidget(QWidget* control, int left, int top, int width, int height);
+
+    // Tips: the status line, the table of texts and each control's number.
+    void setTipLine(QLabel* line);
+    void setTipTable(TipTable table) { m_tipTable = std::move(table); }
+    void setTip(QWidget* control, int tip);
+    void settip(int n);
+    // Starts the tip timer when tips are shown (when the screen opens).
+    void startTips();
+    void stopTips();
+    const TipState& tipState() const { return m_tipState; }
+    QTimer& tipTimer() { return m_tipTimer; }
+
+    // Help: the topic of a right click on the background, on a control, and
+    // of F1 anywhere on the screen.
+    void setBackgroundHelp(int topic) { m_backgroundHelp = topic; }
+    void setHelpTopic(QWidget* control, int topic);
+    void setF1Help(int topic);
+
+    // Centre the screen on its display (unless maximised or minimised).
+    void centerform();
+    // Rescale every placed control to the screen's current inner size.
+    void scaleform();
+
+    QString name() const { return m_name; }
+    QWidget* canvas() const { return m_canvas; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void tick();
+    QWidget* placedAt(QWidget* w) const;
+    void recordLayout();
+
+    AppContext& m_ctx;
+    QWidget* m_window;
+    QWidget* m_canvas;
+    QString m_name;
+    QSize m_designTwips;
+    QLabel* m_tipLine = nullptr;
+    TipTable m_tipTable;
+    TipState m_tipState;
+    QTimer m_tipTimer;
+    QHash<QWidget*, int> m_tips;
+    QHash<QWidget*, int> m_helpTopics;
+    int m_backgroundHelp = 0;
+};
+
+}  // namespace teecard

@@ -1,0 +1,27 @@
+#pragma once
+// A program context over a fresh data folder, with scripted message boxes,
+// for tests that drive the real screens.
+
+#include <QString>
+#include <memory>
+
+#include "../temp_folder.hpp"
+#include "data/workspace.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/help_viewer.hpp"
+#include "ui/screen.hpp"
+
+struct GuiFixture {
+    explicit GuiFixture(QString helpCollection = QStringLiteral(TEECARD_TEST_HELP))
+        : help(helpCollection, dialogs),
+          ctx{ws, dialogs, help, {}, [this] { ++quits; }, {}, false} {
+        ws.openfiles(folder.path());
+    }
+
+    TempFolder folder;
+    teecard::Workspace ws;
+    teecard::ScriptedDialogs dialogs;
+    teecard::HelpViewer help;
+    int quits = 0;
+    teecard::AppContext ctx;
+};

@@ -1,0 +1,169 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "gui_fixture.hpp"
+#include "results/report_title.hpp"
+#include "scoring/score_entry_screen.hpp"
+
+using namespace teecard;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionAndMenus();
+    void exitAnsweredNoKeepsEverything();
+    void exitAnsweredYesEndsTheProgram();
+    void closeBoxEndsWithoutAsking();
+    void helpOpensTopicTen_data();
+    void helpOpensTopicTen();
+    void missingHelpFileIsReported();
+    void bannerShowsTheReportTitle();
+};
+
+void MainWindowTest::captionAndMenus() {
+    GuiFixture f;
+    ScoreEntryScreen scor(f.ctx);
+    QCOMPARE(scor.windowTitle(), QStringLiteral("Score Entry"));
+    QCOMPARE(scor.objectName(), QStringLiteral("scor"));
+
+    struct Menu {
+        QString title;
+        QStringList entries;
+    };
+    const QList<Menu> want = {
+        {"&Competition", {"&Select File", "Clear All Scores", "&Display/Print Sorted Scores"}},
+        {"&Players", {"&Add/Edit Players", "Display &Statistics Chart", "&Display/Print Scores, Handicaps"}},
+        {"&Setup", {"&Default Settings", "&Course Settings", "&Golf Rules/Penalties", "&About Teecard"}},
+        {"&Backup", {"&Save Files", "&Restore Files"}},
+        {"&Help", {}},
+        {"E&xit", {}},
+    };
+    const QList<QAction*> top = scor.menuBar()->actions();
+    QCOMPARE(top.size(), want.size());
+    for (int i = 0; i < want.size(); ++i) {
+        QCOMPARE(top[i]->text(), want[i].title);
+        QMenu* menu = top[i]->menu();
+        if (want[i].entries.isEmpty()) {
+            QVERIFY2(!menu, qPrintable(want[i].title));
+            QVERIFY(top[i]->isEnabled());
+            continue;
+        }
+        QVERIFY(menu);
+        QStringList got;
+        for (QAction* a : menu->actions()) {
+            got << a->text();
+            // Their screens are not part of the program yet.
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        }
+        QCOMPARE(got, want[i].entries);
+    }
+}
+
+void MainWindowTest::exitAnsweredNoKeepsEverything() {
+    GuiFixture f;
+    ScoreEntryScreen scor(f.ctx);
+    f.ctx.mainWindow = &scor;
+    scor.show();
+    f.dialogs.answers = {Dialogs::Answer::No};
+    scor.findChild<QAction*>("mnuExit")->trigger();
+    QCOMPARE(f.dialogs.messages.size(), size_t(1));
+    const auto& m = f.dialogs.messages[0];
+    QCOMPARE(QString::fromStdString(m.text), QStringLiteral("Exit Program?"));
+    QCOMPARE(QString::fromStdString(m.title), QStringLiteral("Attention"));
+    QVERIFY(m.icon == Dialogs::Icon::Question);
+    QVERIFY(m.buttons == Dialogs::Buttons::YesNo);
+    QCOMPARE(f.quits, 0);
+    QVERIFY(scor.isVisible());
+    QVERIFY(f.ws.settingsOpen());
+    QVERIFY(f.ws.coursesOpen());
+}
+
+void MainWindowTest::exitAnsweredYesEndsTheProgram() {
+    GuiFixture f;
+    ScoreEntryScreen scor(f.ctx);
+    f.ctx.mainWindow = &scor;
+    scor.show();
+    f.help.showhelp(10);
+    QVERIFY(f.help.window()->isVisible());
+    f.dialogs.answers = {Dialogs::Answer::Yes};
+    scor.askexit();
+    QCOMPARE(f.quits, 1);
+    QVERIFY(!scor.isVisible());
+    QVERIFY(!f.help.window() || !f.help.window()->isVisible());
+    QVERIFY(!f.ws.settingsOpen());
+    QVERIFY(!f.ws.coursesOpen());
+}
+
+void MainWindowTest::closeBoxEndsWithoutAsking() {
+    GuiFixture f;
+    ScoreEntryScreen scor(f.ctx);
+    f.ctx.mainWindow = &scor;
+    scor.show();
+    scor.close();
+    QVERIFY(f.dialogs.messages.empty());
+    QCOMPARE(f.quits, 1);
+    QVERIFY(!f.ws.settingsOpen());
+}
+
+void MainWindowTest::helpOpensTopicTen_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("F1") << "F1";
+    QTest::newRow("Help menu") << "menu";
+    QTest::newRow("right click on the background") << "right";
+}
+
+void MainWindowTest::helpOpensTopicTen() {
+    QFETCH(QString, how);
+    GuiFixture f;
+    ScoreEntryScreen scor(f.ctx);
+    scor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scor));
+    if (how == "F1") {
+        scor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&scor));
+        QTest::keyClick(&scor, Qt::Key_F1);
+    } else if (how == "menu") {
+        scor.findChild<QAction*>("mnuHelp")->trigger();
+    } else {
+        QWidget* canvas = scor.centralWidget();
+        QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(40, 40));
+    }
+    QVERIFY(f.help.window());
+    QVERIFY(f.help.window()->isVisible());
+    QCOMPARE(f.help.window()->objectName(), QStringLiteral("Main"));
+    QCOMPARE(f.help.shownTopic(), 10);
+    auto* browser = f.help.window()->findChild<QTextBrowser*>("helpBrowser");
+    QVERIFY(browser->toPlainText().contains("Score Entry"));
+    QVERIFY(f.dialogs.messages.empty());
+    f.help.closeAll();
+}
+
+void MainWindowTest::missingHelpFileIsReported() {
+    GuiFixture f(QStringLiteral("/nonexistent/teecard.qhc"));
+    ScoreEntryScreen scor(f.ctx);
+    scor.findChild<QAction*>("mnuHelp")->trigger();
+    QCOMPARE(f.dialogs.messages.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(f.dialogs.messages[0].text), QStringLiteral("Help File Not Found!"));
+    QVERIFY(!f.help.window());
+}
+
+void MainWindowTest::bannerShowsTheReportTitle() {
+    GuiFixture f;
+    ScoreEntryScreen scor(f.ctx);
+    scor.activate();
+    auto* banner = scor.findChild<QLabel*>("SSPanel2");
+    QCOMPARE(banner->text(), QStringLiteral("Teecard ~ Personal Edition"));
+    const char* title = " Hill Club";
+    for (int i = 0; title[i]; ++i) f.ws.settings.OwnerTitle[i] = title[i];
+    scor.activate();
+    QCOMPARE(banner->text(), QStringLiteral("Hill Club"));
+    QCOMPARE(f.ws.settings.TitleBuf[0], std::int16_t('H'));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
