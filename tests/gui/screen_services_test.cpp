@@ -48,6 +48,8 @@ private slots:
     void resizingScalesFromTheDesign();
     void reopenedScreenKeepsItsFirstReference();
     void centerformCentresOnTheDisplay();
+    void rightClickOpensTheControlsOrTheScreensTopic();
+    void minimisedScreenKeepsItsControls();
 };
 
 void ScreenServicesTest::keyFilterInABox_data() {
@@ -182,6 +184,39 @@ void ScreenServicesTest::centerformCentresOnTheDisplay() {
     QRect frame = t.window.frameGeometry();
     QCOMPARE(frame.left() - avail.left(), centerOffset(avail.width(), frame.width()));
     QCOMPARE(frame.top() - avail.top(), centerOffset(avail.height(), frame.height()));
+}
+
+void ScreenServicesTest::rightClickOpensTheControlsOrTheScreensTopic() {
+    GuiFixture f;
+    TestScreen t(f.ctx);
+    t.screen->setBackgroundHelp(10);
+    t.screen->setHelpTopic(t.box, 220);
+    t.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+
+    QTest::mouseClick(t.box, Qt::RightButton, {}, QPoint(3, 3));
+    QCOMPARE(f.help.shownTopic(), 220);
+    QTest::mouseClick(&t.window, Qt::RightButton, {}, QPoint(150, 5));
+    QCOMPARE(f.help.shownTopic(), 10);
+    // A control without a topic of its own opens nothing.
+    f.help.closeAll();
+    QTest::mouseClick(t.button, Qt::RightButton, {}, QPoint(3, 3));
+    QVERIFY(!f.help.window() || !f.help.window()->isVisible());
+    // The left button never opens help.
+    QTest::mouseClick(&t.window, Qt::LeftButton, {}, QPoint(150, 5));
+    QVERIFY(!f.help.window() || !f.help.window()->isVisible());
+    QVERIFY(f.dialogs.messages.empty());
+}
+
+void ScreenServicesTest::minimisedScreenKeepsItsControls() {
+    GuiFixture f;
+    TestScreen t(f.ctx);
+    t.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    t.window.setWindowState(Qt::WindowMinimized);
+    QVERIFY(t.window.isMinimized());
+    t.window.resize(40, 20);
+    QCOMPARE(t.box->geometry(), QRect(8, 10, 100, 20));
 }
 
 QTEST_MAIN(ScreenServicesTest)
