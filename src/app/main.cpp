@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
 
     HelpViewer help(QDir(QApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpCollection)),
                     dialogs);
-    AppContext ctx{ws, dialogs, help, {}, [] { QCoreApplication::quit(); }, {}, false};
+    AppContext ctx(ws, dialogs, help, [] { QCoreApplication::quit(); });
     ScoreEntryScreen scor(ctx);
     ctx.mainWindow = &scor;
     scor.screen().centerform();

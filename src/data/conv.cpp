@@ -209,6 +209,22 @@ std::string upperCp1252(std::string_view bytes) {
     return out;
 }
 
+std::string lowerCp1252(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& ch : out) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b >= 'A' && b <= 'Z')
+            ch = static_cast<char>(b + 32);
+        else if (b >= 0xC0 && b <= 0xDE && b != 0xD7)  // À..Þ except ×
+            ch = static_cast<char>(b + 32);
+        else if (b == 0x8A || b == 0x8C || b == 0x8E)  // Š Œ Ž
+            ch = static_cast<char>(b + 16);
+        else if (b == 0x9F)  // Ÿ
+            ch = static_cast<char>(0xFF);
+    }
+    return out;
+}
+
 std::string trimBlanks(std::string_view s) {
     auto b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};

@@ -57,6 +57,7 @@ std::string utf8ToCp1252(std::string_view utf8);
 
 // Upper-case letters of Windows-1252 text (ASCII and the accented letters).
 std::string upperCp1252(std::string_view bytes);
+std::string lowerCp1252(std::string_view bytes);
 
 // Blanks removed from both ends (the file format compares texts trimmed).
 std::string trimBlanks(std::string_view s);

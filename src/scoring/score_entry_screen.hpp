@@ -1,13 +1,19 @@
 #pragma once
-// The main window `scor`, caption "Score Entry": the hub from which every
-// other screen opens.
+// The main window `scor`, caption "Score Entry": the score entry of the
+// current round, and the hub from which every other screen opens.
 
 #include <QMainWindow>
+#include <array>
 
+#include "scoring/score_entry.hpp"
 #include "ui/screen.hpp"
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QFrame;
 
 namespace teecard {
 
@@ -18,20 +24,48 @@ public:
 
     // "E&xit": asks "Exit Program?"; Yes ends the program.
     void askexit();
-    // Runs whenever the window becomes the program's active window.
+    // Runs at start-up and whenever the user comes back from another screen.
     void activate();
     Screen& screen() { return *m_screen; }
+    ScoreEntry& entry() { return m_entry; }
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls(QWidget* canvas);
     void buildMenus();
     QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption);
+    QPushButton* pictureButton(QWidget* canvas, const char* name, int left, int tip,
+                               const char* themeIcon, int fallback);
+
+    void playerClicked();
+    void holeEdited(int i, const QString& text);
+    void saveClicked();
+    void clearClicked();
+    void toggleClicked();
+    // Puts the model's state into the widgets and moves the focus it asks for.
+    void showState();
+    void applyFocus();
+    void deselectPlayer();
 
     AppContext& m_ctx;
+    ScoreEntry m_entry;
     Screen* m_screen = nullptr;
+    bool m_filling = false;
+
+    QListWidget* m_list = nullptr;
+    std::array<QLabel*, 7> m_panels{};
+    std::array<QFrame*, 4> m_statFrames{};
+    std::array<QLineEdit*, 4> m_stats{};
+    std::array<QLineEdit*, 18> m_holes{};
+    std::array<QLabel*, 19> m_labels{};
+    QLineEdit* m_total = nullptr;
+    QLabel* m_netDisplay = nullptr;
+    QPushButton* m_toggle = nullptr;
+    QPushButton* m_clear = nullptr;
+    QPushButton* m_save = nullptr;
     QLabel* m_banner = nullptr;
     QLabel* m_status = nullptr;
 };

@@ -56,6 +56,7 @@ void endex(AppContext& ctx) {
 Screen::Screen(AppContext& ctx, QWidget* window, QWidget* canvas, QString name)
     : QObject(window), m_ctx(ctx), m_window(window), m_canvas(canvas), m_name(std::move(name)) {
     m_canvas->installEventFilter(this);
+    if (m_window != m_canvas) m_window->installEventFilter(this);
     m_canvas->setMouseTracking(true);
     m_tipTimer.setInterval(kTipIntervalMs);
     connect(&m_tipTimer, &QTimer::timeout, this, &Screen::tick);
@@ -185,6 +186,13 @@ void Screen::scaleform() {
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (watched == m_window) {
+            QPointer<QWidget> previous = m_ctx.lastActiveScreen;
+            m_ctx.lastActiveScreen = m_window;
+            if (previous && previous != m_window) emit cameBack();
+        }
+        break;
     case QEvent::Resize:
         if (watched == m_canvas) scaleform();
         break;

@@ -25,12 +25,15 @@ class HelpViewer;
 
 // One per program run (or per test): the shared state and the services.
 struct AppContext {
+    AppContext(Workspace& w, Dialogs& d, HelpViewer& h, std::function<void()> q)
+        : ws(w), dialogs(d), help(h), quit(std::move(q)) {}
     Workspace& ws;
     Dialogs& dialogs;
     HelpViewer& help;
     LayoutTables layouts;                   // the scaling tables, program-wide
     std::function<void()> quit;             // ends the event loop
     QPointer<QWidget> mainWindow;
+    QPointer<QWidget> lastActiveScreen;     // the program's screen that was active last
     bool ending = false;                    // set while endex() runs
     bool showTips() const;
 };
@@ -82,6 +85,11 @@ public:
 
     QString name() const { return m_name; }
     QWidget* canvas() const { return m_canvas; }
+
+signals:
+    // The window became active again coming from another of the program's
+    // screens (not from a message box, the help window or another program).
+    void cameBack();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -96,6 +96,7 @@ TEST(Conv, Windows1252MapsTheHighCharacters) {
 
 TEST(Conv, CapitalsAndTrims) {
     EXPECT_EQ(upperCp1252("hill club \xE9\xFF\x9A"), "HILL CLUB \xC9\x9F\x8A");
+    EXPECT_EQ(lowerCp1252("HILL CLUB \xC9\x9F\x8A\xD7"), "hill club \xE9\xFF\x9A\xD7");
     EXPECT_EQ(trimBlanks("  a b  "), "a b");
     EXPECT_EQ(rtrimBlanks("  a b  "), "  a b");
     EXPECT_EQ(trimBlanks("   "), "");

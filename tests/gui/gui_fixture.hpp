@@ -14,7 +14,7 @@
 struct GuiFixture {
     explicit GuiFixture(QString helpCollection = QStringLiteral(TEECARD_TEST_HELP))
         : help(helpCollection, dialogs),
-          ctx{ws, dialogs, help, {}, [this] { ++quits; }, {}, false} {
+          ctx(ws, dialogs, help, [this] { ++quits; }) {
         ws.openfiles(folder.path());
     }
 
