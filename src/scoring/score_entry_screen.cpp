@@ -107,11 +107,12 @@ ScoreEntryScreen::ScoreEntryScreen(AppContext& ctx) : m_ctx(ctx), m_entry(ctx.ws
 }
 
 QPushButton* ScoreEntryScreen::pictureButton(QWidget* canvas, const char* name, int left, int tip,
-                                             const char* themeIcon, int fallback) {
+                                             const char* themeIcon, const char* picture) {
     auto* b = m_screen->place(new QPushButton(canvas), tw(left), tw(6), tw(34), tw(34));
     b->setObjectName(QString::fromLatin1(name));
+    // The desktop's own icons where its theme has them, ours otherwise.
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(themeIcon));
-    if (icon.isNull()) icon = style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback));
+    if (icon.isNull()) icon = pictureIcon(QString::fromLatin1(picture));
     b->setIcon(icon);
     b->setIconSize(QSize(22, 22));
     b->setAccessibleName(qs(tipText(kTips, tip)));
@@ -124,15 +125,14 @@ void ScoreEntryScreen::buildControls(QWidget* canvas) {
 
     // Picture buttons along the top. Only help is at hand so far; the others
     // open screens that come later and stay disabled until then.
-    pictureButton(canvas, "cmd5", 8, 14, "document-open", QStyle::SP_DialogOpenButton)->setEnabled(false);
-    pictureButton(canvas, "cmd4", 46, 13, "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView)
-        ->setEnabled(false);
-    pictureButton(canvas, "cmd8", 84, 17, "system-users", QStyle::SP_FileDialogContentsView)->setEnabled(false);
-    pictureButton(canvas, "cmd6", 122, 15, "go-home", QStyle::SP_DirHomeIcon)->setEnabled(false);
-    pictureButton(canvas, "cmd7", 160, 16, "preferences-system", QStyle::SP_ComputerIcon)->setEnabled(false);
-    QPushButton* help = pictureButton(canvas, "cmd9", 198, 18, "help-browser", QStyle::SP_DialogHelpButton);
+    pictureButton(canvas, "cmd5", 8, 14, "document-open", "folder")->setEnabled(false);
+    pictureButton(canvas, "cmd4", 46, 13, "x-office-spreadsheet", "results")->setEnabled(false);
+    pictureButton(canvas, "cmd8", 84, 17, "system-users", "players")->setEnabled(false);
+    pictureButton(canvas, "cmd6", 122, 15, "flag", "course")->setEnabled(false);
+    pictureButton(canvas, "cmd7", 160, 16, "preferences-system", "settings")->setEnabled(false);
+    QPushButton* help = pictureButton(canvas, "cmd9", 198, 18, "help-browser", "help");
     connect(help, &QPushButton::clicked, this, [this] { m_ctx.help.showhelp(kHelpTopic); });
-    pictureButton(canvas, "cmd10", 236, 19, "document-save", QStyle::SP_DialogSaveButton)->setEnabled(false);
+    pictureButton(canvas, "cmd10", 236, 19, "document-save", "backup")->setEnabled(false);
 
     // The player list, in a fixed-pitch font: each entry ends, far to the
     // right, with its record number.

@@ -38,7 +38,7 @@ private:
     void buildMenus();
     QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption);
     QPushButton* pictureButton(QWidget* canvas, const char* name, int left, int tip,
-                               const char* themeIcon, int fallback);
+                               const char* themeIcon, const char* picture);
 
     void playerClicked();
     void holeEdited(int i, const QString& text);

@@ -10,3 +10,12 @@ QPixmap emblemPixmap(int size);
 QIcon emblemIcon();
 
 }  // namespace teecard
+
+namespace teecard {
+
+// Pictures of the main window's buttons, drawn so that they read the same on
+// every desktop: "folder", "results", "players", "course", "settings",
+// "help", "backup".
+QIcon pictureIcon(const QString& kind);
+
+}  // namespace teecard

@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include "../temp_folder.hpp"
+#include "data/workspace.hpp"
 
 namespace {
 
@@ -102,6 +103,148 @@ TEST(Cli, MissingFolderIsRefused) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("No such folder"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
+}
+
+namespace {
+
+// Two players on a course rated 1 to 18; `rated` false leaves the ratings out.
+void writeLeague(const std::filesystem::path& dir, bool rated = true) {
+    teecard::Workspace ws;
+    ws.openfiles(dir);
+    teecard::setText(ws.course.CourseName, "LINKS");
+    for (int i = 0; i < 18; ++i) {
+        ws.course.Pars[i] = 4;
+        ws.course.HcpHoles[i] = rated ? static_cast<std::int16_t>(i + 1) : 0;
+    }
+    ws.course.Slopes = {113, 113, 113};
+    ws.writecourse(1);
+    ws.opencompetition("LEAGUE.REC");
+    for (int n = 1; n <= 2; ++n) {
+        ws.clrplayer();
+        teecard::setText(ws.player.Name, n == 1 ? "ADAMS" : "BAKER");
+        ws.player.CourseNo = 1;
+        ws.player.CourseHandicap = 10;
+        ws.writeplayer(n);
+    }
+}
+
+teecard::PlayerRecord player(const std::filesystem::path& dir, int n) {
+    teecard::Workspace ws;
+    ws.DataFolder = dir;
+    ws.opencompetition("LEAGUE.REC");
+    ws.readplayer(n);
+    return ws.player;
+}
+
+std::string bytes(const std::filesystem::path& p) {
+    QFile f(q(p));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+const QString kCard = "5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5";
+
+}  // namespace
+
+TEST(CliScore, SavesACardAndClearsIt) {
+    TempFolder dir;
+    writeLeague(dir.path());
+    CliRun r = cli({"score", "--data-folder", q(dir.path()), "--competition", "league.rec", "--record", "2",
+                    "--holes", kCard, "--fairways=8", "--putts", "30"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    teecard::PlayerRecord p = player(dir.path(), 2);
+    EXPECT_EQ(p.HoleScores[0], 5);
+    // The front nine is rated 1 to 9 on its own (the 9 scale): every hole a
+    // stroke and the hole rated 1 a second. The back nine, rated 10 to 18,
+    // is on the 18 scale: only the hole rated 10 gets one.
+    EXPECT_EQ(p.NetHoles[0], 3);
+    EXPECT_EQ(p.NetHoles[1], 3);
+    EXPECT_EQ(p.NetHoles[9], 3);
+    EXPECT_EQ(p.NetHoles[10], 3);
+    EXPECT_EQ(p.Fairways, 8);
+    EXPECT_EQ(p.Putts, 30);
+    EXPECT_NEAR(p.Gross, 78, 0.1);
+    EXPECT_NEAR(p.Net, 67, 0.1);
+    EXPECT_EQ(player(dir.path(), 1).Gross, 0);
+
+    r = cli({"clear-score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC", "--record", "2"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    p = player(dir.path(), 2);
+    EXPECT_EQ(p.HoleScores[0], 0);
+    EXPECT_EQ(p.Gross, 0);
+    EXPECT_EQ(p.Fairways, 0);
+}
+
+TEST(CliScore, TotalOnlyIsCappedBeforeItsNet) {
+    TempFolder dir;
+    writeLeague(dir.path());
+    CliRun r = cli({"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC", "--record", "1",
+                    "--total", "250"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    teecard::PlayerRecord p = player(dir.path(), 1);
+    EXPECT_EQ(p.Gross, 200);
+    EXPECT_EQ(p.Net, 190);
+}
+
+TEST(CliScore, RefusalsExitOneAndWriteNothing) {
+    TempFolder dir;
+    writeLeague(dir.path());
+    std::string before = bytes(dir.path() / "LEAGUE.REC");
+    struct Row {
+        QStringList args;
+        std::string err;
+    } rows[] = {
+        {{"--record", "1", "--holes", "5,4,3,6,0,5,3,4,5,0,0,0,0,0,0,0,0,0"}, "incomplete nine at hole 5\n"},
+        {{"--record", "1", "--holes", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}, "no score to save: the total is empty\n"},
+        {{"--record", "3", "--total", "80"}, "No record 3 in LEAGUE.REC\n"},
+        {{"--record", "-1", "--total", "80"}, "No record -1 in LEAGUE.REC\n"},
+    };
+    for (const auto& row : rows) {
+        CliRun r = cli(QStringList{"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC"} + row.args);
+        EXPECT_EQ(r.code, 1) << row.args.join(' ').toStdString();
+        EXPECT_EQ(r.err, row.err);
+        EXPECT_EQ(bytes(dir.path() / "LEAGUE.REC"), before);
+    }
+    for (const char* name : {"CUP.REC", "../LEAGUE.REC", "sub/LEAGUE.REC"}) {
+        CliRun r = cli({"score", "--data-folder", q(dir.path()), "--competition", name, "--record", "1", "--total", "80"});
+        EXPECT_EQ(r.code, 1) << name;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "CUP.REC"));
+    }
+    CliRun bad = cli({"score", "--data-folder", q(dir.path()), "--competition", "../x.rec", "--record", "1", "--total", "80"});
+    EXPECT_EQ(bad.err, "Bad Filename!\n");
+}
+
+TEST(CliScore, UsageErrorsExitTwo) {
+    TempFolder dir;
+    writeLeague(dir.path());
+    std::string before = bytes(dir.path() / "LEAGUE.REC");
+    for (const QStringList& extra : {QStringList{"--record", "1", "--total", "80", "--holes", kCard},
+                                     QStringList{"--record", "1"},
+                                     QStringList{"--record", "1", "--holes", "5,4,3"},
+                                     QStringList{"--record", "1", "--holes", "5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,-5"},
+                                     QStringList{"--record", "1", "--total", "eighty"},
+                                     QStringList{"--record", "x", "--total", "80"},
+                                     QStringList{"--total", "80"}}) {
+        CliRun r = cli(QStringList{"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC"} + extra);
+        EXPECT_EQ(r.code, 2) << extra.join(' ').toStdString();
+    }
+    CliRun r = cli({"clear-score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC", "--record", "1",
+                    "--total", "80"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(bytes(dir.path() / "LEAGUE.REC"), before);
+}
+
+TEST(CliScore, WarningsGoToStderrAndTheCommandGoesOn) {
+    TempFolder dir;
+    writeLeague(dir.path(), false);
+    CliRun r = cli({"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC", "--record", "1",
+                    "--holes", kCard});
+    EXPECT_EQ(r.code, 0);
+    std::string line = "Enter Course Hole Pars/Ratings First!\n";
+    std::string all;
+    for (int i = 0; i < 18; ++i) all += line;
+    EXPECT_EQ(r.err, all);
+    EXPECT_EQ(player(dir.path(), 1).HoleScores[17], 5);
 }
 
 int main(int argc, char** argv) {

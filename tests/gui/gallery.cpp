@@ -10,7 +10,12 @@
 #include <cstdio>
 #include <functional>
 
+#include <QListWidget>
+#include <QPushButton>
+
 #include "gui_fixture.hpp"
+#include "sample_league.hpp"
+#include "scoring/score_entry.hpp"
 #include "scoring/score_entry_screen.hpp"
 #include "ui/text.hpp"
 
@@ -18,35 +23,17 @@ using namespace teecard;
 
 namespace {
 
-// A course setting and a competition of four players.
-void writeSampleLeague(Workspace& ws) {
-    ws.course = CourseRecord{};
-    setText(ws.course.CourseName, "PINE VALLEY WHITE");
-    const std::int16_t pars[18] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
-    const std::int16_t hcp[18] = {7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 18, 2, 12, 6, 16, 4, 14, 10};
-    for (int i = 0; i < 18; ++i) {
-        ws.course.Pars[i] = pars[i];
-        ws.course.HcpHoles[i] = hcp[i];
-        ws.course.TotalPar = static_cast<std::int16_t>(ws.course.TotalPar + pars[i]);
-    }
-    ws.course.Ratings = {35.6f, 35.7f, 71.3f};
-    ws.course.Slopes = {120, 125, 123};
-    ws.writecourse(1);
-    ws.courseCountValue = ws.coursecount();
-    ws.opencompetition("LEAGUE.REC");
-    const char* names[] = {"ADAMS JOHN", "BAKER SUE", "CLARK TOM", "DAVIS ANN"};
-    for (int i = 0; i < 4; ++i) {
-        ws.clrplayer();
-        setText(ws.player.Name, names[i]);
-        ws.player.InPlay = 'Y';
-        ws.player.CourseNo = 1;
-        ws.player.Group = static_cast<std::int16_t>(1 + i / 2);
-        ws.player.HcIndex = 8.0f + 4.0f * static_cast<float>(i);
-        ws.writeplayer(i + 1);
-    }
-    ws.currentCourseNo = 1;
-    ws.readcourse(1);
-    ws.competitionLoaded = true;
+// The main window with Adams picked from the list, optionally showing the
+// hole ratings instead of the pars.
+QWidget* mainWindowWithRound(GuiFixture& f, bool ratings) {
+    auto* w = new ScoreEntryScreen(f.ctx);
+    w->show();
+    w->activate();
+    auto* list = w->findChild<QListWidget*>("List1");
+    auto found = list->findItems(QStringLiteral("ADAMS"), Qt::MatchStartsWith);
+    if (!found.isEmpty()) found.first()->setSelected(true);
+    if (ratings) w->findChild<QPushButton*>("pan4")->click();
+    return w;
 }
 
 struct GalleryScreen {
@@ -55,7 +42,9 @@ struct GalleryScreen {
 };
 
 const std::vector<GalleryScreen> kScreens = {
-    {"scor", [](GuiFixture& f) -> QWidget* {
+    {"scor", [](GuiFixture& f) { return mainWindowWithRound(f, false); }},
+    {"scor_hcp", [](GuiFixture& f) { return mainWindowWithRound(f, true); }},
+    {"scor_empty", [](GuiFixture& f) -> QWidget* {
          auto* w = new ScoreEntryScreen(f.ctx);
          w->show();
          w->activate();
@@ -76,7 +65,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& s : kScreens) {
         GuiFixture f;
-        writeSampleLeague(f.ws);
+        writeSampleLeague(f.ws, true);
         QWidget* w = s.open(f);
         if (!w || !QTest::qWaitForWindowExposed(w)) {
             std::fprintf(stderr, "gallery: %s did not open\n", s.file);

@@ -1,0 +1,57 @@
+#pragma once
+// A small league for screen tests and the gallery: one course setting rated
+// 1 to 18 over the course, and four players in two groups.
+
+#include <string>
+
+#include "data/workspace.hpp"
+#include "scoring/score_entry.hpp"
+#include "ui/dialogs.hpp"
+
+inline constexpr int kSampleRound[18] = {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 6, 4, 5, 3, 4, 5};  // 78
+
+inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = false) {
+    using namespace teecard;
+    ws.course = CourseRecord{};
+    setText(ws.course.CourseName, "PINE VALLEY WHITE");
+    const std::int16_t pars[18] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
+    const std::int16_t hcp[18] = {7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 18, 2, 12, 6, 16, 4, 14, 10};
+    for (int i = 0; i < 18; ++i) {
+        ws.course.Pars[i] = pars[i];
+        ws.course.HcpHoles[i] = hcp[i];
+        ws.course.TotalPar = static_cast<std::int16_t>(ws.course.TotalPar + pars[i]);
+    }
+    ws.course.Ratings = {35.6f, 35.7f, 71.3f};
+    ws.course.Slopes = {120, 125, 123};
+    ws.writecourse(1);
+    ws.courseCountValue = ws.coursecount();
+    ws.opencompetition("LEAGUE.REC");
+    const char* names[] = {"ADAMS JOHN", "BAKER SUE", "CLARK TOM", "DAVIS ANN"};
+    for (int i = 0; i < 4; ++i) {
+        ws.clrplayer();
+        setText(ws.player.Name, names[i]);
+        ws.player.InPlay = 'Y';
+        ws.player.CourseNo = 1;
+        ws.player.Group = static_cast<std::int16_t>(1 + i / 2);
+        ws.player.HcIndex = 8.0f + 4.0f * static_cast<float>(i);
+        ws.player.CourseHandicap = static_cast<std::int16_t>(9 + 4 * i);
+        ws.writeplayer(i + 1);
+    }
+    ws.currentCourseNo = 1;
+    ws.readcourse(1);
+    ws.competitionLoaded = true;
+
+    if (adamsHasARound) {
+        ScriptedDialogs quiet;
+        ScoreEntry entry(ws, quiet);
+        entry.activate();
+        entry.selectPlayer(1);
+        for (int h = 0; h < 18; ++h) {
+            entry.holeChanged(h, std::to_string(kSampleRound[h]));
+            entry.holeLeft(h);
+        }
+        entry.statChanged(0, "9");
+        entry.statChanged(3, "31");
+        entry.save();
+    }
+}

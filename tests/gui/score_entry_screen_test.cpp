@@ -1,0 +1,288 @@
+// Drives the real main window as an organiser does: pick a player, type the
+// card, save, and check the competition file on disk.
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "gui_fixture.hpp"
+#include "sample_league.hpp"
+#include "scoring/score_entry_screen.hpp"
+
+using namespace teecard;
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Scor {
+    explicit Scor(bool withRound = false) : window(f.ctx) {
+        writeSampleLeague(f.ws, withRound);
+        f.ctx.mainWindow = &window;
+        window.show();
+        window.activate();
+        window.activateWindow();
+    }
+    bool ready() { return QTest::qWaitForWindowActive(&window); }
+    template <class W = QWidget> W* find(const QString& name) { return window.findChild<W*>(name); }
+    QLineEdit* hole(int i) { return find<QLineEdit>(QStringLiteral("text2_%1").arg(i)); }
+    void pick(const QString& name) {
+        auto* list = find<QListWidget>("List1");
+        auto items = list->findItems(name, Qt::MatchStartsWith);
+        QVERIFY(!items.isEmpty());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    }
+    // Types into whichever box has the focus, key by key, as the keyboard does.
+    void type(const QString& keys) {
+        for (QChar k : keys) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+    }
+    PlayerRecord stored(int n) {
+        Workspace other;
+        other.DataFolder = f.folder.path();
+        other.opencompetition("LEAGUE.REC");
+        other.readplayer(n);
+        return other.player;
+    }
+
+    GuiFixture f;
+    ScoreEntryScreen window;
+};
+
+}  // namespace
+
+class ScoreEntryScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pickingAPlayerShowsHim();
+    void typingMovesTheFocusOn();
+    void aTypedCardIsSaved();
+    void totalOnlyEntry();
+    void incompleteNineKeepsTheFocusOnItsHole();
+    void clearEmptiesTheShownRound();
+    void toggleShowsRatingsInDarkRed();
+    void statisticsFollowTheSetting();
+    void tipsAndHelpTopics();
+    void sameFilesAsTheCommandLine_data();
+    void sameFilesAsTheCommandLine();
+};
+
+void ScoreEntryScreenTest::pickingAPlayerShowsHim() {
+    Scor s(true);
+    QVERIFY(s.ready());
+    QCOMPARE(s.find<QListWidget>("List1")->count(), 4);
+    QVERIFY(QFontInfo(s.find<QListWidget>("List1")->font()).fixedPitch());
+    QCOMPARE(s.find<QLabel>("SSPanel1_2")->text(), QStringLiteral("League.rec"));
+    QCOMPARE(s.find<QLabel>("SSPanel1_3")->text(), QStringLiteral("Pine valley white"));
+    s.pick("ADAMS");
+    QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QStringLiteral("ADAMS JOHN"));
+    QCOMPARE(s.find<QLabel>("SSPanel1_5")->text(), QStringLiteral("1"));
+    QCOMPARE(s.find<QLabel>("SSPanel1_6")->text(), QStringLiteral("9"));
+    QCOMPARE(s.hole(0)->text(), QStringLiteral("5"));
+    QCOMPARE(s.find<QLineEdit>("text3")->text(), QStringLiteral("78"));
+    QCOMPARE(s.find<QLineEdit>("text4_3")->text(), QStringLiteral("31"));
+    QCOMPARE(s.find<QLabel>("Label3_0")->text(), QStringLiteral("4"));
+    QCOMPARE(s.find<QLabel>("Label3_18")->text(), QStringLiteral("72"));
+    QCOMPARE(QApplication::focusWidget(), s.hole(0));
+}
+
+void ScoreEntryScreenTest::typingMovesTheFocusOn() {
+    Scor s;
+    QVERIFY(s.ready());
+    s.pick("BAKER");
+    QCOMPARE(QApplication::focusWidget(), s.hole(0));
+    s.type("1");  // a 1 waits: it may be 10 or more, or a hole in one
+    QCOMPARE(QApplication::focusWidget(), s.hole(0));
+    s.type("1");
+    QCOMPARE(s.hole(0)->text(), QStringLiteral("11"));
+    QCOMPARE(QApplication::focusWidget(), s.hole(1));
+    s.type("4");
+    QCOMPARE(QApplication::focusWidget(), s.hole(2));
+    s.type("1\t");  // a hole in one, then Tab
+    QCOMPARE(QApplication::focusWidget(), s.hole(3));
+    s.type("x");  // refused with a beep
+    QCOMPARE(s.hole(3)->text(), QString());
+    QCOMPARE(s.f.dialogs.beeps, 1);
+    s.hole(17)->setFocus();
+    s.type("4");
+    QCOMPARE(QApplication::focusWidget(), s.find("cmd3"));
+    QCOMPARE(s.f.dialogs.beeps, 2);
+}
+
+void ScoreEntryScreenTest::aTypedCardIsSaved() {
+    Scor s;
+    QVERIFY(s.ready());
+    s.pick("BAKER");  // course handicap 13
+    for (int h : kSampleRound) s.type(QString::number(h));
+    QCOMPARE(QApplication::focusWidget(), s.find("cmd3"));
+    QCOMPARE(s.find<QLineEdit>("text3")->text(), QStringLiteral("78"));
+    QCOMPARE(s.find<QLabel>("NetDisplay")->text(), QStringLiteral("65"));
+    s.find<QLineEdit>("text4_3")->setFocus();
+    s.type("30");
+    QTest::mouseClick(s.find("cmd3"), Qt::LeftButton);
+    PlayerRecord p = s.stored(2);
+    for (int h = 0; h < 18; ++h) QCOMPARE(int(p.HoleScores[h]), kSampleRound[h]);
+    QCOMPARE(int(p.Putts), 30);
+    QVERIFY(p.Gross < 78 && p.Gross > 77.9);
+    QVERIFY(p.Net < 65 && p.Net > 64.9);
+    // Ready for the next card.
+    QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QString());
+    QCOMPARE(s.hole(0)->text(), QString());
+    QVERIFY(s.f.dialogs.messages.empty());
+}
+
+void ScoreEntryScreenTest::totalOnlyEntry() {
+    Scor s;
+    QVERIFY(s.ready());
+    s.pick("CLARK");  // course handicap 17
+    s.find<QLineEdit>("text3")->setFocus();
+    s.type("85\t");
+    QCOMPARE(s.find<QLabel>("NetDisplay")->text(), QStringLiteral("68"));
+    QCOMPARE(QApplication::focusWidget(), s.find("cmd3"));
+    QTest::keyClick(s.find("cmd3"), Qt::Key_Space);
+    PlayerRecord p = s.stored(3);
+    QCOMPARE(p.Gross, 85.0);
+    QCOMPARE(p.Net, 68.0);
+}
+
+void ScoreEntryScreenTest::incompleteNineKeepsTheFocusOnItsHole() {
+    Scor s;
+    QVERIFY(s.ready());
+    s.pick("BAKER");
+    std::string before = fileBytes(s.f.folder.path() / "LEAGUE.REC");
+    for (int h = 0; h < 9; ++h) {
+        if (h == 4) continue;  // hole 5 left empty
+        s.hole(h)->setFocus();
+        s.type(QString::number(kSampleRound[h]));
+    }
+    QTest::mouseClick(s.find("cmd3"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), s.hole(4));
+    QCOMPARE(s.f.dialogs.beeps, 1);
+    QCOMPARE(fileBytes(s.f.folder.path() / "LEAGUE.REC"), before);
+    QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QStringLiteral("BAKER SUE"));
+}
+
+void ScoreEntryScreenTest::clearEmptiesTheShownRound() {
+    Scor s(true);
+    QVERIFY(s.ready());
+    s.pick("ADAMS");
+    QTest::mouseClick(s.find("cmd2"), Qt::LeftButton);  // "Clear Score?" answered Yes
+    QCOMPARE(QString::fromStdString(s.f.dialogs.messages.back().text), QStringLiteral("Clear Score?"));
+    QCOMPARE(s.stored(1).HoleScores[0], std::int16_t(0));
+    QCOMPARE(s.stored(1).Gross, 0.0);
+    QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QStringLiteral("ADAMS JOHN"));
+    QCOMPARE(s.hole(0)->text(), QString());
+    QCOMPARE(s.find<QLineEdit>("text4_3")->text(), QStringLiteral("31"));
+}
+
+void ScoreEntryScreenTest::toggleShowsRatingsInDarkRed() {
+    Scor s;
+    QVERIFY(s.ready());
+    s.pick("ADAMS");
+    auto* toggle = s.find<QPushButton>("pan4");
+    auto* label = s.find<QLabel>("Label3_3");
+    QCOMPARE(toggle->text(), QStringLiteral("Par"));
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 192, 0));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QCOMPARE(toggle->text(), QStringLiteral("Hcp"));
+    QCOMPARE(toggle->palette().color(QPalette::ButtonText), QColor(192, 0, 0));
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(192, 0, 0));
+    QCOMPARE(label->text(), QStringLiteral("1"));
+    QCOMPARE(s.find<QLabel>("Label3_18")->text(), QString());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QCOMPARE(toggle->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+    QCOMPARE(label->text(), QStringLiteral("5"));
+    QCOMPARE(s.find<QLabel>("Label3_18")->text(), QStringLiteral("72"));
+}
+
+void ScoreEntryScreenTest::statisticsFollowTheSetting() {
+    Scor s;
+    QVERIFY(s.find("Frame1_0")->isVisible());
+    s.f.ws.settings.AllowStats = 'N';
+    s.window.activate();
+    for (int k = 0; k < 4; ++k) QVERIFY(!s.find(QStringLiteral("Frame1_%1").arg(k))->isVisible());
+}
+
+void ScoreEntryScreenTest::tipsAndHelpTopics() {
+    Scor s;
+    QVERIFY(s.ready());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(s.hole(6), &enter);
+    QTRY_COMPARE_WITH_TIMEOUT(s.find<QLabel>("Panel3D5")->text(),
+                              QStringLiteral(" Enter players hole scores. Press 1{TAB} for a hole-in-one "), 3000);
+    auto* list = s.find<QListWidget>("List1");
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(s.f.help.shownTopic(), 220);
+    QTest::mouseClick(s.find("SSPanel1_6"), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(s.f.help.shownTopic(), 220);
+    QTest::mouseClick(s.find("text4_1"), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(s.f.help.shownTopic(), 240);
+    QTest::mouseClick(s.find("cmd9"), Qt::LeftButton);
+    QCOMPARE(s.f.help.shownTopic(), 10);
+    s.f.help.closeAll();
+}
+
+void ScoreEntryScreenTest::sameFilesAsTheCommandLine_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("cli");
+    QTest::newRow("a full card") << "544645345435645345"
+                                 << QStringList{"--holes", "5,4,4,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5", "--putts", "29"};
+    QTest::newRow("a total only") << "total:91" << QStringList{"--total", "91", "--putts", "29"};
+    QTest::newRow("the back nine") << "back:435645345" << QStringList{"--holes", "0,0,0,0,0,0,0,0,0,4,3,5,6,4,5,3,4,5", "--putts", "29"};
+}
+
+void ScoreEntryScreenTest::sameFilesAsTheCommandLine() {
+    QFETCH(QString, keys);
+    QFETCH(QStringList, cli);
+    // The same league in two folders: one typed on the screen, one by the
+    // command line.
+    Scor s;
+    TempFolder other;
+    {
+        Workspace ws;
+        ws.openfiles(other.path());
+        writeSampleLeague(ws);
+    }
+    QVERIFY(s.ready());
+    s.pick("DAVIS");
+    if (keys.startsWith("total:")) {
+        s.find<QLineEdit>("text3")->setFocus();
+        s.type(keys.mid(6) + "\t");
+    } else {
+        if (keys.startsWith("back:")) {
+            keys = keys.mid(5);
+            s.hole(9)->setFocus();
+        }
+        s.type(keys);
+    }
+    s.find<QLineEdit>("text4_3")->setFocus();
+    s.type("29");
+    QTest::mouseClick(s.find("cmd3"), Qt::LeftButton);
+
+    QProcess p;
+    p.start(QStringLiteral(TEECARD_CLI),
+            QStringList{"score", "--data-folder", QString::fromStdString(other.path().string()), "--competition",
+                        "league.rec", "--record", "4"} + cli);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+    QCOMPARE(p.exitCode(), 0);
+    for (const char* file : {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}) {
+        std::string a = fileBytes(s.f.folder.path() / file), b = fileBytes(other.path() / file);
+        QVERIFY2(!a.empty() && a == b, file);
+    }
+    QVERIFY(s.stored(4).Gross > 0);
+}
+
+QTEST_MAIN(ScoreEntryScreenTest)
+#include "score_entry_screen_test.moc"
