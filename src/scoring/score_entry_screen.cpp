@@ -339,7 +339,14 @@ void ScoreEntryScreen::activate() {
     std::vector<std::string> entries = m_entry.activate();
     m_filling = true;
     m_list->clear();
-    for (const auto& e : entries) m_list->addItem(qs(e));
+    for (const auto& e : entries) {
+        // The entry sorts the list and carries the record number at its end;
+        // the list shows the name alone, so a wide window does not show the
+        // numbers at its edge.
+        auto* item = new QListWidgetItem(qs(rtrimBlanks(e.substr(0, e.size() - 5))));
+        item->setData(Qt::UserRole, qs(e));
+        m_list->addItem(item);
+    }
     m_filling = false;
     showState();
 }
@@ -354,7 +361,8 @@ void ScoreEntryScreen::deselectPlayer() {
 void ScoreEntryScreen::playerClicked() {
     if (m_filling) return;
     QList<QListWidgetItem*> selected = m_list->selectedItems();
-    int record = selected.isEmpty() ? 0 : entryRecordNumber(ss(selected.first()->text()));
+    int record =
+        selected.isEmpty() ? 0 : entryRecordNumber(ss(selected.first()->data(Qt::UserRole).toString()));
     m_entry.selectPlayer(record);
     showState();
 }

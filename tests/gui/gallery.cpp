@@ -44,6 +44,11 @@ struct GalleryScreen {
 const std::vector<GalleryScreen> kScreens = {
     {"scor", [](GuiFixture& f) { return mainWindowWithRound(f, false); }},
     {"scor_hcp", [](GuiFixture& f) { return mainWindowWithRound(f, true); }},
+    {"scor_enlarged", [](GuiFixture& f) {
+         QWidget* w = mainWindowWithRound(f, false);
+         w->resize(w->width() * 3 / 2, w->height() * 3 / 2);
+         return w;
+     }},
     {"scor_empty", [](GuiFixture& f) -> QWidget* {
          auto* w = new ScoreEntryScreen(f.ctx);
          w->show();
