@@ -126,6 +126,27 @@ bool Workspace::writesettings() {
     return m_settings.write(1, buf);
 }
 
+Status Workspace::deleteplayer(long long n, const RebuildHook& hook) {
+    if (!m_competition.isOpen() || n < 1 || n > playercount()) return Status::failure("No such player");
+    const std::filesystem::path file = m_competition.path();
+    m_competition.close();
+    Status s = rebuildWithout(file, resolveInFolder(DataFolder, "scores.bak"), PlayerRecord::Size, n, hook);
+    m_competition.open(file);
+    m_position = 0;
+    playerCountValue = playercount();
+    return s;
+}
+
+Status Workspace::deletecourse(long long n, const RebuildHook& hook) {
+    if (!m_courses.isOpen() || n < 1 || n > coursecount()) return Status::failure("No such course");
+    const std::filesystem::path file = m_courses.path();
+    m_courses.close();
+    Status s = rebuildWithout(file, resolveInFolder(DataFolder, "courses.bak"), CourseRecord::Size, n, hook);
+    m_courses.open(file);
+    courseCountValue = coursecount();
+    return s;
+}
+
 std::vector<std::string> Workspace::fillplayers() {
     std::vector<std::string> entries;
     playerCountValue = playercount();

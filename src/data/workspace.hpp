@@ -10,6 +10,7 @@
 
 #include "data/record_file.hpp"
 #include "data/records.hpp"
+#include "data/safe_file.hpp"
 #include "data/status.hpp"
 
 namespace teecard {
@@ -73,6 +74,13 @@ public:
     bool writesettings();
     bool coursesOpen() const { return m_courses.isOpen(); }
     bool settingsOpen() const { return m_settings.isOpen(); }
+
+    // Deletes player record n: the competition file is rebuilt without it
+    // through "scores.bak", which keeps the file as it was; the players
+    // behind it move up. The file is open again afterwards.
+    Status deleteplayer(long long n, const RebuildHook& hook = {});
+    // Deletes course setting n the same way through "courses.bak".
+    Status deletecourse(long long n, const RebuildHook& hook = {});
 
     // The player list entries, in record order (UTF-8): the trimmed name,
     // 51 blanks and the record number with its leading blank. Reads every

@@ -1,6 +1,6 @@
 // The screenshot gallery: opens every screen of the program over a sample
 // league under the offscreen platform and saves one PNG per screen. A new
-// screen adds itself to kScreens.
+// screen adds itself with a GalleryEntry in a gallery_<name>.cpp.
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "gallery.hpp"
 #include "gui_fixture.hpp"
 #include "sample_league.hpp"
 #include "scoring/score_entry.hpp"
@@ -36,39 +37,37 @@ QWidget* mainWindowWithRound(GuiFixture& f, bool ratings) {
     return w;
 }
 
-struct GalleryScreen {
-    const char* file;
-    std::function<QWidget*(GuiFixture&)> open;
-};
-
-const std::vector<GalleryScreen> kScreens = {
-    {"scor", [](GuiFixture& f) { return mainWindowWithRound(f, false); }},
-    {"scor_hcp", [](GuiFixture& f) { return mainWindowWithRound(f, true); }},
-    {"scor_enlarged", [](GuiFixture& f) {
-         QWidget* w = mainWindowWithRound(f, false);
-         w->resize(w->width() * 3 / 2, w->height() * 3 / 2);
-         return w;
-     }},
-    {"scor_empty", [](GuiFixture& f) -> QWidget* {
-         auto* w = new ScoreEntryScreen(f.ctx);
-         w->show();
-         w->activate();
-         return w;
-     }},
-    {"help", [](GuiFixture& f) -> QWidget* {
-         f.help.showhelp(10);
-         return f.help.window();
-     }},
-};
+const GalleryEntry kScor("scor", [](GuiFixture& f) { return mainWindowWithRound(f, false); });
+const GalleryEntry kScorHcp("scor_hcp", [](GuiFixture& f) { return mainWindowWithRound(f, true); });
+const GalleryEntry kScorEnlarged("scor_enlarged", [](GuiFixture& f) {
+    QWidget* w = mainWindowWithRound(f, false);
+    w->resize(w->width() * 3 / 2, w->height() * 3 / 2);
+    return w;
+});
+const GalleryEntry kScorEmpty("scor_empty", [](GuiFixture& f) -> QWidget* {
+    auto* w = new ScoreEntryScreen(f.ctx);
+    w->show();
+    w->activate();
+    return w;
+});
+const GalleryEntry kHelp("help", [](GuiFixture& f) -> QWidget* {
+    f.help.showhelp(10);
+    return f.help.window();
+});
 
 }  // namespace
+
+std::vector<GalleryScreen>& galleryScreens() {
+    static std::vector<GalleryScreen> screens;
+    return screens;
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString out = qEnvironmentVariable("TEECARD_GALLERY_DIR", QDir::current().filePath("gallery"));
     QDir().mkpath(out);
     int failures = 0;
-    for (const auto& s : kScreens) {
+    for (const auto& s : galleryScreens()) {
         GuiFixture f;
         writeSampleLeague(f.ws, true);
         QWidget* w = s.open(f);
@@ -89,6 +88,6 @@ int main(int argc, char** argv) {
         f.help.closeAll();
         if (w != f.help.window()) delete w;
     }
-    std::printf("gallery: %zu screens, %d failed\n", kScreens.size(), failures);
+    std::printf("gallery: %zu screens, %d failed\n", galleryScreens().size(), failures);
     return failures == 0 ? 0 : 1;
 }

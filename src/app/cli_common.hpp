@@ -1,0 +1,120 @@
+#pragma once
+// What every teecard-cli command shares: the start-up session, option
+// access, the two ways a command fails, and the command registry. Each
+// app/cli_<area>.cpp registers its commands with a static CliCommand.
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/startup.hpp"
+#include "data/workspace.hpp"
+#include "ui/dialogs.hpp"
+
+namespace teecard {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitUsage = 2;
+
+// Wrong words on the command line: exit 2 with the usage text.
+struct UsageError {
+    std::string message;
+};
+// What the program would refuse or fail with: its message on stderr, exit 1.
+struct Refusal {
+    std::string message;
+};
+
+inline std::string str(const QString& s) { return s.toStdString(); }
+
+// Answers every question with Yes, as a user who goes on would, and writes
+// every other message on stderr.
+class CliDialogs : public Dialogs {
+public:
+    explicit CliDialogs(std::ostream& err) : m_err(err) {}
+    Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
+        if (buttons == Buttons::YesNo) return Answer::Yes;
+        if (buttons == Buttons::OkCancel) return Answer::Ok;
+        m_err << text << "\n";
+        return Answer::Ok;
+    }
+    void beep() override {}
+    void busy(bool) override {}
+
+private:
+    std::ostream& m_err;
+};
+
+// The parsed command line.
+class CliArgs {
+public:
+    CliArgs(const QCommandLineParser& parser, QStringList operands)
+        : m_parser(parser), m_operands(std::move(operands)) {}
+    bool isSet(const QString& name) const { return m_parser.isSet(name); }
+    QString value(const QString& name) const { return m_parser.value(name); }
+    // Words after the command's own words (`new-competition NAME`).
+    const QStringList& operands() const { return m_operands; }
+
+    // A whole number in [low, high], or a usage error naming the option.
+    int number(const QString& name, int low, int high) const;
+    std::optional<int> optionalNumber(const QString& name, int low, int high) const;
+    // A number with a decimal fraction (`--index 12.4`).
+    double decimal(const QString& name) const;
+    // A comma-separated list of `count` whole numbers in [low, high].
+    std::vector<int> numberList(const QString& name, int count, int low, int high) const;
+
+private:
+    const QCommandLineParser& m_parser;
+    QStringList m_operands;
+};
+
+// A whole number in [low, high] from a text, or a usage error naming `what`.
+int parseNumber(const QString& text, const QString& what, int low, int high);
+
+// What every command does first, as the program does at start-up: take the
+// single-instance lock, open (and create) the data files, normalise ShowTips
+// and build the report title into TitleBuf.
+class Session {
+public:
+    Session(const QString& folder, std::ostream& err);
+
+    // Opens a competition file of the data folder (any case) as the
+    // competition file screen does: the course is record 1's, none when it
+    // names no setting. Refuses a name with a path in it, or a missing file.
+    void openCompetition(const QString& name);
+    // The record number given with --record, refused when out of range.
+    int record(const CliArgs& args);
+
+    Workspace ws;
+    CliDialogs dialogs;
+
+private:
+    InstanceLock m_lock;
+};
+
+struct CliCommand {
+    using Run = std::function<int(Session&, const CliArgs&, std::ostream& out)>;
+    // `words`: "score", or "course add"; `options`: the names it takes
+    // (besides --data-folder), each with a value unless it is in `flags`.
+    // `operands`: how many words may follow the command's own.
+    CliCommand(QString words, std::vector<QString> options, Run run, QString usage,
+               std::vector<QString> flags = {}, int operands = 0);
+
+    QString words;
+    int operands = 0;
+    std::vector<QString> options;
+    std::vector<QString> flags;
+    Run run;
+    QString usage;
+};
+
+const std::vector<const CliCommand*>& cliCommands();
+
+}  // namespace teecard
