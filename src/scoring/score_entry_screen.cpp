@@ -103,7 +103,7 @@ ScoreEntryScreen::ScoreEntryScreen(AppContext& ctx) : m_ctx(ctx), m_entry(ctx.ws
     m_screen->setDesignSize(tw(kWidth), tw(kHeight));
     resize(canvas->width(), canvas->height() + menuBar()->sizeHint().height());
     m_screen->startTips();
-    connect(m_screen, &Screen::cameBack, this, &ScoreEntryScreen::activate);
+    connect(m_screen, &Screen::activated, this, &ScoreEntryScreen::activate);
 }
 
 QPushButton* ScoreEntryScreen::pictureButton(QWidget* canvas, const char* name, int left, int tip,

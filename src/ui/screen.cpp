@@ -190,7 +190,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_window) {
             QPointer<QWidget> previous = m_ctx.lastActiveScreen;
             m_ctx.lastActiveScreen = m_window;
-            if (previous && previous != m_window) emit cameBack();
+            if (previous != m_window) emit activated();
         }
         break;
     case QEvent::Resize:

@@ -87,9 +87,10 @@ public:
     QWidget* canvas() const { return m_canvas; }
 
 signals:
-    // The window became active again coming from another of the program's
-    // screens (not from a message box, the help window or another program).
-    void cameBack();
+    // The window became the program's active screen: when it first shows,
+    // and when the user comes back to it from another of the program's
+    // screens (not after a message box, the help window or another program).
+    void activated();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

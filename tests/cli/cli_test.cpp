@@ -9,33 +9,9 @@
 #include <QProcess>
 
 #include "../temp_folder.hpp"
+#include "cli_run.hpp"
 #include "data/workspace.hpp"
 
-namespace {
-
-struct CliRun {
-    int code = -1;
-    std::string out, err;
-};
-
-CliRun cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(TEECARD_CLI), args);
-    CliRun r;
-    if (!p.waitForFinished(20000)) return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput().toStdString();
-    r.err = p.readAllStandardError().toStdString();
-    return r;
-}
-
-QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
-
-QStringList filesIn(const std::filesystem::path& dir) {
-    return QDir(q(dir)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-}  // namespace
 
 TEST(Cli, VersionAndHelp) {
     CliRun v = cli({"--version"});
