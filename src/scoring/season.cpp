@@ -1,0 +1,38 @@
+#include "scoring/season.hpp"
+
+#include "data/conv.hpp"
+
+namespace teecard {
+
+bool addSeasonGame(PlayerRecord& p, int slot) {
+    if (slot < 0 || slot >= kSeasonGames) return false;
+    const double gross = roundHalfEven(finiteOr0(p.Gross));
+    const double net = roundHalfEven(finiteOr0(p.Net));
+    p.SeasonGross[slot] = gross;
+    p.SeasonGrossTotal = finiteOr0(p.SeasonGrossTotal) + gross;
+    p.SeasonNet[slot] = net;
+    p.SeasonNetTotal = finiteOr0(p.SeasonNetTotal) + net;
+    auto add = [](std::int16_t& cell, std::int16_t& total, double value) {
+        cell = toInt16(value);
+        total = toInt16(static_cast<double>(total) + cell);
+    };
+    add(p.SeasonPutts[slot], p.SeasonPuttsTotal, p.Putts);
+    add(p.SeasonCallaway[slot], p.SeasonCallawayTotal, finiteOr0(p.CallawayNet));
+    add(p.SeasonHiddenHole[slot], p.SeasonHiddenHoleTotal, finiteOr0(p.HiddenHoleNet));
+    add(p.SeasonQuotaGross[slot], p.SeasonQuotaGrossTotal, p.QuotaPointsGross);
+    add(p.SeasonQuotaNet[slot], p.SeasonQuotaNetTotal, p.QuotaPointsNet);
+    return true;
+}
+
+void clearSeason(PlayerRecord& p) {
+    p.SeasonGross.fill(0);
+    p.SeasonGrossTotal = 0;
+    p.SeasonNet.fill(0);
+    p.SeasonNetTotal = 0;
+    for (auto* a : {&p.SeasonPutts, &p.SeasonCallaway, &p.SeasonHiddenHole, &p.SeasonQuotaGross, &p.SeasonQuotaNet})
+        a->fill(0);
+    p.SeasonPuttsTotal = p.SeasonCallawayTotal = p.SeasonHiddenHoleTotal = 0;
+    p.SeasonQuotaGrossTotal = p.SeasonQuotaNetTotal = 0;
+}
+
+}  // namespace teecard

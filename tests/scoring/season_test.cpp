@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "scoring/season.hpp"
+
+using namespace teecard;
+
+TEST(Season, AGameFillsItsSlotAndTheTotals) {
+    PlayerRecord p = emptyPlayer();
+    p.Gross = 85.96;  // 86 strokes less the tie-break fraction
+    p.Net = 72.5;
+    p.Putts = 31;
+    p.CallawayNet = 74.5;
+    p.HiddenHoleNet = 75.4;
+    p.QuotaPointsGross = 20;
+    p.QuotaPointsNet = 33;
+    ASSERT_TRUE(addSeasonGame(p, 0));
+    p.Gross = 80;
+    p.Net = 70;
+    ASSERT_TRUE(addSeasonGame(p, 25));
+    EXPECT_EQ(p.SeasonGross[0], 86);
+    EXPECT_EQ(p.SeasonNet[0], 72);  // halves to even
+    EXPECT_EQ(p.SeasonPutts[0], 31);
+    EXPECT_EQ(p.SeasonCallaway[0], 74);
+    EXPECT_EQ(p.SeasonHiddenHole[0], 75);
+    EXPECT_EQ(p.SeasonQuotaNet[0], 33);
+    EXPECT_EQ(p.SeasonGross[25], 80);
+    EXPECT_EQ(p.SeasonGrossTotal, 166);
+    EXPECT_EQ(p.SeasonNetTotal, 142);
+    EXPECT_EQ(p.SeasonPuttsTotal, 62);
+    EXPECT_EQ(p.SeasonQuotaGrossTotal, 40);
+    EXPECT_FALSE(addSeasonGame(p, 26));
+    EXPECT_FALSE(addSeasonGame(p, -1));
+    EXPECT_EQ(p.SeasonGrossTotal, 166);
+}
+
+TEST(Season, ClearingEmptiesEverySlotAndTotal) {
+    PlayerRecord p = emptyPlayer();
+    p.Gross = 80;
+    p.Putts = 30;
+    for (int k = 0; k < kSeasonGames; ++k) addSeasonGame(p, k);
+    clearSeason(p);
+    PlayerRecord empty = emptyPlayer();
+    empty.Gross = 80;
+    empty.Putts = 30;
+    EXPECT_EQ(p.SeasonGross, empty.SeasonGross);
+    EXPECT_EQ(p.SeasonGrossTotal, 0);
+    EXPECT_EQ(p.SeasonPutts, empty.SeasonPutts);
+    EXPECT_EQ(p.SeasonPuttsTotal, 0);
+    EXPECT_EQ(p.SeasonQuotaNetTotal, 0);
+}
