@@ -116,7 +116,10 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     parser.addOption(QCommandLineOption(QStringLiteral("help")));
     parser.addOption(QCommandLineOption(QStringLiteral("version")));
     std::set<QString> known;
+    std::set<QString> flags;
+    auto isFlag = [&flags](const QString& name) { return flags.count(name) > 0; };
     for (const CliCommand* c : registry()) {
+        for (const QString& f : c->flags) flags.insert(f);
         for (const QString& o : c->options)
             if (known.insert(o).second) parser.addOption({o, QString(), QStringLiteral("VALUE")});
         for (const QString& f : c->flags)
@@ -124,8 +127,26 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     }
     parser.addPositionalArgument(QStringLiteral("command"), QString());
 
+    // A negative number standing as a word of its own ("skins-wager -10") is
+    // not an option: hide it from the parser, then put it back.
+    QStringList args = arguments;
+    std::map<QString, QString> negatives;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        bool afterValueOption = false;
+        if (i > 1 && args[i - 1].startsWith(QLatin1String("--")) && !args[i - 1].contains('=')) {
+            const QString name = args[i - 1].mid(2);
+            afterValueOption = known.count(name) && !isFlag(name);
+        }
+        if (a.size() > 1 && a[0] == '-' && (a[1].isDigit() || a[1] == '.') && !afterValueOption) {
+            const QString token = QStringLiteral("\x01%1").arg(i);
+            negatives[token] = a;
+            args[i] = token;
+        }
+    }
+
     try {
-        if (!parser.parse(arguments)) throw UsageError{str(parser.errorText())};
+        if (!parser.parse(args)) throw UsageError{str(parser.errorText())};
         if (parser.isSet(QStringLiteral("help"))) {
             out << usageText();
             return kExitOk;
@@ -135,6 +156,8 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err) {
             return kExitOk;
         }
         QStringList words = parser.positionalArguments();
+        for (QString& w : words)
+            if (auto it = negatives.find(w); it != negatives.end()) w = it->second;
         if (words.isEmpty()) throw UsageError{"No command given."};
         // The longest registered command the words start with.
         const CliCommand* command = nullptr;

@@ -18,12 +18,14 @@ template <std::size_t N> using Text = std::array<char, N>;
 template <std::size_t N> using Bytes = std::array<std::uint8_t, N>;
 
 // Trimmed copy of a text field (blanks removed on both sides, as the file
-// format compares texts).
+// format compares texts). Zero bytes, which a record never written holds,
+// count as blanks.
 template <std::size_t N> std::string trimmed(const Text<N>& t) {
     std::string_view v(t.data(), N);
-    auto b = v.find_first_not_of(' ');
+    constexpr std::string_view blank(" \0", 2);
+    auto b = v.find_first_not_of(blank);
     if (b == std::string_view::npos) return {};
-    auto e = v.find_last_not_of(' ');
+    auto e = v.find_last_not_of(blank);
     return std::string(v.substr(b, e - b + 1));
 }
 // Whole field as a string, padding included.

@@ -64,6 +64,12 @@ Status Workspace::reopenfiles() {
     return Status::success();
 }
 
+void Workspace::closecompetition() {
+    m_competition.close();
+    m_position = 0;
+    playerCountValue = 0;
+}
+
 void Workspace::closefiles() {
     m_competition.close();
     m_courses.close();

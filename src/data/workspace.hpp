@@ -54,6 +54,8 @@ public:
     Status reopenfiles();
     // Closes every open file.
     void closefiles();
+    // Closes the competition file alone; the name stays as it is.
+    void closecompetition();
 
     // --- competition file -------------------------------------------------
     std::int16_t playercount();

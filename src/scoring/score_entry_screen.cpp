@@ -13,6 +13,11 @@
 #include <QStyle>
 
 #include "data/workspace.hpp"
+#include "screens/backup_screen.hpp"
+#include "screens/competition_file_screen.hpp"
+#include "screens/course_editor_screen.hpp"
+#include "screens/roster_screen.hpp"
+#include "screens/settings_screen.hpp"
 #include "ui/box_filter.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/emblem.hpp"
@@ -123,16 +128,21 @@ QPushButton* ScoreEntryScreen::pictureButton(QWidget* canvas, const char* name, 
 void ScoreEntryScreen::buildControls(QWidget* canvas) {
     Screen& s = *m_screen;
 
-    // Picture buttons along the top. Only help is at hand so far; the others
-    // open screens that come later and stay disabled until then.
-    pictureButton(canvas, "cmd5", 8, 14, "document-open", "folder")->setEnabled(false);
+    // Picture buttons along the top. The results screen comes later: its
+    // button stays disabled until then.
+    connect(pictureButton(canvas, "cmd5", 8, 14, "document-open", "folder"), &QPushButton::clicked, this,
+            &ScoreEntryScreen::selectFile);
     pictureButton(canvas, "cmd4", 46, 13, "x-office-spreadsheet", "results")->setEnabled(false);
-    pictureButton(canvas, "cmd8", 84, 17, "system-users", "players")->setEnabled(false);
-    pictureButton(canvas, "cmd6", 122, 15, "flag", "course")->setEnabled(false);
-    pictureButton(canvas, "cmd7", 160, 16, "preferences-system", "settings")->setEnabled(false);
+    connect(pictureButton(canvas, "cmd8", 84, 17, "system-users", "players"), &QPushButton::clicked, this,
+            &ScoreEntryScreen::roster);
+    connect(pictureButton(canvas, "cmd6", 122, 15, "flag", "course"), &QPushButton::clicked, this,
+            &ScoreEntryScreen::courseSettings);
+    connect(pictureButton(canvas, "cmd7", 160, 16, "preferences-system", "settings"), &QPushButton::clicked,
+            this, &ScoreEntryScreen::defaultSettings);
     QPushButton* help = pictureButton(canvas, "cmd9", 198, 18, "help-browser", "help");
     connect(help, &QPushButton::clicked, this, [this] { m_ctx.help.showhelp(kHelpTopic); });
-    pictureButton(canvas, "cmd10", 236, 19, "document-save", "backup")->setEnabled(false);
+    connect(pictureButton(canvas, "cmd10", 236, 19, "document-save", "backup"), &QPushButton::clicked, this,
+            [this] { backupFiles('S'); });
 
     // The player list, in a fixed-pitch font: each entry ends, far to the
     // right, with its record number.
@@ -262,6 +272,8 @@ void ScoreEntryScreen::buildControls(QWidget* canvas) {
 
     m_clear = s.place(new QPushButton(QStringLiteral("&Clear "), canvas), tw(560), tw(344), tw(98), tw(32));
     m_clear->setObjectName(QStringLiteral("cmd2"));
+    // Alt+C belongs to the "&Competition" menu; the button keeps its caption.
+    m_clear->setShortcut(QKeySequence());
     connect(m_clear, &QPushButton::clicked, this, &ScoreEntryScreen::clearClicked);
     s.setTip(m_clear, 11);
     m_save = s.place(new QPushButton(QStringLiteral("Sa&ve"), canvas), tw(668), tw(344), tw(98), tw(32));
@@ -288,11 +300,14 @@ void ScoreEntryScreen::buildControls(QWidget* canvas) {
     setTabOrder(m_save, m_clear);
 }
 
-QAction* ScoreEntryScreen::addEntry(QMenu* menu, const char* objectName, const QString& caption) {
+QAction* ScoreEntryScreen::addEntry(QMenu* menu, const char* objectName, const QString& caption,
+                                    void (ScoreEntryScreen::*command)()) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(objectName));
-    // The screens behind these entries are not part of the program yet.
-    a->setEnabled(false);
+    if (command)
+        connect(a, &QAction::triggered, this, command);
+    else
+        a->setEnabled(false);  // its screen is not part of the program yet
     return a;
 }
 
@@ -300,27 +315,30 @@ void ScoreEntryScreen::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* competition = bar->addMenu(QStringLiteral("&Competition"));
     competition->setObjectName(QStringLiteral("mnuCompetition"));
-    addEntry(competition, "mnuSelectFile", QStringLiteral("&Select File"));
+    addEntry(competition, "mnuSelectFile", QStringLiteral("&Select File"), &ScoreEntryScreen::selectFile);
     addEntry(competition, "mnuClearAll", QStringLiteral("Clear All Scores"));
     addEntry(competition, "mnuSortedScores", QStringLiteral("&Display/Print Sorted Scores"));
 
     QMenu* players = bar->addMenu(QStringLiteral("&Players"));
     players->setObjectName(QStringLiteral("mnuPlayers"));
-    addEntry(players, "mnuAddEdit", QStringLiteral("&Add/Edit Players"));
+    addEntry(players, "mnuAddEdit", QStringLiteral("&Add/Edit Players"), &ScoreEntryScreen::roster);
     addEntry(players, "mnuChart", QStringLiteral("Display &Statistics Chart"));
     addEntry(players, "mnuScoresHcp", QStringLiteral("&Display/Print Scores, Handicaps"));
 
     QMenu* setup = bar->addMenu(QStringLiteral("&Setup"));
     setup->setObjectName(QStringLiteral("mnuSetup"));
-    addEntry(setup, "mnuDefaults", QStringLiteral("&Default Settings"));
-    addEntry(setup, "mnuCourses", QStringLiteral("&Course Settings"));
+    addEntry(setup, "mnuDefaults", QStringLiteral("&Default Settings"), &ScoreEntryScreen::defaultSettings);
+    addEntry(setup, "mnuCourses", QStringLiteral("&Course Settings"), &ScoreEntryScreen::courseSettings);
     addEntry(setup, "mnuRules", QStringLiteral("&Golf Rules/Penalties"));
     addEntry(setup, "mnuAbout", QStringLiteral("&About Teecard"));
 
     QMenu* backup = bar->addMenu(QStringLiteral("&Backup"));
     backup->setObjectName(QStringLiteral("mnuBackup"));
-    addEntry(backup, "mnuSave", QStringLiteral("&Save Files"));
-    addEntry(backup, "mnuRestore", QStringLiteral("&Restore Files"));
+    connect(addEntry(backup, "mnuSave", QStringLiteral("&Save Files")), &QAction::triggered, this,
+            [this] { backupFiles('S'); });
+    connect(addEntry(backup, "mnuRestore", QStringLiteral("&Restore Files")), &QAction::triggered, this,
+            [this] { backupFiles('R'); });
+    for (QAction* a : backup->actions()) a->setEnabled(true);
 
     // "&Help" and "E&xit" are commands of the menu bar itself.
     QAction* help = bar->addAction(QStringLiteral("&Help"));
@@ -329,6 +347,68 @@ void ScoreEntryScreen::buildMenus() {
     QAction* exit = bar->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &ScoreEntryScreen::askexit);
+}
+
+template <class S, class... Args> S* ScoreEntryScreen::openScreen(QPointer<S>& slot, Args&&... args) {
+    // One window of each screen: a second command brings the open one forward.
+    if (!slot) {
+        slot = new S(m_ctx, std::forward<Args>(args)...);
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+        // Closing a screen brings the main window forward, which reloads it
+        // (a desktop without a window manager would not activate it).
+        connect(slot, &QObject::destroyed, this, [this] {
+            if (m_ctx.ending) return;
+            raise();
+            activateWindow();
+            activate();
+        });
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+void ScoreEntryScreen::selectFile() {
+    if (m_ctx.ws.coursecount() <= 0) {
+        m_ctx.dialogs.warn("Enter Course Rating First");
+        return;
+    }
+    const bool opening = !m_tfil;
+    CompetitionFileScreen* tfil = openScreen(m_tfil);
+    // The course editor goes when the file screen goes.
+    if (opening)
+        connect(tfil, &QObject::destroyed, this, [this] {
+            if (m_tcrs) m_tcrs->close();
+        });
+}
+
+void ScoreEntryScreen::roster() {
+    if (!m_ctx.ws.competitionLoaded) {
+        m_ctx.dialogs.warn("Load a Competition File First!");
+        return;
+    }
+    m_ctx.dialogs.busy(true);
+    openScreen(m_jadd);
+    m_ctx.dialogs.busy(false);
+}
+
+void ScoreEntryScreen::defaultSettings() { openScreen(m_dflt); }
+
+void ScoreEntryScreen::courseSettings() {
+    m_ctx.dialogs.busy(true);
+    openScreen(m_tcrs);
+    m_ctx.dialogs.busy(false);
+}
+
+void ScoreEntryScreen::backupFiles(char mode) {
+    // The screen takes its mode when it opens.
+    if (m_bkup && m_backupMode != mode) {
+        m_bkup->close();
+        delete m_bkup.data();
+    }
+    m_backupMode = mode;
+    openScreen(m_bkup, mode);
 }
 
 void ScoreEntryScreen::askexit() {

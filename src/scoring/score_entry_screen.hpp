@@ -3,6 +3,7 @@
 // current round, and the hub from which every other screen opens.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 #include "scoring/score_entry.hpp"
@@ -17,6 +18,12 @@ class QFrame;
 
 namespace teecard {
 
+class BackupScreen;
+class CompetitionFileScreen;
+class CourseEditorScreen;
+class RosterScreen;
+class SettingsScreen;
+
 class ScoreEntryScreen : public QMainWindow {
     Q_OBJECT
 public:
@@ -29,6 +36,13 @@ public:
     Screen& screen() { return *m_screen; }
     ScoreEntry& entry() { return m_entry; }
 
+    // The commands of the menus and picture buttons, each with its guard.
+    void selectFile();
+    void roster();
+    void defaultSettings();
+    void courseSettings();
+    void backupFiles(char mode);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +50,9 @@ protected:
 private:
     void buildControls(QWidget* canvas);
     void buildMenus();
-    QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption);
+    QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption,
+                      void (ScoreEntryScreen::*command)() = nullptr);
+    template <class S, class... Args> S* openScreen(QPointer<S>& slot, Args&&... args);
     QPushButton* pictureButton(QWidget* canvas, const char* name, int left, int tip,
                                const char* themeIcon, const char* picture);
 
@@ -52,6 +68,12 @@ private:
 
     AppContext& m_ctx;
     ScoreEntry m_entry;
+    QPointer<CompetitionFileScreen> m_tfil;
+    QPointer<CourseEditorScreen> m_tcrs;
+    QPointer<RosterScreen> m_jadd;
+    QPointer<SettingsScreen> m_dflt;
+    QPointer<BackupScreen> m_bkup;
+    char m_backupMode = 0;
     Screen* m_screen = nullptr;
     bool m_filling = false;
 

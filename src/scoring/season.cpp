@@ -1,6 +1,7 @@
 #include "scoring/season.hpp"
 
 #include "data/conv.hpp"
+#include "scoring/history.hpp"
 
 namespace teecard {
 
@@ -33,6 +34,25 @@ void clearSeason(PlayerRecord& p) {
         a->fill(0);
     p.SeasonPuttsTotal = p.SeasonCallawayTotal = p.SeasonHiddenHoleTotal = 0;
     p.SeasonQuotaGrossTotal = p.SeasonQuotaNetTotal = 0;
+}
+
+}  // namespace teecard
+
+namespace teecard {
+
+void closeRoundRecord(PlayerRecord& p, const CourseRecord& course, const CloseRound& how) {
+    if (how.calcHandicaps) {
+        addroundRecord(p, course, how.day);
+        p.Games = toInt16(static_cast<double>(p.Games) + 1);
+    }
+    if (how.updateSeason) addSeasonGame(p, how.slot);
+    if (how.clearScores) {
+        p.HoleScores.fill(0);
+        p.NetHoles.fill(0);
+        p.Gross = 0;
+        p.Net = 0;
+    }
+    if (how.clearSeason) clearSeason(p);
 }
 
 }  // namespace teecard

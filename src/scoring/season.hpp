@@ -2,6 +2,7 @@
 // The season: one game slot per closed round in each of the seven seasonal
 // arrays of a player, with a running total beside each.
 
+#include "data/conv.hpp"
 #include "data/records.hpp"
 
 namespace teecard {
@@ -16,5 +17,19 @@ bool addSeasonGame(PlayerRecord& player, int slot);
 
 // Empties every slot and total of the season.
 void clearSeason(PlayerRecord& player);
+
+// What closing a round does to each player record.
+struct CloseRound {
+    bool calcHandicaps = false;  // enter the round into the handicap history
+    bool updateSeason = true;    // add the round to the season as game `slot`
+    bool clearScores = false;    // empty the current round
+    bool clearSeason = false;    // empty the whole season
+    int slot = 0;                // the settings' game counter
+    Date day;                    // the date of the history entry
+};
+
+// Closes the round for one player, in this order: history (and one more
+// game), season slot, current round emptied, season emptied.
+void closeRoundRecord(PlayerRecord& player, const CourseRecord& course, const CloseRound& how);
 
 }  // namespace teecard

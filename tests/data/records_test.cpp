@@ -230,4 +230,6 @@ TEST(Records, TextHelpersPadCutAndTrim) {
     EXPECT_EQ(trimmed(t), "ab");
     t.fill(' ');
     EXPECT_EQ(trimmed(t), "");
+    t.fill(0);  // a record never written
+    EXPECT_EQ(trimmed(t), "");
 }

@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -10,6 +12,11 @@
 #include "scoring/score_entry_screen.hpp"
 
 using namespace teecard;
+
+namespace {
+const QStringList kOpenScreens = {"&Select File",    "&Add/Edit Players", "&Default Settings",
+                                  "&Course Settings", "&Save Files",       "&Restore Files"};
+}
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -23,6 +30,9 @@ private slots:
     void helpOpensTopicTen();
     void missingHelpFileIsReported();
     void bannerShowsTheReportTitle();
+    void commandsCheckWhatTheirScreensNeed();
+    void commandsOpenTheirScreensOnce();
+    void closingAScreenReloadsTheMainWindow();
 };
 
 void MainWindowTest::captionAndMenus() {
@@ -57,8 +67,8 @@ void MainWindowTest::captionAndMenus() {
         QStringList got;
         for (QAction* a : menu->actions()) {
             got << a->text();
-            // Their screens are not part of the program yet.
-            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+            // Entries whose screens are not part of the program yet are greyed.
+            QCOMPARE(a->isEnabled(), kOpenScreens.contains(a->text()));
         }
         QCOMPARE(got, want[i].entries);
     }
@@ -163,6 +173,83 @@ void MainWindowTest::bannerShowsTheReportTitle() {
     scor.activate();
     QCOMPARE(banner->text(), QStringLiteral("Hill Club"));
     QCOMPARE(f.ws.settings.TitleBuf[0], std::int16_t('H'));
+}
+
+void MainWindowTest::commandsCheckWhatTheirScreensNeed() {
+    GuiFixture f;
+    ScoreEntryScreen scor(f.ctx);
+    scor.findChild<QAction*>("mnuSelectFile")->trigger();
+    scor.findChild<QAction*>("mnuAddEdit")->trigger();
+    QCOMPARE(f.dialogs.messages.size(), size_t(2));
+    QCOMPARE(QString::fromStdString(f.dialogs.messages[0].text), QStringLiteral("Enter Course Rating First"));
+    QCOMPARE(QString::fromStdString(f.dialogs.messages[1].text), QStringLiteral("Load a Competition File First!"));
+    for (const auto& m : f.dialogs.messages) {
+        QVERIFY(m.icon == Dialogs::Icon::Warning);
+        QCOMPARE(QString::fromStdString(m.title), QStringLiteral("Attention"));
+    }
+    const QWidgetList all = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(all.begin(), all.end(), [](QWidget* w) { return w->isVisible(); }), 0);
+}
+
+void MainWindowTest::commandsOpenTheirScreensOnce() {
+    GuiFixture f;
+    CourseRecord c{};
+    setText(c.CourseName, "LINKS");
+    f.ws.course = c;
+    f.ws.writecourse(1);
+    f.ws.opencompetition("LEAGUE.REC");
+    f.ws.competitionLoaded = true;
+    ScoreEntryScreen scor(f.ctx);
+    f.ctx.mainWindow = &scor;
+    scor.show();
+    struct Row {
+        const char* action;
+        const char* screen;
+        QString caption;
+    } rows[] = {
+        {"mnuSelectFile", "tfil", "Select Competition File"},
+        {"mnuAddEdit", "jadd", "Add/Edit Player"},
+        {"mnuDefaults", "dflt", "Program and Competition Settings"},
+        {"mnuCourses", "tcrs", "Ratings, Pars & Handicap Holes"},
+        {"mnuSave", "bkup", "Backup Files"},
+        {"mnuRestore", "bkup", "Restore Files"},
+    };
+    for (const auto& r : rows) {
+        scor.findChild<QAction*>(r.action)->trigger();
+        scor.findChild<QAction*>(r.action)->trigger();
+        QWidgetList open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == r.screen && w->isVisible()) open << w;
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first()->windowTitle(), r.caption);
+    }
+    QVERIFY(f.dialogs.messages.empty() || f.dialogs.messages.back().text != "Load a Competition File First!");
+    endex(f.ctx);
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void MainWindowTest::closingAScreenReloadsTheMainWindow() {
+    GuiFixture f;
+    f.ws.opencompetition("LEAGUE.REC");
+    f.ws.competitionLoaded = true;
+    ScoreEntryScreen scor(f.ctx);
+    f.ctx.mainWindow = &scor;
+    scor.show();
+    scor.activate();
+    auto* list = scor.findChild<QListWidget*>("List1");
+    QCOMPARE(list->count(), 0);
+    // A player is added behind the main window's back, as the roster does.
+    f.ws.clrplayer();
+    setText(f.ws.player.Name, "ADAMS");
+    f.ws.writeplayer(1);
+    scor.findChild<QAction*>("mnuAddEdit")->trigger();
+    QWidget* roster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "jadd") roster = w;
+    QVERIFY(roster);
+    roster->close();
+    QTRY_COMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("ADAMS"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -48,3 +48,32 @@ TEST(Season, ClearingEmptiesEverySlotAndTotal) {
     EXPECT_EQ(p.SeasonPuttsTotal, 0);
     EXPECT_EQ(p.SeasonQuotaNetTotal, 0);
 }
+
+TEST(Season, ClosingARoundReadsTheRoundBeforeEmptyingIt) {
+    CourseRecord course{};
+    course.Ratings[2] = 72.0f;
+    course.Slopes[2] = 113;
+    for (int i = 0; i < 18; ++i) course.Pars[i] = 4;
+    PlayerRecord p = emptyPlayer();
+    for (int i = 0; i < 18; ++i) p.HoleScores[i] = 5;
+    p.Gross = 89.95;
+    p.Net = 79.9;
+    p.Putts = 33;
+    p.CourseHandicap = 10;
+    p.EscLimit = 7;
+    CloseRound how;
+    how.calcHandicaps = true;
+    how.clearScores = true;
+    how.slot = 3;
+    how.day = {2026, 12, 13};
+    closeRoundRecord(p, course, how);
+    EXPECT_EQ(p.Games, 1);
+    EXPECT_EQ(p.HistScores[0], 90);
+    EXPECT_EQ(trimmed(p.HistDates[0]), "12-13-26");
+    EXPECT_EQ(p.HistPutts[0], 33);
+    EXPECT_EQ(p.SeasonGross[3], 90);
+    EXPECT_EQ(p.SeasonNet[3], 80);
+    EXPECT_EQ(p.SeasonPutts[3], 0);  // the history took the putts first
+    EXPECT_EQ(p.HoleScores[0], 0);
+    EXPECT_EQ(p.Gross, 0);
+}

@@ -1,0 +1,82 @@
+// new-competition and attach: the competition file screen's "&Continue" on
+// a new name and on a picked file.
+
+#include "app/cli_common.hpp"
+#include "screens/competition_file.hpp"
+
+namespace teecard {
+
+namespace {
+
+// The screen opens only when a course setting exists; then it becomes
+// active, which chooses the first course.
+void openScreen(Session& s, CompetitionFile& screen) {
+    if (s.ws.coursecount() < 1) throw Refusal{"Enter Course Rating First"};
+    screen.open();
+    screen.activate();
+}
+
+// The message the screen showed, as a refusal.
+[[noreturn]] void refuseWith(const ScriptedDialogs& shown, const std::string& otherwise) {
+    for (auto it = shown.messages.rbegin(); it != shown.messages.rend(); ++it)
+        if (it->buttons == Dialogs::Buttons::Ok) throw Refusal{it->text};
+    throw Refusal{otherwise};
+}
+
+int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
+    if (args.operands().size() != 1) throw UsageError{"new-competition takes one file name"};
+    ScriptedDialogs dialogs;
+    CompetitionFile screen(s.ws, dialogs);
+    openScreen(s, screen);
+    // Typed into the new-name box, which is then left for "&Continue".
+    screen.newNameChanged(str(args.operands().first()));
+    screen.leaveNewName();
+    screen.continueClicked();
+    if (screen.madeFile.empty())
+        refuseWith(dialogs, "Not a file name: \"" + str(args.operands().first()) + "\"");
+    out << screen.madeFile << "\n";
+    return kExitOk;
+}
+
+int attach(Session& s, const CliArgs& args, std::ostream&) {
+    const int course = args.number("course", -32768, 32767);
+    const QString name = args.value("competition").trimmed();
+    if (name.isEmpty()) throw UsageError{"--competition is required"};
+    ScriptedDialogs dialogs;
+    CompetitionFile screen(s.ws, dialogs);
+    openScreen(s, screen);
+    int index = -1;
+    for (std::size_t i = 0; i < screen.courses.size(); ++i)
+        if (entryRecordNumber(screen.courses[i]) == course) index = static_cast<int>(i);
+    if (index < 0) throw Refusal{"No course setting " + std::to_string(course)};
+    if (name.contains('/') || name.contains('\\') || name.contains(QLatin1String("..")))
+        throw Refusal{"Bad Filename!"};
+    // A name of the screen's file list, in any case.
+    std::string picked;
+    for (const std::string& f : screen.files)
+        if (sameFileName(f, str(name))) picked = f;
+    if (picked.empty()) throw Refusal{"File Not Found!"};
+
+    screen.pickFile(picked);
+    if (screen.selectedFile.empty()) refuseWith(dialogs, "File Not Found!");
+    screen.chooseCourse(index);
+    screen.continueClicked();
+    if (!screen.attached) refuseWith(dialogs, "The course was not attached");
+    return kExitOk;
+}
+
+const CliCommand kNewCompetition(
+    "new-competition", {}, newCompetition,
+    "new-competition NAME\n"
+    "      make an empty competition file as the Select Competition File screen does\n"
+    "      (league makes LEAGUE.REC) and print its name",
+    {}, 1);
+const CliCommand
+    kAttach("attach", {"competition", "course"}, attach,
+            "attach --competition F --course N\n"
+            "      attach course setting N to every player of a competition file and\n"
+            "      recompute the course handicaps, as \"Continue\" on the picked file does");
+
+} // namespace
+
+} // namespace teecard

@@ -1,0 +1,361 @@
+#include "screens/competition_file.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "data/conv.hpp"
+#include "data/workspace.hpp"
+#include "scoring/handicap.hpp"
+#include "ui/dialogs.hpp"
+
+namespace teecard {
+
+namespace {
+constexpr const char* kExtension = ".REC";
+// Error numbers of the failures without a message of their own.
+constexpr int kPermissionDenied = 70;
+constexpr int kDiskFull = 61;
+constexpr int kDeviceIo = 57;
+constexpr int kTooManyFiles = 67;
+constexpr int kPathNotFound = 76;
+constexpr int kFileAccess = 75;
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Upper-case form of a file name for comparing without regard to case.
+std::string foldCase(const std::string& utf8) {
+    return upperCp1252(utf8ToCp1252(utf8));
+}
+} // namespace
+
+FileResult FileResult::fromErrno(int err) {
+    switch (err) {
+    case 0:
+        return success();
+    case ENOENT:
+        return fail(FileFailure::FileNotFound);
+    case EEXIST:
+        return fail(FileFailure::FileInUse);
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EISDIR:
+        return fail(FileFailure::BadFileName);
+    case EBUSY:
+    case ETXTBSY:
+        return fail(FileFailure::FileAlreadyOpen);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return fail(FileFailure::Other, kPermissionDenied);
+    case ENOSPC:
+    case EDQUOT:
+        return fail(FileFailure::Other, kDiskFull);
+    case EIO:
+        return fail(FileFailure::Other, kDeviceIo);
+    case EMFILE:
+    case ENFILE:
+        return fail(FileFailure::Other, kTooManyFiles);
+    case ENOTDIR:
+        return fail(FileFailure::Other, kPathNotFound);
+    default:
+        return fail(FileFailure::Other, kFileAccess);
+    }
+}
+
+std::string fileFailureMessage(const FileResult& result) {
+    switch (result.failure) {
+    case FileFailure::None:
+        return {};
+    case FileFailure::BadFileName:
+        return "Bad Filename!";
+    case FileFailure::FileNotFound:
+        return "File Not Found!";
+    case FileFailure::FileAlreadyOpen:
+        return "File Already Open!";
+    case FileFailure::FileInUse:
+        return "Filename in Use!";
+    case FileFailure::Other:
+        break;
+    }
+    return "Error #" + numtext(static_cast<long long>(result.code));
+}
+
+std::string completeFileName(const std::string& typed) {
+    const std::size_t point = typed.find('.');
+    const std::size_t n = typed.size();
+    if (point == std::string::npos) return typed.substr(0, 8) + kExtension;
+    if (typed.find(kExtension) != std::string::npos) return typed;
+    if (n <= 11 && typed.back() == '.') return typed + "REC";
+    if (n >= 4 && n <= 11) return typed.substr(0, n - 4) + kExtension;
+    if (n > 11 && typed[7] == '.') return typed.substr(0, 8) + "REC";
+    return {};
+}
+
+bool acceptableFileName(const std::string& name) {
+    const std::string ext = kExtension;
+    if (!endsWith(name, ext) || name.size() == ext.size()) return false;
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
+bool sameFileName(const std::string& a, const std::string& b) {
+    return foldCase(a) == foldCase(b);
+}
+
+std::string findInFolder(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder / name, ec)) return name;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (sameFileName(entry, name)) return entry;
+    }
+    return {};
+}
+
+std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::string name = it->path().filename().string();
+        if (name.size() > 4 && foldCase(name.substr(name.size() - 4)) == kExtension)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        std::string fa = foldCase(a), fb = foldCase(b);
+        return fa != fb ? fa < fb : a < b;
+    });
+    return names;
+}
+
+std::vector<std::string> courseEntries(Workspace& ws) {
+    std::vector<std::string> entries;
+    ws.courseCountValue = ws.coursecount();
+    const CourseRecord keep = ws.course;
+    for (long long n = 1; n <= ws.courseCountValue; ++n) {
+        if (!ws.readcourse(n)) continue;
+        entries.push_back(raw(ws.course.CourseName) + std::string(20, ' ') + numtext(n));
+    }
+    ws.course = keep;
+    // Sorted by the record's own characters, then shown as UTF-8.
+    std::sort(entries.begin(), entries.end());
+    for (std::string& e : entries)
+        e = cp1252ToUtf8(e);
+    return entries;
+}
+
+FileResult createCompetitionFile(const std::filesystem::path& folder, const std::string& name) {
+    if (!findInFolder(folder, name).empty()) return FileResult::fail(FileFailure::FileInUse);
+    errno = 0;
+    // "x": made here or not at all, so no file is ever replaced.
+    std::FILE* f = std::fopen((folder / name).c_str(), "wbx");
+    if (!f) return FileResult::fromErrno(errno ? errno : EIO);
+    if (std::fclose(f) != 0) return FileResult::fromErrno(errno ? errno : EIO);
+    return FileResult::success();
+}
+
+FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
+    const std::int16_t slope = ws.course.Slopes[2];
+    const FileResult failed = FileResult::fail(FileFailure::Other, kFileAccess);
+    const long long count = ws.playercount();
+    for (long long n = 1; n <= count; ++n) {
+        if (!ws.readplayer(n)) return failed;
+        ws.player.CourseNo = courseNo;
+        if (!ws.writeback()) return failed;
+        if (finiteOr0(ws.player.HcIndex) != 0) {
+            ws.player.CourseHandicap = coursehcpAttach(ws.player.HcIndex, slope);
+            if (!ws.writeback()) return failed;
+        }
+    }
+    return FileResult::success();
+}
+
+void closeCompetition(Workspace& ws) { ws.closecompetition(); }
+
+FileResult deleteCompetitionFile(Workspace& ws) {
+    const std::string name = ws.CompetitionFileName;
+    closeCompetition(ws);
+    const std::string onDisk = findInFolder(ws.DataFolder, name);
+    if (onDisk.empty()) return FileResult::fail(FileFailure::FileNotFound);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ws.DataFolder / onDisk, ec))
+        return FileResult::fail(FileFailure::BadFileName);
+    if (!std::filesystem::remove(ws.DataFolder / onDisk, ec) || ec)
+        return ec ? FileResult::fromErrno(ec.value()) : FileResult::fail(FileFailure::FileNotFound);
+    ws.CompetitionFileName.clear();
+    return FileResult::success();
+}
+
+// --- the screen -------------------------------------------------------------
+
+CompetitionFile::CompetitionFile(Workspace& ws, Dialogs& dialogs) : m_ws(ws), m_dialogs(dialogs) {}
+
+bool CompetitionFile::takeNewNameFocus() {
+    bool f = m_focusNewName;
+    m_focusNewName = false;
+    return f;
+}
+
+std::int16_t CompetitionFile::chosenCourseNo() const {
+    if (courseIndex < 0 || courseIndex >= static_cast<int>(courses.size())) return 0;
+    return static_cast<std::int16_t>(
+        entryRecordNumber(courses[static_cast<std::size_t>(courseIndex)]));
+}
+
+void CompetitionFile::open() {
+    m_dialogs.busy(true);
+    refreshFiles();
+    m_dialogs.busy(false);
+}
+
+void CompetitionFile::refreshFiles() {
+    files = competitionFiles(m_ws.DataFolder);
+}
+
+void CompetitionFile::activate() {
+    courses = courseEntries(m_ws);
+    courseIndex = -1;
+    if (!courses.empty()) chooseCourse(0);
+}
+
+void CompetitionFile::chooseCourse(int index) {
+    if (index < 0 || index >= static_cast<int>(courses.size())) return;
+    courseIndex = index;
+    m_ws.currentCourseNo = chosenCourseNo();
+    if (m_ws.currentCourseNo > 0) m_ws.readcourse(m_ws.currentCourseNo);
+}
+
+void CompetitionFile::pickFile(const std::string& name) {
+    const std::string picked = trimBlanks(name);
+    // The list may be older than the folder: a file gone since is not made
+    // again by opening it.
+    const std::string onDisk = findInFolder(m_ws.DataFolder, picked);
+    if (picked.empty() || onDisk.empty()) {
+        fail(FileResult::fail(FileFailure::FileNotFound));
+        refreshFiles();
+        return;
+    }
+    m_ws.CompetitionFileName = onDisk;
+    selectedFile = onDisk;
+    // Opening closes the file open before.
+    if (!m_ws.opencompetition(onDisk)) {
+        fail(FileResult::fail(FileFailure::Other, kFileAccess));
+        return;
+    }
+    if (m_ws.playerCountValue >= 1 && m_ws.readplayer(1)) {
+        const std::int16_t no = m_ws.player.CourseNo;
+        m_ws.currentCourseNo = no;
+        for (std::size_t i = 0; i < courses.size(); ++i)
+            if (entryRecordNumber(courses[i]) == no) {
+                chooseCourse(static_cast<int>(i));
+                break;
+            }
+    }
+}
+
+void CompetitionFile::leaveNewName() {
+    selectedFile.clear();
+    closeCompetition(m_ws);
+}
+
+CompetitionFile::Outcome CompetitionFile::continueClicked() {
+    madeFile.clear();
+    attached = false;
+    if (trimBlanks(newName).empty() && selectedFile.empty())
+        return m_dialogs.ask("No File Selected. Exit Anyway?") ? Outcome::Close : Outcome::Stay;
+    if (courses.empty())
+        return m_dialogs.ask("No Course Setting. Exit Anyway?") ? Outcome::Close : Outcome::Stay;
+    return selectedFile.empty() ? continueNew() : continueExisting();
+}
+
+CompetitionFile::Outcome CompetitionFile::continueExisting() {
+    if (!endsWith(foldCase(selectedFile), "REC")) {
+        m_dialogs.beep();
+        return Outcome::Stay;
+    }
+    m_ws.CompetitionFileName = selectedFile;
+    if (findInFolder(m_ws.DataFolder, selectedFile).empty()) {
+        fail(FileResult::fail(FileFailure::FileNotFound));
+        return Outcome::Stay;
+    }
+    if (!m_ws.opencompetition(selectedFile)) {
+        fail(FileResult::fail(FileFailure::Other, kFileAccess));
+        return Outcome::Stay;
+    }
+    m_dialogs.busy(true);
+    FileResult r = attachCourse(m_ws, chosenCourseNo());
+    m_dialogs.busy(false);
+    if (!r.ok()) {
+        fail(r);
+        return Outcome::Stay;
+    }
+    attached = true;
+    return finish();
+}
+
+CompetitionFile::Outcome CompetitionFile::continueNew() {
+    const std::string typed = upperCp1252(trimBlanks(utf8ToCp1252(newName)));
+    if (!namePresent(typed)) {
+        m_dialogs.beep();
+        return Outcome::Stay;
+    }
+    const std::string completed = completeFileName(typed);
+    if (!acceptableFileName(completed)) {
+        fail(FileResult::fail(FileFailure::BadFileName));
+        return Outcome::Stay;
+    }
+    const std::string name = cp1252ToUtf8(completed);
+    if (!findInFolder(m_ws.DataFolder, name).empty()) {
+        m_dialogs.message("Filename In Use", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
+                          kFileMessageTitle);
+        newName.clear();
+        m_focusNewName = true;
+        return Outcome::Stay;
+    }
+    FileResult made = createCompetitionFile(m_ws.DataFolder, name);
+    if (!made.ok()) {
+        fail(made);
+        return Outcome::Stay;
+    }
+    if (!m_ws.opencompetition(name)) {
+        fail(FileResult::fail(FileFailure::Other, kFileAccess));
+        return Outcome::Stay;
+    }
+    madeFile = name;
+    refreshFiles();
+    return finish();
+}
+
+CompetitionFile::Outcome CompetitionFile::finish() {
+    m_ws.currentCourseNo = chosenCourseNo();
+    m_ws.competitionLoaded = true;
+    return Outcome::Close;
+}
+
+void CompetitionFile::deleteFile() {
+    if (m_ws.CompetitionFileName.empty()) return;
+    const std::string name = m_ws.CompetitionFileName;
+    if (m_dialogs.message("Are You Sure You Want To Delete " + name + "?", Dialogs::Icon::Critical,
+                          Dialogs::Buttons::YesNo, "Attention!") != Dialogs::Answer::Yes)
+        return;
+    FileResult r = deleteCompetitionFile(m_ws);
+    if (!r.ok()) {
+        fail(r);
+        return;
+    }
+    selectedFile.clear();
+    refreshFiles();
+}
+
+void CompetitionFile::fail(const FileResult& result) {
+    m_dialogs.message(fileFailureMessage(result), Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
+                      kFileMessageTitle);
+}
+
+} // namespace teecard

@@ -1,0 +1,472 @@
+#include "screens/course_editor.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/conv.hpp"
+#include "data/workspace.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/keyfilter.hpp"
+
+namespace teecard {
+
+namespace {
+
+constexpr std::int16_t kDefaultSlope = 113;
+const char* const kAttention = "Attention";
+
+std::string intText(long long n) {
+    return trimBlanks(numtext(n));
+}
+std::int16_t wholeValue(const std::string& text) {
+    return toInt16(val(text));
+}
+
+// Code points of UTF-8 text; a malformed byte counts as U+FFFD.
+std::vector<char32_t> codePoints(const std::string& s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        out.push_back(ok ? cp : 0xFFFD);
+        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool isCompetitionFile(const std::filesystem::path& p) {
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".rec";
+}
+
+} // namespace
+
+std::string courseListEntry(const CourseRecord& course, long long recordNumber) {
+    return cp1252ToUtf8(raw(course.CourseName)) + std::string(20, ' ') + numtext(recordNumber);
+}
+
+std::vector<std::string> courseListEntries(Workspace& ws) {
+    const CourseRecord keep = ws.course;
+    std::vector<std::string> entries;
+    const long long count = ws.coursecount();
+    for (long long n = 1; n <= count; ++n)
+        if (ws.readcourse(n)) entries.push_back(courseListEntry(ws.course, n));
+    ws.course = keep;
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+std::string totalRatingText(double front, double back) {
+    double total = roundTenth(finiteOr0(front) + finiteOr0(back));
+    if (total == 0) total = 0; // no "-0.0"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", total);
+    return buf;
+}
+
+long long totalSlope(long long front, long long back) {
+    if (front == 0 || back == 0) return front + back;
+    return static_cast<long long>(roundHalfEven(static_cast<double>(front + back) / 2.0 + 0.01));
+}
+
+std::string typedThroughFilter(const std::string& utf8, int mode) {
+    std::string out;
+    for (char32_t cp : codePoints(utf8)) {
+        KeyFilterResult r = keyfilter(static_cast<int>(cp), mode);
+        if (r.key >= 32) appendUtf8(out, static_cast<char32_t>(r.key));
+    }
+    return out;
+}
+
+Status renumberCompetitions(Workspace& ws, int deleted) {
+    namespace fs = std::filesystem;
+    auto follow = [deleted](std::int16_t n) -> std::int16_t {
+        if (n == deleted) return 0;
+        return n > deleted ? static_cast<std::int16_t>(n - 1) : n;
+    };
+
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(ws.DataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (it->is_regular_file(typeEc) && isCompetitionFile(it->path()))
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+
+    Status result;
+    auto fail = [&result](const std::string& message) {
+        if (result.ok) result = Status::failure(message);
+    };
+    const fs::path openFile = ws.competitionOpen() ? ws.competitionPath() : fs::path();
+    bool reopen = false;
+    for (const fs::path& file : files) {
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            if (!in) {
+                fail("Cannot read " + file.filename().string());
+                continue;
+            }
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        // Whole records only; a torn tail stays as it is.
+        const std::size_t count = bytes.size() / PlayerRecord::Size;
+        bool changedAny = false;
+        for (std::size_t n = 0; n < count; ++n) {
+            auto* at = reinterpret_cast<std::uint8_t*>(bytes.data()) + n * PlayerRecord::Size;
+            PlayerRecord p;
+            decode(std::span<const std::uint8_t, PlayerRecord::Size>(at, PlayerRecord::Size), p);
+            const std::int16_t next = follow(p.CourseNo);
+            if (next == p.CourseNo) continue;
+            p.CourseNo = next;
+            encode(p, std::span<std::uint8_t, PlayerRecord::Size>(at, PlayerRecord::Size));
+            changedAny = true;
+        }
+        if (!changedAny) continue;
+        std::error_code same;
+        const bool isOpen = !openFile.empty() && fs::equivalent(file, openFile, same);
+        if (Status s = writeFileAtomically(file, bytes); !s) {
+            fail(s.message);
+            continue;
+        }
+        reopen = reopen || isOpen;
+    }
+
+    if (ws.competitionOpen()) {
+        // The open file was replaced by a new one: open that, at the same
+        // player, keeping the one in-memory player record as it was.
+        if (reopen) {
+            const PlayerRecord keep = ws.player;
+            const long long position = ws.currentPosition();
+            if (Status s = ws.opencompetition(ws.CompetitionFileName); !s) fail(s.message);
+            if (position >= 1) ws.readplayer(position);
+            ws.player = keep;
+        }
+        ws.player.CourseNo = follow(ws.player.CourseNo);
+    }
+
+    if (ws.currentCourseNo > 0) {
+        const std::int16_t next = follow(ws.currentCourseNo);
+        if (next != ws.currentCourseNo) {
+            ws.currentCourseNo = next;
+            if (next == 0)
+                ws.course = CourseRecord{};
+            else
+                ws.readcourse(next);
+        }
+    }
+    return result;
+}
+
+// --- the editor -------------------------------------------------------------
+
+CourseEditor::CourseEditor(Workspace& ws, Dialogs& dialogs) : m_ws(ws), m_dialogs(dialogs) {}
+
+int CourseEditor::takeFocus() {
+    int f = m_focus;
+    m_focus = kNoFocus;
+    return f;
+}
+
+int CourseEditor::entryIndex(int recordNumber) const {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entryRecordNumber(entries[i]) == recordNumber) return static_cast<int>(i);
+    return -1;
+}
+
+void CourseEditor::refill() {
+    entries = courseListEntries(m_ws);
+    m_ws.courseCountValue = m_ws.coursecount();
+    selected = -1;
+    changed = false;
+}
+
+void CourseEditor::clearBoxes() {
+    for (auto& t : pars)
+        t.clear();
+    totalPar.clear();
+    for (auto& t : hcps)
+        t.clear();
+    for (auto& t : strip)
+        t.clear();
+}
+
+void CourseEditor::clearWorking() {
+    workPars.fill(0);
+    workHcps.fill(0);
+    workRatings.fill(0);
+    workSlopes.fill(0);
+}
+
+// The editor reads and writes through the one current course record; that
+// record belongs to the open competition, so it is put back afterwards
+// (refreshed when the setting written is the competition's own).
+bool CourseEditor::readRecord(long long n, CourseRecord& out) {
+    const CourseRecord keep = m_ws.course;
+    const bool ok = m_ws.readcourse(n);
+    if (ok) out = m_ws.course;
+    m_ws.course = keep;
+    return ok;
+}
+
+bool CourseEditor::writeRecord(long long n, const CourseRecord& record) {
+    const CourseRecord keep = m_ws.course;
+    m_ws.course = record;
+    const bool ok = m_ws.writecourse(n);
+    m_ws.course = ok && n == m_ws.currentCourseNo ? record : keep;
+    return ok;
+}
+
+CourseRecord CourseEditor::fromWorking() const {
+    CourseRecord r{};
+    setText(r.CourseName, "");
+    long long sum = 0;
+    for (std::int16_t p : workPars)
+        sum += p;
+    r.TotalPar = toInt16(static_cast<double>(sum));
+    r.Pars = workPars;
+    r.HcpHoles = workHcps;
+    r.Ratings = workRatings;
+    // An empty front or back slope is the standard slope; the total is
+    // stored as it stands, so 0 stays 0.
+    r.Slopes[0] = workSlopes[0] == 0 ? kDefaultSlope : workSlopes[0];
+    r.Slopes[1] = workSlopes[1] == 0 ? kDefaultSlope : workSlopes[1];
+    r.Slopes[2] = workSlopes[2];
+    return r;
+}
+
+void CourseEditor::activate() {
+    refill();
+    clearBoxes();
+    if (!entries.empty()) pickEntry(0);
+    m_dialogs.busy(false);
+    changed = false;
+}
+
+void CourseEditor::pickEntry(int index) {
+    if (index < 0 || index >= static_cast<int>(entries.size())) return;
+    selected = index;
+    pick(entryRecordNumber(entries[static_cast<std::size_t>(index)]));
+}
+
+void CourseEditor::pick(int recordNumber) {
+    if (recordNumber <= 0) return;
+    newName.clear();
+    clearBoxes();
+    clearWorking();
+    loaded = 0;
+    CourseRecord r;
+    if (readRecord(recordNumber, r)) {
+        workPars = r.Pars;
+        workHcps = r.HcpHoles;
+        for (int k = 0; k < 3; ++k)
+            workRatings[k] = static_cast<float>(finiteOr0(r.Ratings[k]));
+        workSlopes = r.Slopes;
+        loaded = recordNumber;
+        for (int h = 0; h < kHoles; ++h) {
+            if (workPars[h] > 0) pars[h] = intText(workPars[h]);
+            if (workHcps[h] > 0) hcps[h] = intText(workHcps[h]);
+        }
+        // The total par shows only once a par box is left.
+        for (int k = 0; k < 3; ++k) {
+            if (workRatings[k] > 0) strip[2 * k] = trimNumtext(numtextSingle(workRatings[k]));
+            if (workSlopes[k] > 0) strip[2 * k + 1] = intText(workSlopes[k]);
+        }
+    }
+    m_focus = kParBox;
+    changed = false;
+}
+
+// A value from 2 to 19 is complete (a first digit 1 waits for a second one);
+// the last box of a row takes any value above 1.
+void CourseEditor::advance(int target, const std::string& text, bool last) {
+    const double v = val(text);
+    if (v > 1 && (last || v < 20)) m_focus = target;
+}
+
+void CourseEditor::parChanged(int hole, const std::string& text) {
+    if (hole < 0 || hole >= kHoles) return;
+    pars[hole] = text;
+    changed = true;
+    advance(hole < kHoles - 1 ? kParBox + hole + 1 : kHcpBox, text, hole == kHoles - 1);
+}
+
+void CourseEditor::parLeft(int) {
+    long long sum = 0;
+    for (int h = 0; h < kHoles; ++h) {
+        workPars[h] = wholeValue(pars[h]);
+        sum += workPars[h];
+    }
+    if (sum > 0) totalPar = intText(sum);
+}
+
+void CourseEditor::hcpChanged(int hole, const std::string& text) {
+    if (hole < 0 || hole >= kHoles) return;
+    hcps[hole] = text;
+    changed = true;
+    advance(hole < kHoles - 1 ? kHcpBox + hole + 1 : kStripBox + FrontRating, text,
+            hole == kHoles - 1);
+}
+
+void CourseEditor::hcpLeft(int hole) {
+    if (hole < 0 || hole >= kHoles) return;
+    workHcps[hole] = wholeValue(hcps[hole]);
+}
+
+void CourseEditor::stripChanged(int box, const std::string& text) {
+    if (box < 0 || box >= 6) return;
+    strip[box] = text;
+    changed = true;
+}
+
+void CourseEditor::stripLeft(int) {
+    // The totals always follow front and back; a typed total is replaced.
+    strip[TotalRating] = totalRatingText(val(strip[FrontRating]), val(strip[BackRating]));
+    strip[TotalSlope] =
+        intText(totalSlope(wholeValue(strip[FrontSlope]), wholeValue(strip[BackSlope])));
+    for (int k = 0; k < 3; ++k) {
+        workRatings[k] = toFloat32(val(strip[2 * k]));
+        workSlopes[k] = wholeValue(strip[2 * k + 1]);
+    }
+}
+
+void CourseEditor::nameChanged(const std::string& text) {
+    newName = text;
+}
+
+void CourseEditor::nameLeft() {
+    selected = -1;
+    bool parsEntered = false;
+    for (int h = 0; h < 10; ++h)
+        parsEntered = parsEntered || workPars[h] > 0;
+    if (!parsEntered) {
+        changed = false;
+        return;
+    }
+    if (m_dialogs.message("Adding New Setting. Clear Entries?", Dialogs::Icon::Question,
+                          Dialogs::Buttons::YesNo, kAttention) == Dialogs::Answer::Yes) {
+        clearBoxes();
+        clearWorking();
+        loaded = 0;
+        changed = false;
+    } else if (saved) {
+        save();
+    }
+}
+
+void CourseEditor::save() {
+    saved = true;
+    m_lastError.clear();
+    const std::string name = trimBlanks(utf8ToCp1252(newName));
+    if (!name.empty()) {
+        const long long n = m_ws.coursecount() + 1;
+        CourseRecord r = fromWorking();
+        setText(r.CourseName, name); // cut at 25 characters
+        const bool ok = writeRecord(n, r);
+        newName.clear();
+        clearBoxes();
+        refill();
+        // The working values stay: they are the new setting's.
+        if (ok)
+            loaded = static_cast<int>(n);
+        else
+            m_lastError = "Cannot write the course setting";
+        return;
+    }
+    if (loaded <= 0) return;
+    CourseRecord old;
+    if (readRecord(loaded, old)) {
+        CourseRecord r = fromWorking();
+        r.CourseName = old.CourseName;
+        if (!writeRecord(loaded, r)) m_lastError = "Cannot write the course setting";
+    } else {
+        m_lastError = "Cannot read course setting " + std::to_string(loaded);
+    }
+    clearBoxes();
+    newName.clear();
+    clearWorking();
+    loaded = 0;
+}
+
+CourseEditor::DeleteResult CourseEditor::remove(const RebuildHook& hook) {
+    m_lastError.clear();
+    const int n = selected >= 0 && selected < static_cast<int>(entries.size())
+                      ? entryRecordNumber(entries[static_cast<std::size_t>(selected)])
+                      : 0;
+    if (n <= 0) {
+        m_dialogs.message("Select a Course", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
+                          kAttention);
+        return DeleteResult::NoSelection;
+    }
+    if (m_dialogs.message("Delete Selected Course?", Dialogs::Icon::Critical,
+                          Dialogs::Buttons::OkCancel, kAttention) != Dialogs::Answer::Ok)
+        return DeleteResult::Cancelled;
+    clearBoxes();
+    clearWorking();
+    loaded = 0;
+    const long long before = m_ws.coursecount();
+    Status s = m_ws.deletecourse(n, hook);
+    // Renumber only when the setting really left the file.
+    const bool gone = m_ws.coursecount() == before - 1;
+    if (gone) {
+        Status r = renumberCompetitions(m_ws, n);
+        if (s && !r) s = r;
+    }
+    refill();
+    if (!s) m_lastError = s.message;
+    return gone ? DeleteResult::Deleted : DeleteResult::Failed;
+}
+
+void CourseEditor::exit() {
+    if (!saved && changed &&
+        m_dialogs.message("Save Entries?", Dialogs::Icon::Question, Dialogs::Buttons::YesNo, "") ==
+            Dialogs::Answer::Yes)
+        save();
+    closed();
+}
+
+void CourseEditor::closed() {
+    clearWorking();
+    loaded = 0;
+    saved = false;
+    changed = false;
+}
+
+} // namespace teecard

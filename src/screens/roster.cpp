@@ -1,0 +1,261 @@
+#include "screens/roster.hpp"
+
+#include <algorithm>
+
+#include "data/conv.hpp"
+#include "data/workspace.hpp"
+#include "scoring/handicap.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/keyfilter.hpp"
+
+namespace teecard {
+
+namespace {
+
+std::vector<char32_t> codePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            ok = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The list shows a player as his stored name, trimmed.
+std::string listName(const PlayerRecord& p) { return cp1252ToUtf8(trimmed(p.Name)); }
+
+}  // namespace
+
+std::string typedName(std::string_view utf8) {
+    std::string out;
+    for (char32_t cp : codePoints(utf8)) {
+        // A text box takes no control characters; Enter and Tab never reach it.
+        if (cp < 32 || cp == 127) continue;
+        KeyFilterResult r = keyfilter(static_cast<int>(cp), 0);
+        if (r.key > 0) appendUtf8(out, static_cast<char32_t>(r.key));
+    }
+    return out;
+}
+
+Roster::Roster(Workspace& ws, Dialogs& dialogs) : m_ws(ws), m_dialogs(dialogs) {}
+
+int Roster::takeFocus() {
+    int f = m_focus;
+    m_focus = kNoFocus;
+    return f;
+}
+
+void Roster::open() {
+    m_dialogs.busy(false);
+    fillList();
+    name.clear();
+    index.clear();
+    group = 1;
+    inPlay = true;
+    m_selected = 0;
+    m_pickedEntry.clear();
+    m_editMode = false;
+    m_changed = false;
+    m_added = false;
+    m_saved = false;
+}
+
+void Roster::fillList() {
+    list.clear();
+    const std::int16_t count = m_ws.playercount();
+    for (long long n = 1; n <= count; ++n)
+        if (m_ws.readplayer(n)) list.push_back(listName(m_ws.player));
+    std::sort(list.begin(), list.end());
+}
+
+void Roster::putInList(const std::string& entry) {
+    list.push_back(entry);
+    std::sort(list.begin(), list.end());
+}
+
+void Roster::setName(const std::string& text) {
+    if (text == name) return;
+    name = text;
+    m_changed = true;
+}
+
+void Roster::setIndex(const std::string& text) {
+    if (text == index) return;
+    index = text;
+    m_changed = true;
+}
+
+void Roster::setGroup(int g) {
+    if (g == group) return;
+    group = g;
+    m_changed = true;
+}
+
+void Roster::setInPlay(bool yes) {
+    if (yes == inPlay) return;
+    inPlay = yes;
+    m_changed = true;
+}
+
+void Roster::emptyBoxes() {
+    setName("");
+    setIndex("");
+}
+
+void Roster::pick(const std::string& entry) {
+    const std::string wanted = trimBlanks(entry);
+    const std::int16_t count = m_ws.playercount();
+    int found = 0;
+    for (long long n = 1; n <= count && found == 0; ++n)
+        if (m_ws.readplayer(n) && listName(m_ws.player) == wanted) found = static_cast<int>(n);
+    if (found > 0) {
+        pickRecord(found);
+        m_pickedEntry = entry;
+    } else {
+        m_selected = 0;
+        m_pickedEntry.clear();
+    }
+    // Edit mode follows the click even when no record matched.
+    m_editMode = true;
+}
+
+void Roster::pickRecord(int n) {
+    m_editMode = true;
+    if (n < 1 || !m_ws.readplayer(n)) return;
+    const PlayerRecord& p = m_ws.player;
+    setName(cp1252ToUtf8(trimmed(p.Name)));
+    setIndex(trimNumtext(numtextSingle(p.HcIndex)));
+    // A group outside 1 to 4 shows no entry; "&Edit" then keeps it.
+    setGroup(p.Group >= 1 && p.Group <= kRosterGroups ? p.Group : 0);
+    setInPlay(p.InPlay == 'Y');
+    m_selected = n;
+    m_pickedEntry = listName(p);
+}
+
+// Name, index, course handicap, group and in-play flag from the boxes into
+// the current player record.
+void Roster::fillRecord() {
+    PlayerRecord& p = m_ws.player;
+    setText(p.Name, trimBlanks(utf8ToCp1252(name)));
+    p.HcIndex = toFloat32(val(index));
+    p.CourseHandicap = coursehcpRoster(p.HcIndex, m_ws.course.Slopes[2]);
+    if (group >= 1 && group <= kRosterGroups) p.Group = static_cast<std::int16_t>(group);
+    p.InPlay = inPlay ? 'Y' : 'N';
+}
+
+Roster::AddResult Roster::add() {
+    if (!namePresent(name)) {
+        m_focus = kNameBox;
+        return AddResult::NoName;
+    }
+    AddResult result = AddResult::NotStored;
+    // "1" passes the presence test but has never made a player.
+    if (name != "1") {
+        const long long n = m_ws.playercount() + 1;
+        m_ws.clrplayer();
+        m_selected = 0;
+        fillRecord();
+        // Every record carries the file's course (record 1 supplies it when
+        // the file is opened again, and a delete may make any record first).
+        m_ws.player.CourseNo = m_ws.currentCourseNo;
+        if (m_ws.player.HcIndex != 0) getesc(m_ws.player, m_ws.player.CourseHandicap);
+        if (n <= kMaxPlayers) {
+            if (m_ws.writeplayer(n)) putInList(listName(m_ws.player));
+            result = AddResult::Added;
+        } else {
+            m_dialogs.message("Maximum Players Reached", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
+                              "Attention");
+            result = AddResult::Full;
+        }
+    }
+    emptyBoxes();
+    m_added = true;
+    m_focus = kNameBox;
+    return result;
+}
+
+Roster::EditResult Roster::edit() {
+    if (!namePresent(name)) return EditResult::NoName;
+    if (m_selected == 0 || !m_ws.readplayer(m_selected)) {
+        m_focus = kNameBox;
+        return EditResult::NoPlayer;
+    }
+    const std::int16_t before = m_ws.player.CourseHandicap;
+    fillRecord();
+    // Net scores and the ESC limit depend on the course handicap alone.
+    if (m_ws.player.CourseHandicap != before) {
+        rerankRecord(m_ws.player, m_ws.course);
+        getesc(m_ws.player, m_ws.player.CourseHandicap);
+    }
+    if (m_ws.writeplayer(m_selected)) {
+        auto it = std::find(list.begin(), list.end(), m_pickedEntry);
+        if (it != list.end()) list.erase(it);
+        putInList(listName(m_ws.player));
+    }
+    emptyBoxes();
+    // The boxes are empty now: a later Edit must not overwrite this player
+    // with whatever is typed next.
+    m_selected = 0;
+    m_pickedEntry.clear();
+    m_saved = true;
+    return EditResult::Saved;
+}
+
+Roster::DeleteResult Roster::remove() {
+    m_editMode = false;
+    if (m_selected == 0) return DeleteResult::NoPlayer;
+    DeleteResult result = DeleteResult::Cancelled;
+    if (m_dialogs.message("Player and Games Will Be Purged!", Dialogs::Icon::Critical,
+                          Dialogs::Buttons::OkCancel, "Warning!") == Dialogs::Answer::Ok)
+        result = m_ws.deleteplayer(m_selected) ? DeleteResult::Deleted : DeleteResult::Failed;
+    fillList();
+    emptyBoxes();
+    m_selected = 0;
+    m_pickedEntry.clear();
+    return result;
+}
+
+void Roster::gtout() {
+    if (m_added || m_saved || !m_changed || !namePresent(name)) return;
+    if (m_dialogs.message("Save Entries?", Dialogs::Icon::Question, Dialogs::Buttons::YesNo, "") !=
+        Dialogs::Answer::Yes)
+        return;
+    if (m_editMode)
+        edit();
+    else
+        add();
+}
+
+}  // namespace teecard

@@ -1,0 +1,65 @@
+#pragma once
+// The settings screen `dflt`, caption "Program and Competition Settings":
+// four tabs over the settings record. Every way of closing it saves.
+
+#include <QWidget>
+#include <array>
+
+#include "screens/settings_form.hpp"
+#include "ui/screen.hpp"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace teecard {
+
+class SettingsScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsScreen(AppContext& ctx, QWidget* parent = nullptr);
+
+    Screen& screen() { return *m_screen; }
+    // What the controls hold, as the form the core stores.
+    SettingsForm gather() const;
+    // "Sa&ve": stores the controls into the settings record and writes it.
+    void save();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void showForm(const SettingsForm& f);
+    void randomClicked();
+    void focusFirstBoxOfTab();
+
+    AppContext& m_ctx;
+    Screen* m_screen = nullptr;
+
+    QTabWidget* m_tabs = nullptr;
+    QCheckBox* m_calc = nullptr;      // chk4
+    QCheckBox* m_canadian = nullptr;  // chk5
+    QCheckBox* m_stats = nullptr;     // chk1
+    QCheckBox* m_tips = nullptr;      // Chk3
+    QLineEdit* m_title = nullptr;
+    std::array<QLineEdit*, 6> m_allowances{};  // Text4(0..5)
+    QLineEdit* m_multiplier = nullptr;         // text3
+    std::array<QLineEdit*, 6> m_holes{};       // Text2(0..5)
+    QLineEdit* m_wager = nullptr;              // Text1
+    QRadioButton* m_average = nullptr;         // Option1
+    QRadioButton* m_carry = nullptr;           // Option2
+    QGroupBox* m_allowFrame = nullptr;
+    QLabel* m_tipLine = nullptr;
+    // Areas where moving the mouse shows their tip (or clears the line).
+    QHash<QWidget*, int> m_areaTips;
+};
+
+}  // namespace teecard

@@ -1,0 +1,165 @@
+// new-competition and attach, run as a script would.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "../temp_folder.hpp"
+#include "cli_run.hpp"
+#include "data/workspace.hpp"
+
+using namespace teecard;
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A data folder with course settings PINE (slope 123) and OAK (slope 130);
+// with `players`, LEAGUE.REC holds ADAMS (index 10.0, CH 11) and BAKER (no
+// index, CH 7) on course 1.
+void writeFolder(const std::filesystem::path& dir, bool players) {
+    Workspace ws;
+    ws.openfiles(dir);
+    const char* names[] = {"PINE", "OAK"};
+    const std::int16_t slopes[] = {123, 130};
+    for (int i = 0; i < 2; ++i) {
+        ws.course = CourseRecord{};
+        setText(ws.course.CourseName, names[i]);
+        ws.course.Slopes = {0, 0, slopes[i]};
+        ws.writecourse(i + 1);
+    }
+    if (!players) return;
+    ws.opencompetition("LEAGUE.REC");
+    const char* who[] = {"ADAMS", "BAKER"};
+    const float index[] = {10.0f, 0.0f};
+    const std::int16_t ch[] = {11, 7};
+    for (int i = 0; i < 2; ++i) {
+        ws.clrplayer();
+        setText(ws.player.Name, who[i]);
+        ws.player.CourseNo = 1;
+        ws.player.HcIndex = index[i];
+        ws.player.CourseHandicap = ch[i];
+        ws.writeplayer(i + 1);
+    }
+}
+
+PlayerRecord stored(const std::filesystem::path& dir, int n) {
+    Workspace ws;
+    ws.DataFolder = dir;
+    ws.opencompetition("LEAGUE.REC");
+    ws.readplayer(n);
+    return ws.player;
+}
+
+} // namespace
+
+TEST(CliNewCompetition, NamesFollowTheNamingRules) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"league", "LEAGUE.REC"}, {"LONGNAME12", "LONGNAME.REC"}, {"CLUB.", "CLUB.REC"},
+        {"CUP.TXT", "CUP.REC"},   {"cup.rec", "CUP.REC"},
+    };
+    for (const auto& [typed, made] : cases) {
+        TempFolder dir;
+        writeFolder(dir.path(), false);
+        CliRun r = cli({"--data-folder", q(dir.path()), "new-competition", typed});
+        EXPECT_EQ(r.code, 0) << typed << ": " << r.err;
+        EXPECT_EQ(r.out, std::string(made) + "\n");
+        EXPECT_EQ(r.err, "");
+        QStringList want{"Courses.fpl", QString::fromLatin1(made), "Settings.fpl"};
+        want.sort();
+        EXPECT_EQ(filesIn(dir.path()), want);
+        EXPECT_EQ(std::filesystem::file_size(dir.path() / made), 0u);
+    }
+}
+
+TEST(CliNewCompetition, RefusalsMakeNothing) {
+    TempFolder dir;
+    writeFolder(dir.path(), true);
+    const std::string league = fileBytes(dir.path() / "LEAGUE.REC");
+    struct Case {
+        const char* typed;
+        const char* err; // nullptr: any short description
+    };
+    const Case cases[] = {
+        {"League", "Filename In Use\n"},
+        {"league.txt", "Filename In Use\n"},
+        {"a/b", "Bad Filename!\n"},
+        {"VERYLONGNAME.TXT", "Bad Filename!\n"},
+        {"..", nullptr}, // not a name: the window only beeps
+    };
+    for (const Case& c : cases) {
+        CliRun r = cli({"--data-folder", q(dir.path()), "new-competition", c.typed});
+        EXPECT_EQ(r.code, 1) << c.typed;
+        EXPECT_EQ(r.out, "") << c.typed;
+        if (c.err)
+            EXPECT_EQ(r.err, c.err);
+        else
+            EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}));
+    EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), league);
+
+    EXPECT_EQ(cli({"--data-folder", q(dir.path()), "new-competition"}).code, 2);
+    EXPECT_EQ(cli({"--data-folder", q(dir.path()), "new-competition", "a", "b"}).code, 2);
+
+    // The window opens only when a course setting exists.
+    TempFolder bare;
+    CliRun r = cli({"--data-folder", q(bare.path()), "new-competition", "cup"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Enter Course Rating First\n");
+    EXPECT_EQ(filesIn(bare.path()), (QStringList{"Courses.fpl", "Settings.fpl"}));
+}
+
+TEST(CliAttach, WritesTheCourseIntoEveryRecord) {
+    TempFolder dir;
+    writeFolder(dir.path(), true);
+    CliRun r = cli(
+        {"--data-folder", q(dir.path()), "attach", "--competition", "league.rec", "--course", "2"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(stored(dir.path(), 1).CourseNo, 2);
+    EXPECT_EQ(stored(dir.path(), 1).CourseHandicap, 12); // 130 × 10.0 / 113 = 11.5
+    EXPECT_EQ(stored(dir.path(), 2).CourseNo, 2);
+    EXPECT_EQ(stored(dir.path(), 2).CourseHandicap, 7); // no index: kept
+}
+
+TEST(CliAttach, RefusalsChangeNothing) {
+    TempFolder dir;
+    writeFolder(dir.path(), true);
+    const std::string league = fileBytes(dir.path() / "LEAGUE.REC");
+    const QString folder = q(dir.path());
+    for (const char* course : {"0", "3", "-1"}) {
+        CliRun r = cli(
+            {"--data-folder", folder, "attach", "--competition", "LEAGUE.REC", "--course", course});
+        EXPECT_EQ(r.code, 1) << course;
+        EXPECT_FALSE(r.err.empty());
+    }
+    CliRun missing =
+        cli({"--data-folder", folder, "attach", "--competition", "CUP.REC", "--course", "1"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.err, "File Not Found!\n");
+    CliRun path =
+        cli({"--data-folder", folder, "attach", "--competition", "../LEAGUE.REC", "--course", "1"});
+    EXPECT_EQ(path.code, 1);
+    EXPECT_EQ(path.err, "Bad Filename!\n");
+    EXPECT_EQ(cli({"--data-folder", folder, "attach", "--competition", "LEAGUE.REC"}).code, 2);
+    EXPECT_EQ(cli({"--data-folder", folder, "attach", "--course", "1"}).code, 2);
+    EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), league);
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}));
+}
+
+TEST(CliAttach, AnEmptyCompetitionFileKeepsNoCourse) {
+    TempFolder dir;
+    writeFolder(dir.path(), false);
+    CliRun made = cli({"--data-folder", q(dir.path()), "new-competition", "cup"});
+    ASSERT_EQ(made.code, 0) << made.err;
+    CliRun r = cli(
+        {"--data-folder", q(dir.path()), "attach", "--competition", "CUP.REC", "--course", "1"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "CUP.REC"), 0u);
+}

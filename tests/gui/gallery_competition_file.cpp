@@ -1,0 +1,50 @@
+// The competition file screen in the gallery: as it opens, and with a file
+// picked.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <fstream>
+
+#include "gallery.hpp"
+#include "screens/competition_file_screen.hpp"
+
+using namespace teecard;
+
+namespace {
+
+// A second course setting and two more competition files beside the league.
+void addSamples(GuiFixture& f) {
+    const CourseRecord keep = f.ws.course;
+    f.ws.course = CourseRecord{};
+    setText(f.ws.course.CourseName, "OAK HILLS BLUE");
+    f.ws.course.Slopes = {128, 132, 130};
+    f.ws.writecourse(2);
+    f.ws.course = keep;
+    for (const char* name : {"CUP2024.REC", "Seniors.rec"})
+        std::ofstream(f.folder.path() / name);
+}
+
+QWidget* openScreen(GuiFixture& f, const QString& pick, const QString& typed) {
+    addSamples(f);
+    auto* w = new CompetitionFileScreen(f.ctx);
+    w->show();
+    w->activateWindow();
+    // Becoming active chooses the first course; a pick then takes the file's.
+    if (!QTest::qWaitForWindowActive(w)) return w;
+    auto* list = w->findChild<QListWidget*>("File1");
+    if (!pick.isEmpty())
+        for (QListWidgetItem* item : list->findItems(pick, Qt::MatchExactly))
+            item->setSelected(true);
+    if (!typed.isEmpty()) w->findChild<QLineEdit*>("Text1")->setText(typed);
+    return w;
+}
+
+const GalleryEntry kTfil("tfil", [](GuiFixture& f) {
+    return openScreen(f, QStringLiteral("LEAGUE.REC"), {});
+});
+const GalleryEntry kTfilNew("tfil_new", [](GuiFixture& f) {
+    return openScreen(f, {}, QStringLiteral("CLUBCUP"));
+});
+
+} // namespace

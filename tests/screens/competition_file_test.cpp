@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/conv.hpp"
+#include "data/workspace.hpp"
+#include "screens/competition_file.hpp"
+#include "temp_folder.hpp"
+#include "ui/dialogs.hpp"
+
+using namespace teecard;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void touch(const fs::path& p, const std::string& bytes = {}) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A data folder with two course settings, PINE VALLEY WHITE (1, slope 123)
+// and OAK HILLS (2, slope 130), and LEAGUE.REC with three players on course
+// 1: ADAMS (index 8.0), BAKER (index 10.0) and CLARK (no index, CH 7). The
+// screen is open and active, as the main window leaves it: no competition
+// file open.
+struct Folder {
+    Folder() {
+        {
+            Workspace writer;
+            writer.openfiles(dir.path());
+            const char* courses[] = {"PINE VALLEY WHITE", "OAK HILLS"};
+            const std::int16_t slopes[] = {123, 130};
+            for (int i = 0; i < 2; ++i) {
+                writer.course = CourseRecord{};
+                setText(writer.course.CourseName, courses[i]);
+                writer.course.Slopes = {120, 125, slopes[i]};
+                writer.writecourse(i + 1);
+            }
+            writer.opencompetition("LEAGUE.REC");
+            const char* names[] = {"ADAMS", "BAKER", "CLARK"};
+            const float index[] = {8.0f, 10.0f, 0.0f};
+            const std::int16_t ch[] = {9, 11, 7};
+            for (int i = 0; i < 3; ++i) {
+                writer.clrplayer();
+                setText(writer.player.Name, names[i]);
+                writer.player.CourseNo = 1;
+                writer.player.HcIndex = index[i];
+                writer.player.CourseHandicap = ch[i];
+                writer.player.EscLimit = 5;
+                writer.player.NetHoles[0] = 3;
+                writer.player.Net = 70.5;
+                writer.writeplayer(i + 1);
+            }
+        }
+        ws.openfiles(dir.path());
+        screen.open();
+        screen.activate();
+    }
+
+    PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") {
+        Workspace other;
+        other.DataFolder = dir.path();
+        other.opencompetition(file);
+        other.readplayer(n);
+        return other.player;
+    }
+    std::vector<std::string> folderNames() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder dir;
+    Workspace ws;
+    ScriptedDialogs dialogs;
+    CompetitionFile screen{ws, dialogs};
+};
+
+} // namespace
+
+TEST(CompetitionFileNames, NamingRulesCompleteTheTypedName) {
+    struct Case {
+        const char* typed;
+        const char* made; // "" = no rule covers it
+    };
+    const Case cases[] = {
+        {"LEAGUE", "LEAGUE.REC"},
+        {"LONGNAME12", "LONGNAME.REC"},
+        {"CLUB.", "CLUB.REC"},
+        {"CUP.TXT", "CUP.REC"},
+        {"CUP.REC", "CUP.REC"},
+        {"MY.RECORDS", "MY.RECORDS"},
+        {"CUP.TX", "CU.REC"},
+        {"ABCDEFGHIJ.", "ABCDEFGHIJ.REC"},
+        {"ABCDEFG.TXTX", "ABCDEFG.REC"},
+        {"A.B", ""},
+        {"VERYLONGNAME.TXT", ""},
+        {"ABCDEFGHIJK.", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(completeFileName(c.typed), c.made) << c.typed;
+}
+
+TEST(CompetitionFileNames, OnlyPlainNamesEndingInRecAreMade) {
+    struct Case {
+        const char* name;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"LEAGUE.REC", true}, {"MY CUP.REC", true},  {".REC", false},
+        {"", false},          {"A/B.REC", false},    {"A\\B.REC", false},
+        {"X..REC", false},    {"MY.RECORDS", false}, {"CUP.REC.", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(acceptableFileName(c.name), c.ok) << c.name;
+}
+
+TEST(CompetitionFileNames, FailureMessages) {
+    using F = FileFailure;
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::BadFileName)), "Bad Filename!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileNotFound)), "File Not Found!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileAlreadyOpen)), "File Already Open!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileInUse)), "Filename in Use!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::Other, 75)), "Error # 75");
+    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(ENOENT)), "File Not Found!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(EEXIST)), "Filename in Use!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(ENAMETOOLONG)), "Bad Filename!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(EACCES)), "Error # 70");
+}
+
+TEST(CompetitionFileLists, FilesMatchRecInAnyCaseSortedWithoutCase) {
+    TempFolder dir;
+    for (const char* name :
+         {"league.rec", "Cup.Rec", "ZEBRA.REC", "notes.txt", "rec", ".rec", "bak.rec.old"})
+        touch(dir.path() / name);
+    fs::create_directory(dir.path() / "folder.rec");
+    EXPECT_EQ(competitionFiles(dir.path()),
+              (std::vector<std::string>{"Cup.Rec", "league.rec", "ZEBRA.REC"}));
+    EXPECT_EQ(findInFolder(dir.path(), "LEAGUE.REC"), "league.rec");
+    EXPECT_EQ(findInFolder(dir.path(), "cup.rec"), "Cup.Rec");
+    EXPECT_EQ(findInFolder(dir.path(), "OTHER.REC"), "");
+}
+
+TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
+    Folder f;
+    ASSERT_EQ(f.screen.courses.size(), 2u);
+    EXPECT_EQ(f.screen.courses[0], "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
+    EXPECT_EQ(f.screen.courses[1], "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
+    EXPECT_EQ(f.ws.courseCountValue, 2);
+}
+
+TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
+    Folder f;
+    f.ws.currentCourseNo = 1;
+    f.screen.pickFile("LEAGUE.REC"); // chooses the file's course, PINE VALLEY
+    EXPECT_EQ(f.ws.currentCourseNo, 1);
+    f.screen.activate(); // back from another screen
+    EXPECT_EQ(f.screen.courseIndex, 0);
+    EXPECT_EQ(f.ws.currentCourseNo, 2);
+    EXPECT_EQ(trimmed(f.ws.course.CourseName), "OAK HILLS");
+    EXPECT_EQ(f.ws.course.Slopes[2], 130);
+}
+
+TEST(CompetitionFileScreen, PickingAFileOpensItWithItsCourse) {
+    Folder f;
+    f.screen.pickFile("league.rec");
+    EXPECT_EQ(f.screen.selectedFile, "LEAGUE.REC");
+    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+    EXPECT_TRUE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.playerCountValue, 3);
+    EXPECT_EQ(f.screen.courseIndex, 1);
+    EXPECT_EQ(f.ws.currentCourseNo, 1);
+    EXPECT_EQ(trimmed(f.ws.course.CourseName), "PINE VALLEY WHITE");
+    EXPECT_FALSE(f.ws.competitionLoaded); // only Continue confirms it
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(CompetitionFileScreen, PickingAFileWhoseCourseIsGoneOrEmptyKeepsTheListsChoice) {
+    Folder f;
+    {
+        Workspace w;
+        w.DataFolder = f.dir.path();
+        w.opencompetition("OLD.REC");
+        w.clrplayer();
+        setText(w.player.Name, "EVANS");
+        w.player.CourseNo = 9; // deleted long ago
+        w.writeplayer(1);
+        w.opencompetition("EMPTY.REC");
+    }
+    f.screen.refreshFiles();
+    f.screen.pickFile("OLD.REC");
+    EXPECT_EQ(f.screen.courseIndex, 0);
+    EXPECT_EQ(trimmed(f.ws.course.CourseName), "OAK HILLS");
+    EXPECT_EQ(f.ws.currentCourseNo, 9);
+
+    f.screen.chooseCourse(1);
+    f.screen.pickFile("EMPTY.REC");
+    EXPECT_TRUE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.playerCountValue, 0);
+    EXPECT_EQ(f.screen.courseIndex, 1);
+    EXPECT_EQ(f.ws.currentCourseNo, 1);
+}
+
+TEST(CompetitionFileScreen, PickingAFileGoneSinceTheListWasMadeMakesNothing) {
+    Folder f;
+    fs::remove(f.dir.path() / "LEAGUE.REC");
+    f.screen.pickFile("LEAGUE.REC");
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0].text, "File Not Found!");
+    EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
+    EXPECT_TRUE(f.screen.files.empty());
+    EXPECT_EQ(f.screen.selectedFile, "");
+}
+
+TEST(CompetitionFileScreen, ContinueAttachesTheChosenCourseToEveryPlayer) {
+    Folder f;
+    const std::string before = fileBytes(f.dir.path() / "LEAGUE.REC");
+    f.screen.pickFile("LEAGUE.REC");
+    f.screen.chooseCourse(0); // OAK HILLS, setting 2, total slope 130
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    EXPECT_TRUE(f.screen.attached);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    const std::int16_t ch[] = {9, 12, 7}; // 130 × 8 / 113 = 9.2; × 10 = 11.5; no index keeps 7
+    for (int n = 1; n <= 3; ++n) {
+        PlayerRecord p = f.stored(n);
+        EXPECT_EQ(p.CourseNo, 2) << n;
+        EXPECT_EQ(p.CourseHandicap, ch[n - 1]) << n;
+        EXPECT_EQ(p.EscLimit, 5);
+        EXPECT_EQ(p.NetHoles[0], 3);
+        EXPECT_EQ(p.Net, 70.5);
+    }
+    // Nothing else in the file moved: only the two fields of each record.
+    std::string after = fileBytes(f.dir.path() / "LEAGUE.REC");
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        std::size_t offset = i % PlayerRecord::Size;
+        if (offset == 28 || offset == 29 || offset == 36 || offset == 37) continue;
+        ASSERT_EQ(after[i], before[i]) << "byte " << i;
+    }
+    EXPECT_EQ(f.ws.currentCourseNo, 2);
+    EXPECT_TRUE(f.ws.competitionLoaded);
+    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+}
+
+TEST(CompetitionFileScreen, ContinueOnAnEmptyFileChangesNothing) {
+    Folder f;
+    touch(f.dir.path() / "EMPTY.REC");
+    f.screen.refreshFiles();
+    f.screen.pickFile("EMPTY.REC");
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    EXPECT_EQ(fs::file_size(f.dir.path() / "EMPTY.REC"), 0u);
+    EXPECT_EQ(f.ws.currentCourseNo, 2);
+    EXPECT_TRUE(f.ws.competitionLoaded);
+}
+
+TEST(CompetitionFileScreen, ContinueMakesANewFileByTheNamingRules) {
+    Folder f;
+    f.screen.newNameChanged(" league2 ");
+    f.screen.leaveNewName();
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    EXPECT_EQ(f.screen.madeFile, "LEAGUE2.REC");
+    ASSERT_TRUE(fs::exists(f.dir.path() / "LEAGUE2.REC"));
+    EXPECT_EQ(fs::file_size(f.dir.path() / "LEAGUE2.REC"), 0u);
+    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE2.REC");
+    EXPECT_TRUE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.playercount(), 0);
+    EXPECT_EQ(f.ws.currentCourseNo, 2);
+    EXPECT_TRUE(f.ws.competitionLoaded);
+    EXPECT_EQ(f.screen.files, (std::vector<std::string>{"LEAGUE.REC", "LEAGUE2.REC"}));
+}
+
+TEST(CompetitionFileScreen, ANameInUseInAnyCaseIsRefused) {
+    Folder f;
+    const std::string before = fileBytes(f.dir.path() / "LEAGUE.REC");
+    f.screen.newNameChanged("League");
+    f.screen.leaveNewName();
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    const auto& m = f.dialogs.messages[0];
+    EXPECT_EQ(m.text, "Filename In Use");
+    EXPECT_EQ(m.icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(m.buttons, Dialogs::Buttons::Ok);
+    EXPECT_EQ(m.title, "Teecard");
+    EXPECT_EQ(f.screen.newName, "");
+    EXPECT_TRUE(f.screen.takeNewNameFocus());
+    EXPECT_EQ(fileBytes(f.dir.path() / "LEAGUE.REC"), before);
+    EXPECT_FALSE(f.ws.competitionLoaded);
+
+    // A lower-case file on disk is the same name.
+    fs::rename(f.dir.path() / "LEAGUE.REC", f.dir.path() / "cup.rec");
+    f.screen.newNameChanged("CUP.TXT");
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.dialogs.messages.back().text, "Filename In Use");
+    EXPECT_EQ(f.folderNames(),
+              (std::vector<std::string>{"Courses.fpl", "Settings.fpl", "cup.rec"}));
+}
+
+TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
+    struct Case {
+        const char* typed;
+        const char* message; // "" = the beep alone
+    };
+    const Case cases[] = {
+        {"A/B", "Bad Filename!"},
+        {"..\\X", ""},
+        {"X\\Y.REC", "Bad Filename!"},
+        {"A.B", "Bad Filename!"},
+        {"VERYLONGNAME.TXT", "Bad Filename!"},
+        {"CUP.REC.", "Bad Filename!"},
+        {"AB.C", "Bad Filename!"},
+        {"!CUP", ""},
+        {"0CUP", ""},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        f.screen.newNameChanged(c.typed);
+        EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay) << c.typed;
+        if (*c.message) {
+            ASSERT_EQ(f.dialogs.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(f.dialogs.messages[0].text, c.message);
+            EXPECT_EQ(f.dialogs.messages[0].title, "Teecard");
+            EXPECT_EQ(f.dialogs.beeps, 0);
+        } else {
+            EXPECT_TRUE(f.dialogs.messages.empty()) << c.typed;
+            EXPECT_EQ(f.dialogs.beeps, 1) << c.typed;
+        }
+        EXPECT_EQ(f.folderNames(),
+                  (std::vector<std::string>{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}))
+            << c.typed;
+        EXPECT_FALSE(f.ws.competitionLoaded);
+    }
+}
+
+TEST(CompetitionFileScreen, ExitAnywayQuestions) {
+    Folder f;
+    f.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    ASSERT_EQ(f.dialogs.messages.size(), 2u);
+    for (const auto& m : f.dialogs.messages) {
+        EXPECT_EQ(m.text, "No File Selected. Exit Anyway?");
+        EXPECT_EQ(m.icon, Dialogs::Icon::Question);
+        EXPECT_EQ(m.buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(m.title, "Attention");
+    }
+    EXPECT_FALSE(f.ws.competitionLoaded);
+
+    // Without course settings a picked file is not attached.
+    TempFolder bare;
+    touch(bare.path() / "CUP.REC");
+    Workspace ws;
+    ws.openfiles(bare.path());
+    ScriptedDialogs dialogs;
+    CompetitionFile screen(ws, dialogs);
+    screen.open();
+    screen.activate();
+    EXPECT_EQ(screen.courseIndex, -1);
+    screen.pickFile("CUP.REC");
+    EXPECT_EQ(screen.continueClicked(), CompetitionFile::Outcome::Close);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "No Course Setting. Exit Anyway?");
+    EXPECT_FALSE(ws.competitionLoaded);
+    EXPECT_FALSE(screen.attached);
+}
+
+TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {
+    Folder f;
+    f.screen.pickFile("LEAGUE.REC");
+    setText(f.ws.course.CourseName, "EDITED IN MEMORY");
+    f.ws.settings.TitleBuf[0] = 77; // built in memory, not on disk
+    const std::string settingsOnDisk = fileBytes(f.dir.path() / "Settings.fpl");
+    f.screen.leaveNewName();
+    EXPECT_EQ(f.screen.selectedFile, "");
+    EXPECT_FALSE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.playercount(), 0);
+    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+    EXPECT_TRUE(f.ws.coursesOpen());
+    EXPECT_TRUE(f.ws.settingsOpen());
+    EXPECT_EQ(trimmed(f.ws.course.CourseName), "EDITED IN MEMORY");
+    EXPECT_EQ(f.ws.settings.TitleBuf[0], 77);
+    EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settingsOnDisk);
+    // Continue now works on the new name: none typed.
+    f.dialogs.answers = {Dialogs::Answer::No};
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.dialogs.messages.back().text, "No File Selected. Exit Anyway?");
+}
+
+TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
+    Folder f;
+    f.screen.deleteFile(); // no file chosen yet: nothing happens
+    EXPECT_TRUE(f.dialogs.messages.empty());
+
+    f.screen.pickFile("LEAGUE.REC");
+    f.dialogs.answers = {Dialogs::Answer::No};
+    f.screen.deleteFile();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    const auto& m = f.dialogs.messages[0];
+    EXPECT_EQ(m.text, "Are You Sure You Want To Delete LEAGUE.REC?");
+    EXPECT_EQ(m.icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(m.buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(m.title, "Attention!");
+    EXPECT_TRUE(fs::exists(f.dir.path() / "LEAGUE.REC"));
+    EXPECT_TRUE(f.ws.competitionOpen());
+
+    f.screen.deleteFile(); // Yes
+    EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
+    EXPECT_FALSE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.CompetitionFileName, "");
+    EXPECT_EQ(f.screen.selectedFile, "");
+    EXPECT_TRUE(f.screen.files.empty());
+    EXPECT_EQ(f.dialogs.messages.size(), 2u);
+}
+
+TEST(CompetitionFileScreen, DeleteOffersTheFileTheMainWindowLoaded) {
+    Folder f;
+    f.ws.opencompetition("LEAGUE.REC");
+    f.ws.competitionLoaded = true;
+    f.screen.deleteFile();
+    EXPECT_EQ(f.dialogs.messages.at(0).text, "Are You Sure You Want To Delete LEAGUE.REC?");
+    EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
+    EXPECT_EQ(f.ws.CompetitionFileName, "");
+
+    // A file gone behind the program's back is reported.
+    f.ws.CompetitionFileName = "GONE.REC";
+    f.screen.deleteFile();
+    EXPECT_EQ(f.dialogs.messages.back().text, "File Not Found!");
+    EXPECT_EQ(f.dialogs.messages.back().icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(f.dialogs.messages.back().title, "Teecard");
+}
+
+TEST(CompetitionFileScreen, CreatingNeverReplacesAFile) {
+    TempFolder dir;
+    touch(dir.path() / "CUP.REC", "keep");
+    EXPECT_EQ(createCompetitionFile(dir.path(), "CUP.REC").failure, FileFailure::FileInUse);
+    EXPECT_EQ(createCompetitionFile(dir.path(), "cup.rec").failure, FileFailure::FileInUse);
+    EXPECT_EQ(fileBytes(dir.path() / "CUP.REC"), "keep");
+    EXPECT_EQ(createCompetitionFile(dir.path() / "missing", "NEW.REC").failure,
+              FileFailure::FileNotFound);
+    EXPECT_TRUE(createCompetitionFile(dir.path(), "NEW.REC").ok());
+    EXPECT_EQ(fs::file_size(dir.path() / "NEW.REC"), 0u);
+}
