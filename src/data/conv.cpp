@@ -169,6 +169,18 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+std::u32string utf8ToCodePoints(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) out += nextCodePoint(utf8, i);
+    return out;
+}
+
+std::string codePointsToUtf8(std::u32string_view codePoints) {
+    std::string out;
+    for (char32_t c : codePoints) appendUtf8(out, c);
+    return out;
+}
+
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -55,6 +55,10 @@ std::string dateText10(const Date& d);
 std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view utf8);
 
+// UTF-8 to code points (a malformed sequence gives U+FFFD) and back.
+std::u32string utf8ToCodePoints(std::string_view utf8);
+std::string codePointsToUtf8(std::u32string_view codePoints);
+
 // Upper-case letters of Windows-1252 text (ASCII and the accented letters).
 std::string upperCp1252(std::string_view bytes);
 std::string lowerCp1252(std::string_view bytes);

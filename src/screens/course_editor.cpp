@@ -26,47 +26,6 @@ std::int16_t wholeValue(const std::string& text) {
     return toInt16(val(text));
 }
 
-// Code points of UTF-8 text; a malformed byte counts as U+FFFD.
-std::vector<char32_t> codePoints(const std::string& s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
-    }
-    return out;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 bool isCompetitionFile(const std::filesystem::path& p) {
     std::string ext = p.extension().string();
@@ -103,15 +62,6 @@ std::string totalRatingText(double front, double back) {
 long long totalSlope(long long front, long long back) {
     if (front == 0 || back == 0) return front + back;
     return static_cast<long long>(roundHalfEven(static_cast<double>(front + back) / 2.0 + 0.01));
-}
-
-std::string typedThroughFilter(const std::string& utf8, int mode) {
-    std::string out;
-    for (char32_t cp : codePoints(utf8)) {
-        KeyFilterResult r = keyfilter(static_cast<int>(cp), mode);
-        if (r.key >= 32) appendUtf8(out, static_cast<char32_t>(r.key));
-    }
-    return out;
 }
 
 Status renumberCompetitions(Workspace& ws, int deleted) {

@@ -12,6 +12,7 @@
 #include "data/records.hpp"
 #include "data/safe_file.hpp"
 #include "data/status.hpp"
+#include "ui/keyfilter.hpp"
 
 namespace teecard {
 
@@ -32,9 +33,6 @@ std::string totalRatingText(double front, double back);
 // goes up); when either is 0, their sum.
 long long totalSlope(long long front, long long back);
 
-// A text as typed key by key into a box with keystroke filter `mode`: refused
-// keys and control characters are dropped, mode 0 gives capitals (UTF-8).
-std::string typedThroughFilter(const std::string& utf8, int mode);
 
 // After course setting `deleted` has left the course file, the settings
 // behind it have moved up by one. Every competition file of the data folder

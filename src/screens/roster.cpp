@@ -12,62 +12,12 @@ namespace teecard {
 
 namespace {
 
-std::vector<char32_t> codePoints(std::string_view s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // The list shows a player as his stored name, trimmed.
 std::string listName(const PlayerRecord& p) { return cp1252ToUtf8(trimmed(p.Name)); }
 
 }  // namespace
 
-std::string typedName(std::string_view utf8) {
-    std::string out;
-    for (char32_t cp : codePoints(utf8)) {
-        // A text box takes no control characters; Enter and Tab never reach it.
-        if (cp < 32 || cp == 127) continue;
-        KeyFilterResult r = keyfilter(static_cast<int>(cp), 0);
-        if (r.key > 0) appendUtf8(out, static_cast<char32_t>(r.key));
-    }
-    return out;
-}
+std::string typedName(std::string_view utf8) { return typedThroughFilter(utf8, 0); }
 
 Roster::Roster(Workspace& ws, Dialogs& dialogs) : m_ws(ws), m_dialogs(dialogs) {}
 

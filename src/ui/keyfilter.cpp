@@ -1,5 +1,7 @@
 #include "ui/keyfilter.hpp"
 
+#include "data/conv.hpp"
+
 namespace teecard {
 
 namespace {
@@ -43,6 +45,16 @@ KeyFilterResult keyfilter(int key, int mode, bool hasSelection, int cursor, int 
     if (r.key >= 32 && !hasSelection && cursor < textLength) r.overtype = true;
     if (r.key == kKeyEnter) r.key = 0;
     return r;
+}
+
+std::string typedThroughFilter(std::string_view utf8, int mode) {
+    std::u32string out;
+    for (char32_t cp : utf8ToCodePoints(utf8)) {
+        if (cp < 32 || cp == 127) continue;
+        KeyFilterResult r = keyfilter(static_cast<int>(cp), mode);
+        if (r.key > 0) out += static_cast<char32_t>(r.key);
+    }
+    return codePointsToUtf8(out);
 }
 
 }  // namespace teecard

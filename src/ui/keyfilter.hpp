@@ -6,6 +6,9 @@
 // Refused keys become 0 with a beep; Enter is always swallowed (0, no beep).
 // Any other mode returns the key unchanged and does nothing else.
 
+#include <string>
+#include <string_view>
+
 namespace teecard {
 
 inline constexpr int kKeyBackspace = 8;
@@ -23,5 +26,10 @@ struct KeyFilterResult {
 // is added at the end of the text.
 KeyFilterResult keyfilter(int key, int mode, bool hasSelection = false, int cursor = 0,
                           int textLength = 0);
+
+// A text as a box with filter `mode` receives it when typed key by key
+// (UTF-8 in and out): refused keys are dropped, mode 0 gives capitals, and
+// control characters (Enter and Tab included) never reach the box.
+std::string typedThroughFilter(std::string_view utf8, int mode);
 
 }  // namespace teecard
