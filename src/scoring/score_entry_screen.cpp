@@ -356,12 +356,7 @@ template <class S, class... Args> S* ScoreEntryScreen::openScreen(QPointer<S>& s
         slot->setAttribute(Qt::WA_DeleteOnClose);
         // Closing a screen brings the main window forward, which reloads it
         // (a desktop without a window manager would not activate it).
-        connect(slot, &QObject::destroyed, this, [this] {
-            if (m_ctx.ending) return;
-            raise();
-            activateWindow();
-            activate();
-        });
+        slot->installEventFilter(this);
     }
     slot->show();
     slot->raise();
@@ -514,6 +509,14 @@ void ScoreEntryScreen::applyFocus() {
 }
 
 bool ScoreEntryScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched != this && !m_ctx.ending) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow()) {
+            raise();
+            activateWindow();
+            activate();
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         // Leaving a box for another window or a menu is not leaving it.
         auto reason = static_cast<QFocusEvent*>(event)->reason();
