@@ -359,11 +359,7 @@ void CourseEditorScreen::closeEvent(QCloseEvent* event) {
     m_closing = true;
     m_editor.closed();
     m_screen->stopTips();
-    if (m_ctx.mainWindow && !m_ctx.ending) {
-        m_ctx.mainWindow->raise();
-        m_ctx.mainWindow->activateWindow();
-    }
-    event->accept();
+    event->accept();  // the main window comes forward as a screen closes
 }
 
 } // namespace teecard

@@ -309,11 +309,7 @@ void SettingsScreen::closeEvent(QCloseEvent* event) {
 
 void SettingsScreen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        close();
-        if (m_ctx.mainWindow) {
-            m_ctx.mainWindow->raise();
-            m_ctx.mainWindow->activateWindow();
-        }
+        close();  // the main window comes forward as a screen closes
         return;
     }
     QWidget::keyPressEvent(event);

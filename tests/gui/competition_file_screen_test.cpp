@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The sample league as the main window leaves it (LEAGUE.REC loaded, on
 // PINE VALLEY WHITE), with a second setting OAK HILLS of total slope 130;
 // BAKER's index is 10.0 and CLARK has no index and a course handicap of 7.

@@ -21,11 +21,6 @@ using Answer = Dialogs::Answer;
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The pars and handicap holes of the sample course, as they are typed: a 1
 // needs a Tab, and so does the 10 of hole 18 (it is complete only as "10").
 const char* const kParKeys = "443544345434544345";

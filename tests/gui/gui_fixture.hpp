@@ -3,6 +3,9 @@
 // for tests that drive the real screens.
 
 #include <QString>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "../temp_folder.hpp"
@@ -10,6 +13,12 @@
 #include "ui/dialogs.hpp"
 #include "ui/help_viewer.hpp"
 #include "ui/screen.hpp"
+
+// The whole content of a file, to compare files byte for byte.
+inline std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct GuiFixture {
     explicit GuiFixture(QString helpCollection = QStringLiteral(TEECARD_TEST_HELP))

@@ -23,11 +23,6 @@ using namespace teecard;
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Adds a record behind the sample league's four, as another visit would have.
 void appendPlayer(Workspace& ws, const char* name, float index, int group) {
     ws.clrplayer();

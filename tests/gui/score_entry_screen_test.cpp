@@ -21,11 +21,6 @@ using namespace teecard;
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Scor {
     explicit Scor(bool withRound = false) : window(f.ctx) {
         writeSampleLeague(f.ws, withRound);

@@ -24,11 +24,6 @@ using namespace teecard;
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Dflt {
     // `prepare` changes the settings record before the screen opens.
     explicit Dflt(const std::function<void(SettingsRecord&)>& prepare = {}) {
