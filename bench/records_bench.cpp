@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 // Record coding and file access, the work every screen and report repeats
 // for each player.
 
@@ -23,17 +25,25 @@ static void BM_EncodeDecodePlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeDecodePlayer);
 
+// The benchmark's own setup must work; there is nothing to measure otherwise.
+static void must(const Status& s) {
+    if (!s) {
+        std::fprintf(stderr, "%s\n", s.message.c_str());
+        std::abort();
+    }
+}
+
 static void BM_FillPlayersTwelve(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "teecard-bench";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Workspace ws;
-    ws.openfiles(dir);
-    ws.opencompetition("BENCH.REC");
+    must(ws.openfiles(dir));
+    must(ws.opencompetition("BENCH.REC"));
     for (int n = 1; n <= kMaxPlayers; ++n) {
         ws.clrplayer();
         setText(ws.player.Name, "PLAYER " + std::to_string(n));
-        ws.writeplayer(n);
+        must(ws.writeplayer(n));
     }
     for (auto _ : state) benchmark::DoNotOptimize(ws.fillplayers());
     ws.closefiles();

@@ -43,13 +43,17 @@ public:
         if (buttons == Buttons::YesNo) return Answer::Yes;
         if (buttons == Buttons::OkCancel) return Answer::Ok;
         m_err << text << "\n";
+        ++m_shown;
         return Answer::Ok;
     }
     void beep() override {}
     void busy(bool) override {}
+    // How many messages went to stderr so far.
+    std::size_t shown() const { return m_shown; }
 
 private:
     std::ostream& m_err;
+    std::size_t m_shown = 0;
 };
 
 // The parsed command line.

@@ -105,7 +105,7 @@ int add(Session& s, const CliArgs& args, std::ostream& out) {
     editor.nameLeft(); // "Adding New Setting. Clear Entries?" Yes
     typeValues(editor, args);
     editor.save();
-    if (!editor.lastError().empty()) throw Refusal{editor.lastError()};
+    if (!editor.lastError().empty()) return kExitRefused;  // the message is already on stderr
     out << editor.loaded << "\n";
     return kExitOk;
 }
@@ -118,7 +118,7 @@ int edit(Session& s, const CliArgs& args, std::ostream&) {
     pickSetting(editor, n);
     typeValues(editor, args);
     editor.save();
-    if (!editor.lastError().empty()) throw Refusal{editor.lastError()};
+    if (!editor.lastError().empty()) return kExitRefused;  // the message is already on stderr
     return kExitOk;
 }
 
@@ -128,11 +128,10 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
     editor.activate();
     pickSetting(editor, n);
     const CourseEditor::DeleteResult r = editor.remove();
+    // A failure's message is already on stderr.
+    if (!editor.lastError().empty()) return kExitRefused;
     if (r != CourseEditor::DeleteResult::Deleted)
-        throw Refusal{editor.lastError().empty()
-                          ? "Course setting " + std::to_string(n) + " was not deleted"
-                          : editor.lastError()};
-    if (!editor.lastError().empty()) throw Refusal{editor.lastError()};
+        throw Refusal{"Course setting " + std::to_string(n) + " was not deleted"};
     return kExitOk;
 }
 

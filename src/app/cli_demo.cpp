@@ -62,6 +62,10 @@ std::vector<int> card(Dice& dice, int ch) {
     return holes;
 }
 
+void require(const Status& s) {
+    if (!s) throw Refusal{s.message};
+}
+
 void enterCard(ScoreEntry& entry, int record, const std::vector<int>& holes, int putts) {
     entry.activate();
     entry.selectPlayer(record);
@@ -70,7 +74,7 @@ void enterCard(ScoreEntry& entry, int record, const std::vector<int>& holes, int
         entry.holeLeft(i);
     }
     entry.statChanged(3, std::to_string(putts));
-    entry.save();
+    if (entry.save() != ScoreEntry::SaveResult::Saved) throw Refusal{"The demo could not save a card"};
 }
 
 void addCourse(CourseEditor& editor, const DemoCourse& c) {
@@ -92,6 +96,7 @@ void addCourse(CourseEditor& editor, const DemoCourse& c) {
         editor.stripLeft(box);
     }
     editor.save();
+    if (!editor.lastError().empty()) throw Refusal{"The demo could not save a course setting"};
 }
 
 Date daysBefore(const Date& d, int days) {
@@ -128,13 +133,13 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
         roster.setIndex(kPlayers[i].index);
         roster.setGroup(1 + i / 4);
         roster.setInPlay(true);
-        roster.add();
+        if (roster.add() != Roster::AddResult::Added) throw Refusal{"The demo could not add a player"};
     }
 
     // The program switches a league uses.
     ws.settings.CalcHandicaps = 'Y';
     ws.settings.AllowStats = 'Y';
-    ws.writesettings();
+    require(ws.writesettings());
 
     // Past rounds, a week apart: each entered, then closed into the history
     // and the season.
@@ -157,12 +162,12 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
         how.slot = ws.settings.GamesCount;
         how.day = daysBefore(today, 7 * (kPastRounds - round));
         for (int n = 1; n <= ws.playercount(); ++n) {
-            ws.readplayer(n);
+            if (!ws.readplayer(n)) throw Refusal{"The demo could not read player " + std::to_string(n)};
             closeRoundRecord(ws.player, ws.course, how);
-            ws.writeplayer(n);
+            require(ws.writeplayer(n));
         }
         ws.settings.GamesCount = static_cast<std::int16_t>(ws.settings.GamesCount + 1);
-        ws.writesettings();
+        require(ws.writesettings());
     }
 
     // Today's round: nine cards are in so far.

@@ -5,10 +5,19 @@
 
 #include "app/cli.hpp"
 #include "app/startup.hpp"
+#include "data/file_io.hpp"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(teecard::kProgramName));
     QCoreApplication::setOrganizationName(QString::fromLatin1(teecard::kProgramName));
-    return teecard::runCli(QCoreApplication::arguments(), std::cout, std::cerr);
+    teecard::fileio::faultsFromEnvironment();
+    int code = teecard::runCli(QCoreApplication::arguments(), std::cout, std::cerr);
+    // Output that never arrived is no success either.
+    std::cout.flush();
+    if (!std::cout && code == 0) {
+        std::cerr << "Cannot write the output\n";
+        code = 1;
+    }
+    return code;
 }

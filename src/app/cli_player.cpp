@@ -62,6 +62,7 @@ int add(Session& s, const CliArgs& args, std::ostream&) {
     case Roster::AddResult::Added:
         return kExitOk;
     case Roster::AddResult::Full:
+    case Roster::AddResult::Failed:
         return kExitRefused;  // the message is already on stderr
     case Roster::AddResult::NotStored:
         throw Refusal{"the name \"1\" makes no player"};
@@ -82,6 +83,8 @@ int edit(Session& s, const CliArgs& args, std::ostream&) {
     switch (roster.edit()) {
     case Roster::EditResult::Saved:
         return kExitOk;
+    case Roster::EditResult::Failed:
+        return kExitRefused;  // the message is already on stderr
     case Roster::EditResult::NoPlayer:
         throw Refusal{"cannot read record " + std::to_string(n)};
     case Roster::EditResult::NoName:
@@ -96,7 +99,11 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
     Roster roster(s.ws, s.dialogs);
     roster.open();
     roster.pickRecord(n);
-    if (roster.remove() != Roster::DeleteResult::Deleted)
+    const std::size_t shown = s.dialogs.shown();
+    const Roster::DeleteResult r = roster.remove();
+    // A failure's message is already on stderr.
+    if (s.dialogs.shown() != shown) return kExitRefused;
+    if (r != Roster::DeleteResult::Deleted)
         throw Refusal{"cannot rebuild " + s.ws.CompetitionFileName + " without record " + std::to_string(n)};
     return kExitOk;
 }

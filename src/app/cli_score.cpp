@@ -52,6 +52,8 @@ int score(Session& s, const CliArgs& args, std::ostream&) {
     switch (entry.save()) {
     case ScoreEntry::SaveResult::Saved:
         return kExitOk;
+    case ScoreEntry::SaveResult::Failed:
+        return kExitRefused;  // the message is already on stderr
     case ScoreEntry::SaveResult::Incomplete:
         throw Refusal{"incomplete nine at hole " + std::to_string(entry.refusedHole() + 1)};
     case ScoreEntry::SaveResult::Nothing:
@@ -68,8 +70,10 @@ int clearScore(Session& s, const CliArgs& args, std::ostream&) {
     ScoreEntry entry(s.ws, s.dialogs);
     entry.activate();
     entry.selectPlayer(n);
+    const std::size_t shown = s.dialogs.shown();
     entry.clear();
-    return kExitOk;
+    // "Clear Score?" is answered Yes; any other message is a failure.
+    return s.dialogs.shown() == shown ? kExitOk : kExitRefused;
 }
 
 const CliCommand kStatus("status", {}, status,

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "app/startup.hpp"
+#include "data/file_io.hpp"
 #include "data/workspace.hpp"
 #include "scoring/score_entry_screen.hpp"
 #include "ui/help_viewer.hpp"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setOrganizationName(QString::fromLatin1(kProgramName));
     QApplication::setApplicationVersion(QStringLiteral(TEECARD_VERSION));
+    fileio::faultsFromEnvironment();
 
     // Unattended runs (scripts, tests) answer every message on stderr.
     QtDialogs boxes;
@@ -34,8 +36,9 @@ int main(int argc, char** argv) {
 
     Workspace ws;
     // Start-up goes on whatever the files say; a file that cannot be opened
-    // shows as an empty one.
-    ws.openfiles(ss(QDir::toNativeSeparators(folder)));
+    // shows as an empty one, and the user is told which.
+    if (Status opened = ws.openfiles(ss(QDir::toNativeSeparators(folder))); !opened)
+        dialogs.failure(opened.message);
 
     HelpViewer help(QDir(QApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpCollection)),
                     dialogs);

@@ -1,60 +1,70 @@
 #include "data/record_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 #include <vector>
 
+#include "data/file_io.hpp"
+
 namespace teecard {
 
-bool RecordFile::open(const std::filesystem::path& path) {
+Status RecordFile::open(const std::filesystem::path& path) {
     close();
     m_path = path;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        std::ofstream create(path, std::ios::binary);
-        if (!create) return false;
-    }
-    m_stream.open(path, std::ios::in | std::ios::out | std::ios::binary);
-    return m_stream.is_open();
+    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0) return fileio::failed("open", path, errno);
+    return Status::success();
 }
 
 void RecordFile::close() {
-    if (m_stream.is_open()) m_stream.close();
-    m_stream.clear();
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
 }
 
 long long RecordFile::count() const {
-    if (!m_stream.is_open()) return 0;
-    std::error_code ec;
-    auto size = std::filesystem::file_size(m_path, ec);
-    if (ec) return 0;
-    return static_cast<long long>(size / m_length);
+    if (m_fd < 0) return 0;
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) return 0;
+    return static_cast<long long>(st.st_size) / static_cast<long long>(m_length);
 }
 
 bool RecordFile::read(long long n, std::span<std::uint8_t> out) {
-    if (!m_stream.is_open() || out.size() != m_length || n < 1 || n > count()) return false;
-    std::vector<char> buf(m_length);
-    m_stream.clear();
-    m_stream.seekg(static_cast<std::streamoff>((n - 1) * m_length));
-    m_stream.read(buf.data(), static_cast<std::streamsize>(m_length));
-    if (m_stream.gcount() != static_cast<std::streamsize>(m_length)) {
-        m_stream.clear();
-        return false;
+    if (m_fd < 0 || out.size() != m_length || n < 1 || n > count()) return false;
+    std::vector<std::uint8_t> buf(m_length);
+    std::size_t got = 0;
+    const long long at = (n - 1) * static_cast<long long>(m_length);
+    while (got < m_length) {
+        ssize_t k = ::pread(m_fd, buf.data() + got, m_length - got, static_cast<off_t>(at + got));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        got += static_cast<std::size_t>(k);
     }
-    std::copy(buf.begin(), buf.end(), reinterpret_cast<char*>(out.data()));
+    std::copy(buf.begin(), buf.end(), out.begin());
     return true;
 }
 
-bool RecordFile::write(long long n, std::span<const std::uint8_t> in) {
-    if (!m_stream.is_open() || in.size() != m_length || n < 1 || n > count() + 1) return false;
-    m_stream.clear();
-    m_stream.seekp(static_cast<std::streamoff>((n - 1) * m_length));
-    m_stream.write(reinterpret_cast<const char*>(in.data()), static_cast<std::streamsize>(m_length));
-    m_stream.flush();
-    bool ok = static_cast<bool>(m_stream);
-    m_stream.clear();
-    return ok;
+Status RecordFile::write(long long n, std::span<const std::uint8_t> in) {
+    if (m_fd < 0) return fileio::failed("write", m_path, EBADF);
+    const long long records = count();
+    if (in.size() != m_length || n < 1 || n > records + 1)
+        return Status::failure("No record " + std::to_string(n) + " in " + m_path.filename().string());
+    const long long at = (n - 1) * static_cast<long long>(m_length);
+    std::vector<std::uint8_t> old(m_length);
+    const bool replacing = n <= records && read(n, old);
+    const int err = fileio::pwriteAll(m_fd, in.data(), m_length, at);
+    if (err == 0) return Status::success();
+    // Put the file back as it was: the old record, or whole records only.
+    if (replacing)
+        (void)fileio::pwriteAll(m_fd, old.data(), m_length, at);
+    else
+        (void)fileio::truncateFd(m_fd, at);
+    return fileio::failed("write", m_path, err);
 }
 
 namespace {

@@ -6,21 +6,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <span>
+
+#include "data/status.hpp"
 
 namespace teecard {
 
 class RecordFile {
 public:
     explicit RecordFile(std::size_t recordLength) : m_length(recordLength) {}
+    ~RecordFile() { close(); }
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
     // Opens for reading and writing; a missing file is created empty.
-    bool open(const std::filesystem::path& path);
+    Status open(const std::filesystem::path& path);
     void close();
-    bool isOpen() const { return m_stream.is_open(); }
+    bool isOpen() const { return m_fd >= 0; }
     const std::filesystem::path& path() const { return m_path; }
     std::size_t recordLength() const { return m_length; }
 
@@ -28,14 +30,16 @@ public:
     long long count() const;
     // Reads record n (1 <= n <= count) into out; false leaves out unchanged.
     bool read(long long n, std::span<std::uint8_t> out);
-    // Writes record n (1 <= n <= count + 1; count + 1 appends) and flushes it
-    // to the system, so a score written is not lost if the program dies.
-    bool write(long long n, std::span<const std::uint8_t> in);
+    // Writes record n (1 <= n <= count + 1; count + 1 appends) straight to
+    // the system, so a score written is not lost if the program dies. A
+    // failed write leaves the file as it was: a record is put back, an
+    // append is cut off again, so the file always holds whole records.
+    Status write(long long n, std::span<const std::uint8_t> in);
 
 private:
     std::size_t m_length;
     std::filesystem::path m_path;
-    std::fstream m_stream;
+    int m_fd = -1;
 };
 
 // The file `name` in `folder`, matched without regard to case: an existing

@@ -1,83 +1,50 @@
 #include "data/safe_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include "data/file_io.hpp"
 
 namespace teecard {
 
-namespace {
-
-bool syncPath(const std::filesystem::path& p, bool directory = false) {
-    int fd = ::open(p.c_str(), directory ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-bool writeAndSync(const std::filesystem::path& p, const std::string& bytes) {
-    {
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return false;
-    }
-    return syncPath(p);
-}
-
-std::filesystem::path aside(const std::filesystem::path& p) {
-    return p.parent_path() / (p.filename().string() + ".new");
-}
-
-}  // namespace
-
 Status writeFileAtomically(const std::filesystem::path& target, const std::string& bytes) {
-    const std::filesystem::path tmp = aside(target);
-    if (!writeAndSync(tmp, bytes)) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        return Status::failure("Cannot write " + target.filename().string());
+    const std::filesystem::path aside = target.parent_path() / (target.filename().string() + ".new");
+    if (int err = fileio::writeWholeFile(aside, bytes)) {
+        (void)fileio::removeFile(aside);
+        return fileio::failed("write", target, err);
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, target, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return Status::failure("Cannot replace " + target.filename().string());
+    if (int err = fileio::renameFile(aside, target)) {
+        (void)fileio::removeFile(aside);
+        return fileio::failed("replace", target, err);
     }
-    syncPath(target.parent_path().empty() ? "." : target.parent_path(), true);
+    if (int err = fileio::syncFolder(target.parent_path()))
+        return fileio::failed("write", target, err);
     return Status::success();
 }
 
-Status rebuildWithout(const std::filesystem::path& file, const std::filesystem::path& backup,
-                      std::size_t recordLength, long long skip, const RebuildHook& hook) {
-    std::string old;
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return Status::failure("Cannot read " + file.filename().string());
-        old.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    const long long count = static_cast<long long>(old.size() / recordLength);
-    std::string rebuilt;
-    for (long long n = 1; n <= count; ++n)
-        if (n != skip) rebuilt.append(old, static_cast<std::size_t>(n - 1) * recordLength, recordLength);
+std::vector<std::string> wholeRecords(const std::string& bytes, std::size_t recordLength) {
+    std::vector<std::string> records;
+    for (std::size_t at = 0; at + recordLength <= bytes.size(); at += recordLength)
+        records.push_back(bytes.substr(at, recordLength));
+    return records;
+}
 
-    const std::filesystem::path fresh = aside(file);
-    if (!writeAndSync(fresh, rebuilt)) return Status::failure("Cannot write " + fresh.filename().string());
-    if (hook && !hook(RebuildStep::NewFileWritten)) return Status::failure("stopped");
+Status stageRebuildWithout(FilePlan& plan, const std::filesystem::path& file, const std::string& backup,
+                           std::size_t recordLength, long long skip) {
+    std::string old;
+    int err = 0;
+    if (!fileio::readWholeFile(file, old, &err)) return fileio::failed("read", file, err);
+    std::string rebuilt;
+    long long n = 0;
+    for (const std::string& record : wholeRecords(old, recordLength))
+        if (++n != skip) rebuilt += record;
     // The copy from before the change, whole, under the backup name.
-    if (Status s = writeFileAtomically(backup, old); !s) return s;
-    if (hook && !hook(RebuildStep::BackupWritten)) return Status::failure("stopped");
-    std::error_code ec;
-    std::filesystem::rename(fresh, file, ec);
-    if (ec) return Status::failure("Cannot replace " + file.filename().string());
-    syncPath(file.parent_path().empty() ? "." : file.parent_path(), true);
-    if (hook && !hook(RebuildStep::Swapped)) return Status::failure("stopped");
-    return Status::success();
+    if (Status s = plan.stage(backup, old); !s) return s;
+    return plan.stage(file.filename().string(), rebuilt);
+}
+
+Status rebuildWithout(const std::filesystem::path& file, const std::string& backup, std::size_t recordLength,
+                      long long skip, const PlanHook& hook) {
+    FilePlan plan(file.parent_path());
+    if (Status s = stageRebuildWithout(plan, file, backup, recordLength, skip); !s) return s;
+    return plan.commit(hook);
 }
 
 }  // namespace teecard

@@ -5,25 +5,28 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "data/file_plan.hpp"
 #include "data/status.hpp"
 
 namespace teecard {
 
 Status writeFileAtomically(const std::filesystem::path& target, const std::string& bytes);
 
-// The points a rebuild passes; a test hook may stop it at any of them, as if
-// the program died there.
-enum class RebuildStep { NewFileWritten, BackupWritten, Swapped };
-using RebuildHook = std::function<bool(RebuildStep)>;  // false: stop here
+// The records of a file of fixed-length records: whole records only, a torn
+// tail left out.
+std::vector<std::string> wholeRecords(const std::string& bytes, std::size_t recordLength);
 
-// Rebuilds a file of fixed-length records without record `skip` (1-based):
-// the new file is built beside the old one, the old one is kept as `backup`
-// (replacing an older backup), then the new one takes the old one's name.
-// A torn last record is dropped with the rest of the old layout.
-Status rebuildWithout(const std::filesystem::path& file, const std::filesystem::path& backup,
-                      std::size_t recordLength, long long skip, const RebuildHook& hook = {});
+// Stages in `plan` a file of fixed-length records rebuilt without record
+// `skip` (1-based), and its old content whole under `backup`.
+Status stageRebuildWithout(FilePlan& plan, const std::filesystem::path& file, const std::string& backup,
+                           std::size_t recordLength, long long skip);
+
+// Rebuilds one file without record `skip` as one all-or-nothing change: the
+// old file is kept as `backup` (a name in the same folder), then the new one
+// takes the old one's name.
+Status rebuildWithout(const std::filesystem::path& file, const std::string& backup, std::size_t recordLength,
+                      long long skip, const PlanHook& hook = {});
 
 }  // namespace teecard

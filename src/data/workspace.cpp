@@ -18,28 +18,28 @@ std::filesystem::path Workspace::dataFile(const std::string& name) const {
     return resolveInFolder(DataFolder, name);
 }
 
-void Workspace::applyShowTipsRule() {
-    if (settings.ShowTips != 'N') {
-        settings.ShowTips = 'Y';
-        writesettings();
-    }
+Status Workspace::applyShowTipsRule() {
+    if (settings.ShowTips == 'N') return Status::success();
+    settings.ShowTips = 'Y';
+    return writesettings();
 }
 
 Status Workspace::openfiles(const std::filesystem::path& folder) {
     DataFolder = folder;
-    Status status;
-    if (!m_settings.open(dataFile(kSettingsFileName)))
-        status = Status::failure("Cannot open " + std::string(kSettingsFileName));
+    Status status = finishInterruptedChange(folder);
+    auto note = [&status](Status s) {
+        if (status.ok && !s.ok) status = std::move(s);
+    };
+    note(m_settings.open(dataFile(kSettingsFileName)));
     readsettings();
-    applyShowTipsRule();
-    if (!m_courses.open(dataFile(kCoursesFileName)) && status.ok)
-        status = Status::failure("Cannot open " + std::string(kCoursesFileName));
+    note(applyShowTipsRule());
+    note(m_courses.open(dataFile(kCoursesFileName)));
     courseCountValue = coursecount();
     return status;
 }
 
 Status Workspace::opencompetition(const std::string& fileName) {
-    if (!m_competition.open(dataFile(fileName))) return Status::failure("Cannot open " + fileName);
+    if (Status s = m_competition.open(dataFile(fileName)); !s) return s;
     CompetitionFileName = m_competition.path().filename().string();
     m_position = 0;
     playerCountValue = playercount();
@@ -48,20 +48,18 @@ Status Workspace::opencompetition(const std::string& fileName) {
 
 Status Workspace::reopenfiles() {
     closefiles();
-    std::string failed;
-    auto note = [&](bool ok, const std::string& name) {
-        if (!ok && failed.empty()) failed = name;
+    Status status;
+    auto note = [&status](Status s) {
+        if (status.ok && !s.ok) status = std::move(s);
     };
-    note(m_settings.open(dataFile(kSettingsFileName)), kSettingsFileName);
+    note(m_settings.open(dataFile(kSettingsFileName)));
     readsettings();
-    applyShowTipsRule();
-    if (!CompetitionFileName.empty())
-        note(m_competition.open(dataFile(CompetitionFileName)), CompetitionFileName);
-    note(m_courses.open(dataFile(kCoursesFileName)), kCoursesFileName);
+    note(applyShowTipsRule());
+    if (!CompetitionFileName.empty()) note(m_competition.open(dataFile(CompetitionFileName)));
+    note(m_courses.open(dataFile(kCoursesFileName)));
     readsettings();
     if (currentCourseNo > 0) readcourse(currentCourseNo);
-    if (!failed.empty()) return Status::failure("Cannot reopen " + failed);
-    return Status::success();
+    return status;
 }
 
 void Workspace::closecompetition() {
@@ -86,16 +84,19 @@ bool Workspace::readplayer(long long n) {
     return true;
 }
 
-bool Workspace::writeplayer(long long n) {
+Status Workspace::writeplayer(long long n) {
     std::array<std::uint8_t, PlayerRecord::Size> buf;
     encode(player, buf);
-    if (!m_competition.write(n, buf)) return false;
+    if (Status s = m_competition.write(n, buf); !s) return s;
     m_position = n;
-    return true;
+    return Status::success();
 }
 
-bool Workspace::writeback() { return m_position >= 1 && writeplayer(m_position); }
-bool Workspace::writenext() { return writeplayer(m_position + 1); }
+Status Workspace::writeback() {
+    if (m_position < 1) return Status::failure("No player record to write back");
+    return writeplayer(m_position);
+}
+Status Workspace::writenext() { return writeplayer(m_position + 1); }
 void Workspace::clrplayer() { teecard::clrplayer(player); }
 
 std::int16_t Workspace::coursecount() { return clampCount(m_courses.count()); }
@@ -107,7 +108,7 @@ bool Workspace::readcourse(long long n) {
     return true;
 }
 
-bool Workspace::writecourse(long long n) {
+Status Workspace::writecourse(long long n) {
     std::array<std::uint8_t, CourseRecord::Size> buf;
     encode(course, buf);
     return m_courses.write(n, buf);
@@ -126,30 +127,40 @@ bool Workspace::readsettings() {
     return true;
 }
 
-bool Workspace::writesettings() {
+Status Workspace::writesettings() {
     std::array<std::uint8_t, SettingsRecord::Size> buf;
     encode(settings, buf);
     return m_settings.write(1, buf);
 }
 
-Status Workspace::deleteplayer(long long n, const RebuildHook& hook) {
-    if (!m_competition.isOpen() || n < 1 || n > playercount()) return Status::failure("No such player");
-    const std::filesystem::path file = m_competition.path();
-    m_competition.close();
-    Status s = rebuildWithout(file, resolveInFolder(DataFolder, "scores.bak"), PlayerRecord::Size, n, hook);
-    m_competition.open(file);
+Status Workspace::deleteplayer(long long n, const PlanHook& hook) {
+    if (!m_competition.isOpen() || n < 1 || n > m_competition.count())
+        return Status::failure("No record " + std::to_string(n) + " in " + CompetitionFileName);
+    FilePlan plan(DataFolder);
+    const std::string backup = dataFile("scores.bak").filename().string();
+    if (Status s = stageRebuildWithout(plan, m_competition.path(), backup, PlayerRecord::Size, n); !s) return s;
+    Status s = replaceFiles(plan, hook);
     m_position = 0;
-    playerCountValue = playercount();
     return s;
 }
 
-Status Workspace::deletecourse(long long n, const RebuildHook& hook) {
-    if (!m_courses.isOpen() || n < 1 || n > coursecount()) return Status::failure("No such course");
-    const std::filesystem::path file = m_courses.path();
-    m_courses.close();
-    Status s = rebuildWithout(file, resolveInFolder(DataFolder, "courses.bak"), CourseRecord::Size, n, hook);
-    m_courses.open(file);
+Status Workspace::replaceFiles(FilePlan& plan, const PlanHook& hook) {
+    const long long position = m_position;
+    const bool competition = m_competition.isOpen();
+    closefiles();
+    Status s = plan.commit(hook);
+    // A change that was recorded but not finished is tried again at once:
+    // the program is still running, and the next start would do the same.
+    if (!s && !hook && changePending(DataFolder)) {
+        if (Status again = finishInterruptedChange(DataFolder); again) s = again;
+    }
+    Status opened = m_settings.open(dataFile(kSettingsFileName));
+    if (opened) opened = m_courses.open(dataFile(kCoursesFileName));
+    if (opened && competition) opened = m_competition.open(dataFile(CompetitionFileName));
     courseCountValue = coursecount();
+    playerCountValue = playercount();
+    m_position = competition ? std::min<long long>(position, m_competition.count()) : 0;
+    if (s && !opened) s = opened;
     return s;
 }
 

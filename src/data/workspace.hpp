@@ -10,6 +10,7 @@
 
 #include "data/record_file.hpp"
 #include "data/records.hpp"
+#include "data/file_plan.hpp"
 #include "data/safe_file.hpp"
 #include "data/status.hpp"
 
@@ -43,8 +44,10 @@ public:
     // --- start-up and reopen ----------------------------------------------
     // The start-up file step: opens (creating when missing) the settings and
     // course files in `folder`, reads the settings, normalises ShowTips and
-    // counts the courses. A failure is reported but leaves the workspace
-    // usable with what could be opened.
+    // counts the courses. Before it reads anything it finishes a change of
+    // several files that was interrupted (or clears away what one left
+    // aside). A failure is reported but leaves the workspace usable with
+    // what could be opened.
     Status openfiles(const std::filesystem::path& folder);
     // Opens (creating when missing) a competition file of the data folder and
     // makes it the current one; does not set the loaded marker.
@@ -60,9 +63,9 @@ public:
     // --- competition file -------------------------------------------------
     std::int16_t playercount();
     bool readplayer(long long n);
-    bool writeplayer(long long n);
-    bool writeback();
-    bool writenext();
+    Status writeplayer(long long n);
+    Status writeback();
+    Status writenext();
     void clrplayer();
     long long currentPosition() const { return m_position; }
     bool competitionOpen() const { return m_competition.isOpen(); }
@@ -71,18 +74,26 @@ public:
     // --- course and settings files ----------------------------------------
     std::int16_t coursecount();
     bool readcourse(long long n);
-    bool writecourse(long long n);
+    Status writecourse(long long n);
     bool readsettings();
-    bool writesettings();
+    Status writesettings();
     bool coursesOpen() const { return m_courses.isOpen(); }
     bool settingsOpen() const { return m_settings.isOpen(); }
 
     // Deletes player record n: the competition file is rebuilt without it
     // through "scores.bak", which keeps the file as it was; the players
     // behind it move up. The file is open again afterwards.
-    Status deleteplayer(long long n, const RebuildHook& hook = {});
-    // Deletes course setting n the same way through "courses.bak".
-    Status deletecourse(long long n, const RebuildHook& hook = {});
+    Status deleteplayer(long long n, const PlanHook& hook = {});
+    // Swaps in the files staged in `plan` as one change, with the data files
+    // closed around it, then opens them again (the competition file at the
+    // same position; the in-memory records stay as they are) and counts
+    // again. A change that stopped after it was recorded is tried once more
+    // at once; failing again, it is finished at the next start.
+    Status replaceFiles(FilePlan& plan, const PlanHook& hook = {});
+    // Whole records in the files, not capped like the counts.
+    long long playerRecords() const { return m_competition.count(); }
+    long long courseRecords() const { return m_courses.count(); }
+    std::filesystem::path coursesPath() const { return m_courses.path(); }
 
     // The player list entries, in record order (UTF-8): the trimmed name,
     // 51 blanks and the record number with its leading blank. Reads every
@@ -94,7 +105,7 @@ public:
     std::filesystem::path dataFile(const std::string& name) const;
 
 private:
-    void applyShowTipsRule();
+    Status applyShowTipsRule();
 
     RecordFile m_competition{PlayerRecord::Size};
     RecordFile m_courses{CourseRecord::Size};

@@ -74,9 +74,9 @@ void rerankRecord(PlayerRecord& player, const CourseRecord& course) {
     player.Net = sum;
 }
 
-void rerank(Workspace& ws) {
+Status rerank(Workspace& ws) {
     rerankRecord(ws.player, ws.course);
-    ws.writeback();
+    return ws.writeback();
 }
 
 std::int16_t escladder(int ch, int holes) {
@@ -111,9 +111,9 @@ void retroRecord(PlayerRecord& player) {
     player.Net -= n;
 }
 
-void retro(Workspace& ws) {
+Status retro(Workspace& ws) {
     retroRecord(ws.player);
-    ws.writeback();
+    return ws.writeback();
 }
 
 }  // namespace teecard

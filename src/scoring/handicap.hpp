@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "data/records.hpp"
+#include "data/status.hpp"
 
 namespace teecard {
 
@@ -41,7 +42,7 @@ bool ranker(const CourseRecord& course, int ch, int h, int score, NetWork& net);
 // one scale for the round, nets below 1 kept.
 void rerankRecord(PlayerRecord& player, const CourseRecord& course);
 // The same on the current player record, written back.
-void rerank(Workspace& ws);
+Status rerank(Workspace& ws);
 
 // The equitable-stroke-control limit for a course handicap on 18 or 9 holes.
 // Every course handicap falls in a row: at most 0 gives 2 (par plus two),
@@ -56,6 +57,6 @@ void getesc(PlayerRecord& player, int ch);
 // for the scored holes from 18 back to 2.
 void retroRecord(PlayerRecord& player);
 // The same on the current player record, written back.
-void retro(Workspace& ws);
+Status retro(Workspace& ws);
 
 }  // namespace teecard

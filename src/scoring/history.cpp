@@ -108,15 +108,15 @@ void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date
     recompute(player, course, holes);
 }
 
-void addround(Workspace& ws) {
+Status addround(Workspace& ws) {
     addroundRecord(ws.player, ws.course, today());
-    ws.writeback();
+    return ws.writeback();
 }
 
-void recalcindex(Workspace& ws) {
+Status recalcindex(Workspace& ws) {
     // The editor has no round at hand; an index is an 18-hole figure.
     recompute(ws.player, ws.course, 18);
-    ws.writeback();
+    return ws.writeback();
 }
 
 }  // namespace teecard

@@ -7,6 +7,7 @@
 
 #include "data/conv.hpp"
 #include "data/records.hpp"
+#include "data/status.hpp"
 
 namespace teecard {
 
@@ -31,9 +32,9 @@ void recompute(PlayerRecord& player, const CourseRecord& course, int holes);
 // Add the current round to the history (dated `day`), recompute and keep the
 // record in memory; addround() also writes it back.
 void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date& day);
-void addround(Workspace& ws);
+Status addround(Workspace& ws);
 
 // Recompute from the history as it stands (18-hole ladder) and write back.
-void recalcindex(Workspace& ws);
+Status recalcindex(Workspace& ws);
 
 }  // namespace teecard

@@ -186,9 +186,17 @@ ScoreEntry::SaveResult ScoreEntry::save() {
         }
         p.NetHoles[i] = net[i];
     }
+    const PlayerRecord before = m_ws.player;
     m_ws.player = p;
-    retro(m_ws);
-    m_ws.writeback();
+    Status written = retro(m_ws);
+    if (written) written = m_ws.writeback();
+    if (!written) {
+        // Nothing is lost: the card stays on the screen and the record in
+        // memory is the one on the disk again.
+        m_ws.player = before;
+        m_dialogs.failure(written.message);
+        return SaveResult::Failed;
+    }
     Status reopened = m_ws.reopenfiles();
     if (!reopened) m_dialogs.warn(reopened.message);
     clrfrm();
@@ -205,13 +213,21 @@ void ScoreEntry::clear() {
         return;
     }
     if (!m_dialogs.ask("Clear Score?")) return;
+    const PlayerRecord before = m_ws.player;
+    const bool wasUnsaved = unsaved;
     clrscore();
+    if (Status s = m_ws.writeback(); !s) {
+        // The round is still on the disk, so it stays on the screen too.
+        m_ws.player = before;
+        unsaved = wasUnsaved;
+        m_dialogs.failure(s.message);
+        return;
+    }
     for (auto& h : holes) h.clear();
     net.fill(0);
     total.clear();
     netDisplay.clear();
     unsaved = false;
-    m_ws.writeback();
     m_ws.readplayer(m_ws.currentPosition());
 }
 

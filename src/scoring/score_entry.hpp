@@ -26,7 +26,7 @@ public:
     static constexpr int kPlayerList = 20;
     static constexpr int kHoles = 18;
 
-    enum class SaveResult { Nothing, NoPlayer, Incomplete, Saved };
+    enum class SaveResult { Nothing, NoPlayer, Incomplete, Failed, Saved };
 
     // --- what the screen shows (UTF-8) -----------------------------------
     std::array<std::string, kHoles> holes;  // text2(0..17)

@@ -94,6 +94,7 @@ std::optional<FailureMessage> failureMessage(CopyFailure failure) {
     case CopyFailure::PathNotFound:
         return FailureMessage{"Drive Unavailable! Continue?", true};
     case CopyFailure::None:
+    case CopyFailure::WriteFailed:
     case CopyFailure::Other:
         break;
     }
@@ -109,7 +110,7 @@ CopyFailure copyFileSafely(const fs::path& from, const fs::path& to) {
     // The write left nothing behind; ask the folder and the name why it failed.
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return classify(errno);
     if (::access(to.c_str(), F_OK) != 0 && errno != ENOENT) return classify(errno);
-    return CopyFailure::Other;
+    return CopyFailure::WriteFailed;
 }
 
 std::vector<CopyStep> copyPlan(BackupMode mode, const fs::path& dataFolder, const fs::path& location,
@@ -197,6 +198,15 @@ Backup::Outcome Backup::cont(const Copier& copier) {
         // A drive that is not mounted is a path that is not there.
         CopyFailure failure = where ? copier(step.from, step.to) : CopyFailure::PathNotFound;
         if (failure == CopyFailure::None) continue;
+        if (failure == CopyFailure::WriteFailed) {
+            // Not one of the screen's own cases, but never to be passed over in silence.
+            const fs::path folder = step.to.parent_path();
+            m_dialogs.message("Cannot write " + step.to.filename().string() + " in " + folder.string() +
+                                  ". The disk may be full or failing; nothing more was copied.",
+                              Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kTitle);
+            outcome = Outcome::Ended;
+            break;
+        }
         std::optional<FailureMessage> m = failureMessage(failure);
         if (!m) {
             outcome = Outcome::Ended;
@@ -218,8 +228,9 @@ Backup::Outcome Backup::cont(const Copier& copier) {
 }
 
 void Backup::reopen() {
-    m_ws.openfiles(m_ws.DataFolder);
-    m_ws.opencompetition(m_ws.CompetitionFileName);
+    Status opened = m_ws.openfiles(m_ws.DataFolder);
+    if (opened) opened = m_ws.opencompetition(m_ws.CompetitionFileName);
+    if (!opened) m_dialogs.failure(opened.message, kTitle);
     if (m_ws.readplayer(1)) m_ws.currentCourseNo = m_ws.player.CourseNo;
     // A course number that names no setting leaves no current course.
     if (m_ws.currentCourseNo <= 0 || !m_ws.readcourse(m_ws.currentCourseNo)) m_ws.course = CourseRecord{};

@@ -20,7 +20,9 @@ inline constexpr const char* kBackupSettings = "settings.fpl";
 enum class BackupMode { Backup, Restore };
 
 // Why a copy failed, in the terms its message is chosen by.
-enum class CopyFailure { None, BadFileName, DeviceUnavailable, AccessDenied, DiskNotReady, PathNotFound, Other };
+// WriteFailed: the copy could not be written for a reason none of the
+// others names (a full disk, a failing device).
+enum class CopyFailure { None, BadFileName, DeviceUnavailable, AccessDenied, DiskNotReady, PathNotFound, WriteFailed, Other };
 
 struct FailureMessage {
     std::string text;

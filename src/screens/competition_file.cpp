@@ -1,6 +1,7 @@
 #include "screens/competition_file.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -163,16 +164,23 @@ FileResult createCompetitionFile(const std::filesystem::path& folder, const std:
 FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     const std::int16_t slope = ws.course.Slopes[2];
     const FileResult failed = FileResult::fail(FileFailure::Other, kFileAccess);
+    // Every player changes, so the file is replaced whole: a failure or a
+    // crash half way leaves no league with two courses.
+    std::string bytes;
     const long long count = ws.playercount();
     for (long long n = 1; n <= count; ++n) {
         if (!ws.readplayer(n)) return failed;
         ws.player.CourseNo = courseNo;
-        if (!ws.writeback()) return failed;
-        if (finiteOr0(ws.player.HcIndex) != 0) {
-            ws.player.CourseHandicap = coursehcpAttach(ws.player.HcIndex, slope);
-            if (!ws.writeback()) return failed;
-        }
+        if (finiteOr0(ws.player.HcIndex) != 0) ws.player.CourseHandicap = coursehcpAttach(ws.player.HcIndex, slope);
+        std::array<std::uint8_t, PlayerRecord::Size> record;
+        encode(ws.player, record);
+        bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
+    if (count == 0) return FileResult::success();
+    FilePlan plan(ws.DataFolder);
+    Status s = plan.stage(ws.competitionPath().filename().string(), bytes);
+    if (s) s = ws.replaceFiles(plan);
+    if (!s) return s.error ? FileResult::fromErrno(s.error) : failed;
     return FileResult::success();
 }
 

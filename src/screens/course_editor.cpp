@@ -4,10 +4,9 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "data/conv.hpp"
+#include "data/file_io.hpp"
 #include "data/workspace.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/keyfilter.hpp"
@@ -64,38 +63,32 @@ long long totalSlope(long long front, long long back) {
     return static_cast<long long>(roundHalfEven(static_cast<double>(front + back) / 2.0 + 0.01));
 }
 
-Status renumberCompetitions(Workspace& ws, int deleted) {
+Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
     namespace fs = std::filesystem;
+    if (deleted < 1 || deleted > ws.courseRecords())
+        return Status::failure("No course setting " + std::to_string(deleted));
     auto follow = [deleted](std::int16_t n) -> std::int16_t {
         if (n == deleted) return 0;
         return n > deleted ? static_cast<std::int16_t>(n - 1) : n;
     };
 
+    FilePlan plan(ws.DataFolder);
+    const std::string backup = ws.dataFile("courses.bak").filename().string();
+    if (Status s = stageRebuildWithout(plan, ws.coursesPath(), backup, CourseRecord::Size, deleted); !s)
+        return s;
+
     std::vector<fs::path> files;
     std::error_code ec;
     for (fs::directory_iterator it(ws.DataFolder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (it->is_regular_file(typeEc) && isCompetitionFile(it->path()))
-            files.push_back(it->path());
+        if (it->is_regular_file(typeEc) && isCompetitionFile(it->path())) files.push_back(it->path());
     }
+    if (ec) return Status::failure("Cannot list the data folder: " + ec.message());
     std::sort(files.begin(), files.end());
-
-    Status result;
-    auto fail = [&result](const std::string& message) {
-        if (result.ok) result = Status::failure(message);
-    };
-    const fs::path openFile = ws.competitionOpen() ? ws.competitionPath() : fs::path();
-    bool reopen = false;
     for (const fs::path& file : files) {
         std::string bytes;
-        {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) {
-                fail("Cannot read " + file.filename().string());
-                continue;
-            }
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+        int err = 0;
+        if (!fileio::readWholeFile(file, bytes, &err)) return fileio::failed("read", file, err);
         // Whole records only; a torn tail stays as it is.
         const std::size_t count = bytes.size() / PlayerRecord::Size;
         bool changedAny = false;
@@ -109,29 +102,15 @@ Status renumberCompetitions(Workspace& ws, int deleted) {
             encode(p, std::span<std::uint8_t, PlayerRecord::Size>(at, PlayerRecord::Size));
             changedAny = true;
         }
-        if (!changedAny) continue;
-        std::error_code same;
-        const bool isOpen = !openFile.empty() && fs::equivalent(file, openFile, same);
-        if (Status s = writeFileAtomically(file, bytes); !s) {
-            fail(s.message);
-            continue;
-        }
-        reopen = reopen || isOpen;
+        if (changedAny)
+            if (Status s = plan.stage(file.filename().string(), bytes); !s) return s;
     }
 
-    if (ws.competitionOpen()) {
-        // The open file was replaced by a new one: open that, at the same
-        // player, keeping the one in-memory player record as it was.
-        if (reopen) {
-            const PlayerRecord keep = ws.player;
-            const long long position = ws.currentPosition();
-            if (Status s = ws.opencompetition(ws.CompetitionFileName); !s) fail(s.message);
-            if (position >= 1) ws.readplayer(position);
-            ws.player = keep;
-        }
-        ws.player.CourseNo = follow(ws.player.CourseNo);
-    }
-
+    const long long before = ws.courseRecords();
+    Status s = ws.replaceFiles(plan, hook);
+    // The in-memory state follows only when the setting really left the file.
+    if (ws.courseRecords() != before - 1) return s;
+    if (ws.competitionOpen()) ws.player.CourseNo = follow(ws.player.CourseNo);
     if (ws.currentCourseNo > 0) {
         const std::int16_t next = follow(ws.currentCourseNo);
         if (next != ws.currentCourseNo) {
@@ -142,7 +121,7 @@ Status renumberCompetitions(Workspace& ws, int deleted) {
                 ws.readcourse(next);
         }
     }
-    return result;
+    return s;
 }
 
 // --- the editor -------------------------------------------------------------
@@ -196,12 +175,12 @@ bool CourseEditor::readRecord(long long n, CourseRecord& out) {
     return ok;
 }
 
-bool CourseEditor::writeRecord(long long n, const CourseRecord& record) {
+Status CourseEditor::writeRecord(long long n, const CourseRecord& record) {
     const CourseRecord keep = m_ws.course;
     m_ws.course = record;
-    const bool ok = m_ws.writecourse(n);
-    m_ws.course = ok && n == m_ws.currentCourseNo ? record : keep;
-    return ok;
+    Status s = m_ws.writecourse(n);
+    m_ws.course = s && n == m_ws.currentCourseNo ? record : keep;
+    return s;
 }
 
 CourseRecord CourseEditor::fromWorking() const {
@@ -349,25 +328,35 @@ void CourseEditor::save() {
         const long long n = m_ws.coursecount() + 1;
         CourseRecord r = fromWorking();
         setText(r.CourseName, name); // cut at 25 characters
-        const bool ok = writeRecord(n, r);
+        if (Status s = writeRecord(n, r); !s) {
+            // Everything typed stays on the screen for another try.
+            m_lastError = s.message;
+            m_dialogs.failure(s.message);
+            saved = false;
+            return;
+        }
         newName.clear();
         clearBoxes();
         refill();
         // The working values stay: they are the new setting's.
-        if (ok)
-            loaded = static_cast<int>(n);
-        else
-            m_lastError = "Cannot write the course setting";
+        loaded = static_cast<int>(n);
         return;
     }
     if (loaded <= 0) return;
     CourseRecord old;
-    if (readRecord(loaded, old)) {
-        CourseRecord r = fromWorking();
-        r.CourseName = old.CourseName;
-        if (!writeRecord(loaded, r)) m_lastError = "Cannot write the course setting";
-    } else {
+    if (!readRecord(loaded, old)) {
         m_lastError = "Cannot read course setting " + std::to_string(loaded);
+        m_dialogs.failure(m_lastError);
+        saved = false;
+        return;
+    }
+    CourseRecord r = fromWorking();
+    r.CourseName = old.CourseName;
+    if (Status s = writeRecord(loaded, r); !s) {
+        m_lastError = s.message;
+        m_dialogs.failure(s.message);
+        saved = false;
+        return;
     }
     clearBoxes();
     newName.clear();
@@ -375,7 +364,7 @@ void CourseEditor::save() {
     loaded = 0;
 }
 
-CourseEditor::DeleteResult CourseEditor::remove(const RebuildHook& hook) {
+CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
     m_lastError.clear();
     const int n = selected >= 0 && selected < static_cast<int>(entries.size())
                       ? entryRecordNumber(entries[static_cast<std::size_t>(selected)])
@@ -391,16 +380,15 @@ CourseEditor::DeleteResult CourseEditor::remove(const RebuildHook& hook) {
     clearBoxes();
     clearWorking();
     loaded = 0;
-    const long long before = m_ws.coursecount();
-    Status s = m_ws.deletecourse(n, hook);
-    // Renumber only when the setting really left the file.
-    const bool gone = m_ws.coursecount() == before - 1;
-    if (gone) {
-        Status r = renumberCompetitions(m_ws, n);
-        if (s && !r) s = r;
-    }
+    const long long before = m_ws.courseRecords();
+    Status s = deleteCourseSetting(m_ws, n, hook);
+    // "Deleted" is what the file says, whatever the message.
+    const bool gone = m_ws.courseRecords() == before - 1;
     refill();
-    if (!s) m_lastError = s.message;
+    if (!s) {
+        m_lastError = s.message;
+        m_dialogs.failure(s.message);
+    }
     return gone ? DeleteResult::Deleted : DeleteResult::Failed;
 }
 

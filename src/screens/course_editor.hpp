@@ -34,14 +34,13 @@ std::string totalRatingText(double front, double back);
 long long totalSlope(long long front, long long back);
 
 
-// After course setting `deleted` has left the course file, the settings
-// behind it have moved up by one. Every competition file of the data folder
-// ("*.rec", any case) is renumbered to follow: CourseNo n > deleted becomes
-// n - 1, CourseNo == deleted becomes 0 (none). A file is replaced whole
-// (write aside, then rename), so a crash leaves it either as it was or
-// renumbered. The current course number and record follow too, and an open
-// competition file is reopened with its current player kept.
-Status renumberCompetitions(Workspace& ws, int deleted);
+// Deletes course setting `deleted` as one change with every competition
+// file of the data folder ("*.rec", any case) that refers to a setting at or
+// behind it: CourseNo n > deleted becomes n - 1, CourseNo == deleted becomes
+// 0 (none). The course file is rebuilt through "courses.bak"; killed at any
+// moment, the next start finds every file old or every file new. The
+// current course number and record and the current player follow.
+Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook = {});
 
 class CourseEditor {
   public:
@@ -99,7 +98,7 @@ class CourseEditor {
     void save();
     // "&Delete": asks, rebuilds the course file without the chosen setting
     // and renumbers the competition files.
-    DeleteResult remove(const RebuildHook& hook = {});
+    DeleteResult remove(const PlanHook& hook = {});
     // "E&xit": asks "Save Entries?" after unsaved typing; then releases the
     // working values. The front end closes the window afterwards.
     void exit();
@@ -119,7 +118,7 @@ class CourseEditor {
     void clearBoxes();
     void clearWorking();
     bool readRecord(long long n, CourseRecord& out);
-    bool writeRecord(long long n, const CourseRecord& record);
+    Status writeRecord(long long n, const CourseRecord& record);
     CourseRecord fromWorking() const;
     void advance(int target, const std::string& text, bool last);
 

@@ -142,7 +142,13 @@ Roster::AddResult Roster::add() {
         m_ws.player.CourseNo = m_ws.currentCourseNo;
         if (m_ws.player.HcIndex != 0) getesc(m_ws.player, m_ws.player.CourseHandicap);
         if (n <= kMaxPlayers) {
-            if (m_ws.writeplayer(n)) putInList(listName(m_ws.player));
+            if (Status s = m_ws.writeplayer(n); !s) {
+                // The boxes keep what was typed, so nothing has to be typed again.
+                m_dialogs.failure(s.message);
+                m_focus = kNameBox;
+                return AddResult::Failed;
+            }
+            putInList(listName(m_ws.player));
             result = AddResult::Added;
         } else {
             m_dialogs.message("Maximum Players Reached", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
@@ -169,11 +175,13 @@ Roster::EditResult Roster::edit() {
         rerankRecord(m_ws.player, m_ws.course);
         getesc(m_ws.player, m_ws.player.CourseHandicap);
     }
-    if (m_ws.writeplayer(m_selected)) {
-        auto it = std::find(list.begin(), list.end(), m_pickedEntry);
-        if (it != list.end()) list.erase(it);
-        putInList(listName(m_ws.player));
+    if (Status s = m_ws.writeplayer(m_selected); !s) {
+        m_dialogs.failure(s.message);
+        return EditResult::Failed;
     }
+    auto it = std::find(list.begin(), list.end(), m_pickedEntry);
+    if (it != list.end()) list.erase(it);
+    putInList(listName(m_ws.player));
     emptyBoxes();
     // The boxes are empty now: a later Edit must not overwrite this player
     // with whatever is typed next.
@@ -189,7 +197,12 @@ Roster::DeleteResult Roster::remove() {
     DeleteResult result = DeleteResult::Cancelled;
     if (m_dialogs.message("Player and Games Will Be Purged!", Dialogs::Icon::Critical,
                           Dialogs::Buttons::OkCancel, "Warning!") == Dialogs::Answer::Ok)
-        result = m_ws.deleteplayer(m_selected) ? DeleteResult::Deleted : DeleteResult::Failed;
+    {
+        const long long before = m_ws.playerRecords();
+        Status s = m_ws.deleteplayer(m_selected);
+        if (!s) m_dialogs.failure(s.message);
+        result = m_ws.playerRecords() == before - 1 ? DeleteResult::Deleted : DeleteResult::Failed;
+    }
     fillList();
     emptyBoxes();
     m_selected = 0;

@@ -28,8 +28,8 @@ public:
     static constexpr int kNoFocus = -1;
     static constexpr int kNameBox = 0;
 
-    enum class AddResult { NoName, NotStored, Full, Added };
-    enum class EditResult { NoName, NoPlayer, Saved };
+    enum class AddResult { NoName, NotStored, Full, Failed, Added };
+    enum class EditResult { NoName, NoPlayer, Failed, Saved };
     enum class DeleteResult { NoPlayer, Cancelled, Deleted, Failed };
 
     // --- what the screen shows (UTF-8) -----------------------------------

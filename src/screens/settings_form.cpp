@@ -66,8 +66,7 @@ void SettingsForm::store(SettingsRecord& s) const {
 
 Status SettingsForm::save(Workspace& ws) const {
     store(ws.settings);
-    if (!ws.writesettings()) return Status::failure("Cannot write " + std::string(kSettingsFileName));
-    return Status::success();
+    return ws.writesettings();
 }
 
 void SettingsForm::chooseAverage() {

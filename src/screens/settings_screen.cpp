@@ -1,5 +1,7 @@
 #include "screens/settings_screen.hpp"
 
+#include "ui/dialogs.hpp"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -266,9 +268,9 @@ SettingsForm SettingsScreen::gather() const {
 }
 
 void SettingsScreen::save() {
-    // The screen shows no messages: a settings file that cannot be written
-    // keeps the record in memory for the rest of the run.
-    gather().save(m_ctx.ws);
+    // A settings file that cannot be written keeps the record in memory for
+    // the rest of the run; the user is told so.
+    if (Status s = gather().save(m_ctx.ws); !s) m_ctx.dialogs.failure(s.message);
 }
 
 void SettingsScreen::randomClicked() {

@@ -27,6 +27,10 @@ public:
     void warn(const std::string& text, const std::string& title = "Attention") {
         message(text, Icon::Warning, Buttons::Ok, title);
     }
+    // A write or read that failed: the message names the file and why.
+    void failure(const std::string& text, const std::string& title = "Attention") {
+        message(text, Icon::Critical, Buttons::Ok, title);
+    }
     bool ask(const std::string& text, const std::string& title = "Attention") {
         return message(text, Icon::Question, Buttons::YesNo, title) == Answer::Yes;
     }

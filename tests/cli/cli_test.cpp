@@ -11,6 +11,7 @@
 #include "../temp_folder.hpp"
 #include "cli_run.hpp"
 #include "data/workspace.hpp"
+#include "../must.hpp"
 
 
 TEST(Cli, VersionAndHelp) {
@@ -86,28 +87,28 @@ namespace {
 // Two players on a course rated 1 to 18; `rated` false leaves the ratings out.
 void writeLeague(const std::filesystem::path& dir, bool rated = true) {
     teecard::Workspace ws;
-    ws.openfiles(dir);
+    must(ws.openfiles(dir));
     teecard::setText(ws.course.CourseName, "LINKS");
     for (int i = 0; i < 18; ++i) {
         ws.course.Pars[i] = 4;
         ws.course.HcpHoles[i] = rated ? static_cast<std::int16_t>(i + 1) : 0;
     }
     ws.course.Slopes = {113, 113, 113};
-    ws.writecourse(1);
-    ws.opencompetition("LEAGUE.REC");
+    must(ws.writecourse(1));
+    must(ws.opencompetition("LEAGUE.REC"));
     for (int n = 1; n <= 2; ++n) {
         ws.clrplayer();
         teecard::setText(ws.player.Name, n == 1 ? "ADAMS" : "BAKER");
         ws.player.CourseNo = 1;
         ws.player.CourseHandicap = 10;
-        ws.writeplayer(n);
+        must(ws.writeplayer(n));
     }
 }
 
 teecard::PlayerRecord player(const std::filesystem::path& dir, int n) {
     teecard::Workspace ws;
     ws.DataFolder = dir;
-    ws.opencompetition("LEAGUE.REC");
+    must(ws.opencompetition("LEAGUE.REC"));
     ws.readplayer(n);
     return ws.player;
 }

@@ -8,6 +8,7 @@
 #include "../temp_folder.hpp"
 #include "cli_run.hpp"
 #include "data/workspace.hpp"
+#include "../must.hpp"
 
 using namespace teecard;
 
@@ -23,17 +24,17 @@ std::string fileBytes(const std::filesystem::path& p) {
 // index, CH 7) on course 1.
 void writeFolder(const std::filesystem::path& dir, bool players) {
     Workspace ws;
-    ws.openfiles(dir);
+    must(ws.openfiles(dir));
     const char* names[] = {"PINE", "OAK"};
     const std::int16_t slopes[] = {123, 130};
     for (int i = 0; i < 2; ++i) {
         ws.course = CourseRecord{};
         setText(ws.course.CourseName, names[i]);
         ws.course.Slopes = {0, 0, slopes[i]};
-        ws.writecourse(i + 1);
+        must(ws.writecourse(i + 1));
     }
     if (!players) return;
-    ws.opencompetition("LEAGUE.REC");
+    must(ws.opencompetition("LEAGUE.REC"));
     const char* who[] = {"ADAMS", "BAKER"};
     const float index[] = {10.0f, 0.0f};
     const std::int16_t ch[] = {11, 7};
@@ -43,14 +44,14 @@ void writeFolder(const std::filesystem::path& dir, bool players) {
         ws.player.CourseNo = 1;
         ws.player.HcIndex = index[i];
         ws.player.CourseHandicap = ch[i];
-        ws.writeplayer(i + 1);
+        must(ws.writeplayer(i + 1));
     }
 }
 
 PlayerRecord stored(const std::filesystem::path& dir, int n) {
     Workspace ws;
     ws.DataFolder = dir;
-    ws.opencompetition("LEAGUE.REC");
+    must(ws.opencompetition("LEAGUE.REC"));
     ws.readplayer(n);
     return ws.player;
 }

@@ -5,6 +5,7 @@
 #include "../temp_folder.hpp"
 #include "cli_run.hpp"
 #include "data/workspace.hpp"
+#include "../must.hpp"
 
 TEST(CliDemo, WritesASampleLeagueIntoAnEmptyFolder) {
     TempFolder dir;
@@ -14,11 +15,11 @@ TEST(CliDemo, WritesASampleLeagueIntoAnEmptyFolder) {
     EXPECT_EQ(filesIn(dir.path()), (QStringList{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}));
 
     teecard::Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     EXPECT_EQ(ws.coursecount(), 2);
     EXPECT_EQ(ws.settings.GamesCount, 8);
     EXPECT_EQ(ws.settings.CalcHandicaps, 'Y');
-    ws.opencompetition("LEAGUE.REC");
+    must(ws.opencompetition("LEAGUE.REC"));
     ASSERT_EQ(ws.playercount(), 12);
     int groups[5] = {};
     for (int n = 1; n <= 12; ++n) {

@@ -8,6 +8,7 @@
 #include "cli_run.hpp"
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
+#include "../must.hpp"
 
 namespace {
 
@@ -15,15 +16,15 @@ namespace {
 // carries it.
 void writeLeague(const std::filesystem::path& dir) {
     teecard::Workspace ws;
-    ws.openfiles(dir);
+    must(ws.openfiles(dir));
     teecard::setText(ws.course.CourseName, "PINE");
     for (int h = 0; h < 18; ++h) {
         ws.course.Pars[h] = 4;
         ws.course.HcpHoles[h] = static_cast<std::int16_t>(h + 1);
     }
     ws.course.Slopes = {120, 125, 123};
-    ws.writecourse(1);
-    ws.opencompetition("LEAGUE.REC");
+    must(ws.writecourse(1));
+    must(ws.opencompetition("LEAGUE.REC"));
     ws.clrplayer();
     teecard::setText(ws.player.Name, "ADAMS JOHN");
     ws.player.InPlay = 'Y';
@@ -32,7 +33,7 @@ void writeLeague(const std::filesystem::path& dir) {
     ws.player.HcIndex = 8;
     ws.player.CourseHandicap = 9;
     ws.player.HistScores[0] = 80;
-    ws.writeplayer(1);
+    must(ws.writeplayer(1));
 }
 
 std::string bytes(const std::filesystem::path& p) {
@@ -48,7 +49,7 @@ struct League {
     teecard::PlayerRecord player(int n) {
         teecard::Workspace ws;
         ws.DataFolder = dir.path();
-        ws.opencompetition("LEAGUE.REC");
+        must(ws.opencompetition("LEAGUE.REC"));
         ws.readplayer(n);
         return ws.player;
     }
@@ -171,15 +172,15 @@ TEST(CliPlayer, AnEmptyLeagueHasNoCourseYet) {
     TempFolder dir;
     {
         teecard::Workspace ws;
-        ws.openfiles(dir.path());
-        ws.opencompetition("CUP.REC");
+        must(ws.openfiles(dir.path()));
+        must(ws.opencompetition("CUP.REC"));
     }
     CliRun r = cli({"player", "add", "--data-folder", q(dir.path()), "--competition", "CUP.REC", "--name", "x",
                     "--index", "-1.5"});
     ASSERT_EQ(r.code, 0) << r.err;
     teecard::Workspace ws;
     ws.DataFolder = dir.path();
-    ws.opencompetition("CUP.REC");
+    must(ws.opencompetition("CUP.REC"));
     ASSERT_TRUE(ws.readplayer(1));
     EXPECT_EQ(ws.player.CourseNo, 0);
     EXPECT_EQ(ws.player.CourseHandicap, 0);  // no slope to go by

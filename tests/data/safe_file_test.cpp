@@ -5,7 +5,9 @@
 
 #include "data/safe_file.hpp"
 #include "data/workspace.hpp"
+#include "screens/course_editor.hpp"
 #include "temp_folder.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -36,43 +38,43 @@ TEST(SafeFile, RebuildDropsOneRecordAndKeepsTheOldFileAsBackup) {
     fs::path f = dir.path() / "LEAGUE.REC", bak = dir.path() / "scores.bak";
     writeAll(f, fiveRecords() + "to");  // a torn tail
     writeAll(bak, "an older backup");
-    ASSERT_TRUE(rebuildWithout(f, bak, 4, 3));
+    ASSERT_TRUE(rebuildWithout(f, "scores.bak", 4, 3));
     EXPECT_EQ(readAll(f), "r1..r2..r4..r5..");
     EXPECT_EQ(readAll(bak), fiveRecords() + "to");
-    ASSERT_TRUE(rebuildWithout(f, bak, 4, 1));
+    ASSERT_TRUE(rebuildWithout(f, "scores.bak", 4, 1));
     EXPECT_EQ(readAll(f), "r2..r4..r5..");
 }
 
-// Wherever the program dies, the file's name holds the old file or the new
-// one, complete, and the backup is the old backup or a whole copy.
+// Wherever the program dies, the next start finds the file old or new,
+// complete, with the backup of the same moment, and nothing left aside.
 TEST(SafeFile, RebuildStoppedAtAnyStepLosesNothing) {
     const std::string rebuilt = "r1..r2..r4..r5..";
-    for (auto stop : {RebuildStep::NewFileWritten, RebuildStep::BackupWritten, RebuildStep::Swapped}) {
+    for (auto stop : {PlanStep::Staged, PlanStep::Recorded, PlanStep::Swapped}) {
         TempFolder dir;
         fs::path f = dir.path() / "Courses.fpl", bak = dir.path() / "courses.bak";
         writeAll(f, fiveRecords());
         writeAll(bak, "older");
-        Status s = rebuildWithout(f, bak, 4, 3, [stop](RebuildStep at) { return at != stop; });
+        Status s = rebuildWithout(f, "courses.bak", 4, 3, [stop](PlanStep at) { return at != stop; });
         EXPECT_FALSE(s);
+        ASSERT_TRUE(finishInterruptedChange(dir.path()));
         std::string now = readAll(f), backup = readAll(bak);
-        EXPECT_TRUE(now == fiveRecords() || now == rebuilt) << int(stop);
-        EXPECT_TRUE(backup == "older" || backup == fiveRecords()) << int(stop);
-        if (now == rebuilt) {
-            EXPECT_EQ(backup, fiveRecords());
-        }
+        EXPECT_EQ(now, stop == PlanStep::Staged ? fiveRecords() : rebuilt) << int(stop);
+        EXPECT_EQ(backup, stop == PlanStep::Staged ? "older" : fiveRecords()) << int(stop);
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            EXPECT_TRUE(entry.path() == f || entry.path() == bak) << entry.path();
     }
 }
 
 TEST(SafeFile, DeletingPlayerThreeOfFiveMovesTheOthersUp) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
-    ws.opencompetition("LEAGUE.REC");
+    must(ws.openfiles(dir.path()));
+    must(ws.opencompetition("LEAGUE.REC"));
     for (int n = 1; n <= 5; ++n) {
         ws.clrplayer();
         setText(ws.player.Name, "P" + std::to_string(n));
         ws.player.CourseNo = 2;
-        ws.writeplayer(n);
+        must(ws.writeplayer(n));
     }
     std::string before = readAll(dir.path() / "LEAGUE.REC");
     ASSERT_TRUE(ws.deleteplayer(3));
@@ -93,13 +95,13 @@ TEST(SafeFile, DeletingPlayerThreeOfFiveMovesTheOthersUp) {
 TEST(SafeFile, DeletingCourseTwoOfThree) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     for (int n = 1; n <= 3; ++n) {
         ws.course = CourseRecord{};
         setText(ws.course.CourseName, "C" + std::to_string(n));
-        ws.writecourse(n);
+        must(ws.writecourse(n));
     }
-    ASSERT_TRUE(ws.deletecourse(2));
+    ASSERT_TRUE(deleteCourseSetting(ws, 2));
     EXPECT_EQ(ws.courseCountValue, 2);
     ASSERT_TRUE(ws.readcourse(2));
     EXPECT_EQ(trimmed(ws.course.CourseName), "C3");

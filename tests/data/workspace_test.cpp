@@ -7,6 +7,7 @@
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "temp_folder.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -66,7 +67,7 @@ TEST(Workspace, ShowTipsIsNormalisedAndOtherBytesKept) {
         rec[315] = row.stored;
         writeAll(dir.path() / "Settings.fpl", rec);
         Workspace ws;
-        ws.openfiles(dir.path());
+        must(ws.openfiles(dir.path()));
         auto after = readAll(dir.path() / "Settings.fpl");
         rec[315] = row.want;
         EXPECT_EQ(after, rec) << "stored " << int(row.stored);
@@ -80,7 +81,7 @@ TEST(Workspace, DataFilesAreFoundInAnyCase) {
     writeAll(dir.path() / "courses.FPL", course);
     writeAll(dir.path() / "SETTINGS.fpl", std::vector<std::uint8_t>(511, 'N'));
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     EXPECT_EQ(ws.courseCountValue, 2);
     EXPECT_FALSE(fs::exists(dir.path() / "Courses.fpl"));
     EXPECT_FALSE(fs::exists(dir.path() / "Settings.fpl"));
@@ -95,7 +96,7 @@ TEST(Workspace, DataFilesAreFoundInAnyCase) {
 TEST(Workspace, PlayerRecordsByPosition) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     makeCompetition(ws, "CLUB.REC", {"ADAMS", "BAKER", "CLARK"});
     EXPECT_EQ(ws.playercount(), 3);
     EXPECT_EQ(fs::file_size(dir.path() / "CLUB.REC"), 3u * 1346);
@@ -129,7 +130,7 @@ TEST(Workspace, TornTailCountsOnlyWholeRecords) {
     std::vector<std::uint8_t> bytes(1346 * 2 + 100, 0x20);
     writeAll(dir.path() / "TORN.REC", bytes);
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     ASSERT_TRUE(ws.opencompetition("TORN.REC"));
     EXPECT_EQ(ws.playercount(), 2);
     EXPECT_FALSE(ws.readplayer(3));
@@ -143,7 +144,7 @@ TEST(Workspace, TornTailCountsOnlyWholeRecords) {
 TEST(Workspace, MissingCompetitionFileIsCreatedEmpty) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     ASSERT_TRUE(ws.opencompetition("CUP.REC"));
     EXPECT_TRUE(fs::exists(dir.path() / "CUP.REC"));
     EXPECT_EQ(ws.playercount(), 0);
@@ -153,7 +154,7 @@ TEST(Workspace, MissingCompetitionFileIsCreatedEmpty) {
 TEST(Workspace, FillPlayersEntriesCarryTheRecordNumber) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     std::vector<std::string> names = {"A", "B", "C", "D", "E", "F", "GREEN  "};
     makeCompetition(ws, "LEAGUE.REC", names);
     auto entries = ws.fillplayers();
@@ -171,7 +172,7 @@ TEST(Workspace, FillPlayersEntriesCarryTheRecordNumber) {
 TEST(Workspace, FillPlayersShowsNamesInUnicode) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     makeCompetition(ws, "LEAGUE.REC", {"M\xDCLLER"});
     auto entries = ws.fillplayers();
     ASSERT_EQ(entries.size(), 1u);
@@ -181,7 +182,7 @@ TEST(Workspace, FillPlayersShowsNamesInUnicode) {
 TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     for (int n = 1; n <= 2; ++n) {
         ws.course = CourseRecord{};
         setText(ws.course.CourseName, n == 1 ? "RED" : "BLUE");
@@ -205,7 +206,7 @@ TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {
 TEST(Workspace, ReopenReportsAFileItCannotOpen) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     ws.CompetitionFileName = "GONE.REC";
     fs::create_directory(dir.path() / "GONE.REC");  // a folder cannot be opened as a file
     Status s = ws.reopenfiles();

@@ -32,15 +32,15 @@ void writeLeague(Workspace& ws) {
     ws.course = CourseRecord{};
     setText(ws.course.CourseName, "OAK HILLS");
     ws.course.Slopes = {128, 132, 130};
-    ws.writecourse(2);
+    must(ws.writecourse(2));
     ws.courseCountValue = ws.coursecount();
     ws.readplayer(2);
     ws.player.HcIndex = 10.0f;
-    ws.writeback();
+    must(ws.writeback());
     ws.readplayer(3);
     ws.player.HcIndex = 0.0f;
     ws.player.CourseHandicap = 7;
-    ws.writeback();
+    must(ws.writeback());
     ws.readcourse(1);
 }
 
@@ -51,7 +51,7 @@ struct Tfil {
         } else {
             f.ws.course = CourseRecord{};
             setText(f.ws.course.CourseName, "PINE VALLEY WHITE");
-            f.ws.writecourse(1);
+            must(f.ws.writecourse(1));
         }
         window.show();
         window.activateWindow();
@@ -73,7 +73,7 @@ struct Tfil {
     PlayerRecord stored(int n) {
         Workspace other;
         other.DataFolder = f.folder.path();
-        other.opencompetition("LEAGUE.REC");
+        must(other.opencompetition("LEAGUE.REC"));
         other.readplayer(n);
         return other.player;
     }
@@ -295,7 +295,7 @@ void CompetitionFileScreenTest::sameFilesAsTheCommandLine() {
     TempFolder other;
     {
         Workspace ws;
-        ws.openfiles(other.path());
+        must(ws.openfiles(other.path()));
         writeLeague(ws);
     }
     QVERIFY(t.ready());
@@ -329,3 +329,4 @@ void CompetitionFileScreenTest::sameFilesAsTheCommandLine() {
 
 QTEST_MAIN(CompetitionFileScreenTest)
 #include "competition_file_screen_test.moc"
+#include "../must.hpp"

@@ -223,13 +223,13 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
         setText(c.CourseName, name);
         CourseRecord keep = s.f.ws.course;
         s.f.ws.course = c;
-        s.f.ws.writecourse(s.f.ws.coursecount() + 1);
+        must(s.f.ws.writecourse(s.f.ws.coursecount() + 1));
         s.f.ws.course = keep;
     }
     for (int n = 1; n <= 4; ++n) {
         s.f.ws.readplayer(n);
         s.f.ws.player.CourseNo = static_cast<std::int16_t>(n == 4 ? 2 : 3);
-        s.f.ws.writeplayer(n);
+        must(s.f.ws.writeplayer(n));
     }
     s.f.ws.currentCourseNo = 3;
     s.f.ws.readcourse(3);
@@ -260,7 +260,7 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
     // setting has none.
     Workspace other;
     other.DataFolder = s.f.folder.path();
-    other.opencompetition("LEAGUE.REC");
+    must(other.opencompetition("LEAGUE.REC"));
     for (int n = 1; n <= 4; ++n) {
         QVERIFY(other.readplayer(n));
         QCOMPARE(int(other.player.CourseNo), n == 4 ? 0 : 2);
@@ -392,7 +392,7 @@ void CourseEditorScreenTest::sameFilesAsTheCommandLine() {
     TempFolder other;
     {
         Workspace ws;
-        ws.openfiles(other.path());
+        must(ws.openfiles(other.path()));
         writeSampleLeague(ws);
     }
     QVERIFY(s.ready());
@@ -445,3 +445,4 @@ void CourseEditorScreenTest::sameFilesAsTheCommandLine() {
 
 QTEST_MAIN(CourseEditorScreenTest)
 #include "course_editor_screen_test.moc"
+#include "../must.hpp"

@@ -8,6 +8,7 @@
 
 #include "gallery.hpp"
 #include "screens/competition_file_screen.hpp"
+#include "../must.hpp"
 
 using namespace teecard;
 
@@ -19,7 +20,7 @@ void addSamples(GuiFixture& f) {
     f.ws.course = CourseRecord{};
     setText(f.ws.course.CourseName, "OAK HILLS BLUE");
     f.ws.course.Slopes = {128, 132, 130};
-    f.ws.writecourse(2);
+    must(f.ws.writecourse(2));
     f.ws.course = keep;
     for (const char* name : {"CUP2024.REC", "Seniors.rec"})
         std::ofstream(f.folder.path() / name);

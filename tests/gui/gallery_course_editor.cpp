@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "gallery.hpp"
+#include "screens/course_editor.hpp"
 #include "screens/course_editor_screen.hpp"
+#include "../must.hpp"
 
 using namespace teecard;
 
@@ -21,7 +23,7 @@ void addBlueTees(GuiFixture& f) {
     blue.Ratings = {36.4f, 36.5f, 72.9f};
     blue.Slopes = {128, 131, 130};
     f.ws.course = blue;
-    f.ws.writecourse(f.ws.coursecount() + 1);
+    must(f.ws.writecourse(f.ws.coursecount() + 1));
     f.ws.course = keep;
 }
 
@@ -49,7 +51,7 @@ const GalleryEntry kTcrs("tcrs", [](GuiFixture& f) -> QWidget* {
 });
 
 const GalleryEntry kTcrsNew("tcrs_new", [](GuiFixture& f) -> QWidget* {
-    f.ws.deletecourse(1);
+    must(deleteCourseSetting(f.ws, 1));
     CourseEditorScreen* w = open(f);
     auto* name = w->findChild<QLineEdit*>("Text4");
     name->setText(QStringLiteral("RIVERSIDE WHITE TEES"));

@@ -13,6 +13,7 @@
 #include "ui/dialogs.hpp"
 #include "ui/help_viewer.hpp"
 #include "ui/screen.hpp"
+#include "../must.hpp"
 
 // The whole content of a file, to compare files byte for byte.
 inline std::string fileBytes(const std::filesystem::path& p) {
@@ -24,7 +25,7 @@ struct GuiFixture {
     explicit GuiFixture(QString helpCollection = QStringLiteral(TEECARD_TEST_HELP))
         : help(helpCollection, dialogs),
           ctx(ws, dialogs, help, [this] { ++quits; }) {
-        ws.openfiles(folder.path());
+        must(ws.openfiles(folder.path()));
     }
 
     TempFolder folder;

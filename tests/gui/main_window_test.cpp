@@ -196,8 +196,8 @@ void MainWindowTest::commandsOpenTheirScreensOnce() {
     CourseRecord c{};
     setText(c.CourseName, "LINKS");
     f.ws.course = c;
-    f.ws.writecourse(1);
-    f.ws.opencompetition("LEAGUE.REC");
+    must(f.ws.writecourse(1));
+    must(f.ws.opencompetition("LEAGUE.REC"));
     f.ws.competitionLoaded = true;
     ScoreEntryScreen scor(f.ctx);
     f.ctx.mainWindow = &scor;
@@ -230,7 +230,7 @@ void MainWindowTest::commandsOpenTheirScreensOnce() {
 
 void MainWindowTest::closingAScreenReloadsTheMainWindow() {
     GuiFixture f;
-    f.ws.opencompetition("LEAGUE.REC");
+    must(f.ws.opencompetition("LEAGUE.REC"));
     f.ws.competitionLoaded = true;
     ScoreEntryScreen scor(f.ctx);
     f.ctx.mainWindow = &scor;
@@ -241,7 +241,7 @@ void MainWindowTest::closingAScreenReloadsTheMainWindow() {
     // A player is added behind the main window's back, as the roster does.
     f.ws.clrplayer();
     setText(f.ws.player.Name, "ADAMS");
-    f.ws.writeplayer(1);
+    must(f.ws.writeplayer(1));
     scor.findChild<QAction*>("mnuAddEdit")->trigger();
     QWidget* roster = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -254,3 +254,4 @@ void MainWindowTest::closingAScreenReloadsTheMainWindow() {
 
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
+#include "../must.hpp"

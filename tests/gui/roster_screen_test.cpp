@@ -32,7 +32,7 @@ void appendPlayer(Workspace& ws, const char* name, float index, int group) {
     ws.player.Group = static_cast<std::int16_t>(group);
     ws.player.HcIndex = index;
     ws.player.CourseHandicap = coursehcpRoster(index, 123);
-    ws.writeplayer(ws.playercount() + 1);
+    must(ws.writeplayer(ws.playercount() + 1));
 }
 
 struct Jadd {
@@ -72,14 +72,14 @@ struct Jadd {
     PlayerRecord stored(int n) {
         Workspace other;
         other.DataFolder = f.folder.path();
-        other.opencompetition("LEAGUE.REC");
+        must(other.opencompetition("LEAGUE.REC"));
         other.readplayer(n);
         return other.player;
     }
     int count() {
         Workspace other;
         other.DataFolder = f.folder.path();
-        other.opencompetition("LEAGUE.REC");
+        must(other.opencompetition("LEAGUE.REC"));
         return other.playercount();
     }
     std::string league() { return fileBytes(f.folder.path() / "LEAGUE.REC"); }
@@ -393,7 +393,7 @@ void RosterScreenTest::sameFilesAsTheCommandLine() {
     TempFolder other;
     {
         Workspace ws;
-        ws.openfiles(other.path());
+        must(ws.openfiles(other.path()));
         writeSampleLeague(ws);
     }
     QVERIFY(s.ready());
@@ -431,3 +431,4 @@ void RosterScreenTest::sameFilesAsTheCommandLine() {
 
 QTEST_MAIN(RosterScreenTest)
 #include "roster_screen_test.moc"
+#include "../must.hpp"

@@ -7,6 +7,7 @@
 #include "data/workspace.hpp"
 #include "scoring/score_entry.hpp"
 #include "ui/dialogs.hpp"
+#include "../must.hpp"
 
 inline constexpr int kSampleRound[18] = {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 6, 4, 5, 3, 4, 5};  // 78
 
@@ -23,9 +24,9 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
     }
     ws.course.Ratings = {35.6f, 35.7f, 71.3f};
     ws.course.Slopes = {120, 125, 123};
-    ws.writecourse(1);
+    must(ws.writecourse(1));
     ws.courseCountValue = ws.coursecount();
-    ws.opencompetition("LEAGUE.REC");
+    must(ws.opencompetition("LEAGUE.REC"));
     const char* names[] = {"ADAMS JOHN", "BAKER SUE", "CLARK TOM", "DAVIS ANN"};
     for (int i = 0; i < 4; ++i) {
         ws.clrplayer();
@@ -35,7 +36,7 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
         ws.player.Group = static_cast<std::int16_t>(1 + i / 2);
         ws.player.HcIndex = 8.0f + 4.0f * static_cast<float>(i);
         ws.player.CourseHandicap = static_cast<std::int16_t>(9 + 4 * i);
-        ws.writeplayer(i + 1);
+        must(ws.writeplayer(i + 1));
     }
     ws.currentCourseNo = 1;
     ws.readcourse(1);

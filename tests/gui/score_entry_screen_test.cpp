@@ -45,7 +45,7 @@ struct Scor {
     PlayerRecord stored(int n) {
         Workspace other;
         other.DataFolder = f.folder.path();
-        other.opencompetition("LEAGUE.REC");
+        must(other.opencompetition("LEAGUE.REC"));
         other.readplayer(n);
         return other.player;
     }
@@ -246,7 +246,7 @@ void ScoreEntryScreenTest::sameFilesAsTheCommandLine() {
     TempFolder other;
     {
         Workspace ws;
-        ws.openfiles(other.path());
+        must(ws.openfiles(other.path()));
         writeSampleLeague(ws);
     }
     QVERIFY(s.ready());
@@ -281,3 +281,4 @@ void ScoreEntryScreenTest::sameFilesAsTheCommandLine() {
 
 QTEST_MAIN(ScoreEntryScreenTest)
 #include "score_entry_screen_test.moc"
+#include "../must.hpp"

@@ -29,7 +29,7 @@ struct Dflt {
     explicit Dflt(const std::function<void(SettingsRecord&)>& prepare = {}) {
         if (prepare) {
             prepare(f.ws.settings);
-            f.ws.writesettings();
+            must(f.ws.writesettings());
         }
         reptitle(f.ws.settings);  // as the main window leaves it
         window = std::make_unique<SettingsScreen>(f.ctx);
@@ -320,3 +320,4 @@ void SettingsScreenTest::sameBytesAsTheCommandLine() {
 
 QTEST_MAIN(SettingsScreenTest)
 #include "settings_screen_test.moc"
+#include "../must.hpp"

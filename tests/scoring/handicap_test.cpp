@@ -8,6 +8,7 @@
 #include "data/workspace.hpp"
 #include "scoring/handicap.hpp"
 #include "temp_folder.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 
@@ -262,9 +263,9 @@ TEST(Handicap, RerankAndRetroWriteTheRecordBack) {
         ws.player.NetHoles.fill(4);
         ws.player.Gross = ws.player.Net = 72;
         if (doRetro)
-            retro(ws);
+            must(retro(ws));
         else
-            rerank(ws);
+            must(rerank(ws));
         const PlayerRecord want = ws.player;
 
         ws.clrplayer();

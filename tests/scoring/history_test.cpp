@@ -9,6 +9,7 @@
 #include "data/workspace.hpp"
 #include "scoring/history.hpp"
 #include "temp_folder.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 
@@ -281,7 +282,7 @@ TEST(History, RecalcindexWritesBackWithTheEighteenHoleLadder) {
     League league;
     ASSERT_NO_FATAL_FAILURE(league.open());
     league.ws.player = withDiffs({15.2f, 10.3f, 12, 14, 13});
-    recalcindex(league.ws);
+    must(recalcindex(league.ws));
 
     const PlayerRecord p = league.stored(1);
     EXPECT_FLOAT_EQ(p.HcIndex, 9.8f);
@@ -296,7 +297,7 @@ TEST(History, AddroundWritesBackDatedToday) {
     league.ws.player.Gross = 85;
     league.ws.player.Putts = 30;
     const std::string before = dateText8(today());
-    addround(league.ws);
+    must(addround(league.ws));
     const std::string after = dateText8(today());
 
     const PlayerRecord p = league.stored(1);

@@ -7,6 +7,7 @@
 #include "scoring/score_entry.hpp"
 #include "temp_folder.hpp"
 #include "ui/dialogs.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 
@@ -18,7 +19,7 @@ constexpr std::int16_t kPars[18] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4,
 // and a league of two players: ADAMS with course handicap 12, BAKER with 0.
 struct League {
     League() {
-        ws.openfiles(dir.path());
+        must(ws.openfiles(dir.path()));
         setText(ws.course.CourseName, "PINE VALLEY WHITE");
         for (int i = 0; i < 18; ++i) {
             ws.course.Pars[i] = kPars[i];
@@ -26,8 +27,8 @@ struct League {
         }
         ws.course.Ratings = {35.5f, 36.5f, 72.0f};
         ws.course.Slopes = {113, 113, 113};
-        ws.writecourse(1);
-        ws.opencompetition("LEAGUE.REC");
+        must(ws.writecourse(1));
+        must(ws.opencompetition("LEAGUE.REC"));
         const char* names[] = {"ADAMS", "BAKER"};
         const std::int16_t ch[] = {12, 0};
         for (int i = 0; i < 2; ++i) {
@@ -37,7 +38,7 @@ struct League {
             ws.player.CourseNo = 1;
             ws.player.Group = 1;
             ws.player.CourseHandicap = ch[i];
-            ws.writeplayer(i + 1);
+            must(ws.writeplayer(i + 1));
         }
         ws.currentCourseNo = 1;
         ws.competitionLoaded = true;
@@ -55,7 +56,7 @@ struct League {
     PlayerRecord stored(int n) {
         Workspace other;
         other.DataFolder = dir.path();
-        other.opencompetition("LEAGUE.REC");
+        must(other.opencompetition("LEAGUE.REC"));
         other.readplayer(n);
         return other.player;
     }
@@ -107,7 +108,7 @@ TEST(ScoreEntry, SelectingAPlayerShowsHimAndHisRound) {
     l.ws.player.Gross = 79.987;
     l.ws.player.Net = 80.5;
     l.ws.player.Putts = 31;
-    l.ws.writeback();
+    must(l.ws.writeback());
     l.entry.selectPlayer(2);
     EXPECT_EQ(l.entry.playerName, "BAKER");
     EXPECT_EQ(l.entry.group, "1");

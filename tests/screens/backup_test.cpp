@@ -10,6 +10,7 @@
 #include "screens/backup.hpp"
 #include "temp_folder.hpp"
 #include "ui/dialogs.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -36,7 +37,7 @@ std::map<std::string, std::string> folderContents(const fs::path& dir) {
 // leaves it.
 struct League {
     League() {
-        ws.openfiles(data.path());
+        must(ws.openfiles(data.path()));
         writeSampleLeague(ws);
     }
     TempFolder data;
@@ -178,13 +179,13 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
     // other names, settings with a games count of 5.
     {
         Workspace other;
-        other.openfiles(away.path());
+        must(other.openfiles(away.path()));
         writeSampleLeague(other);
         other.settings.GamesCount = 5;
-        other.writesettings();
+        must(other.writesettings());
         other.readplayer(1);
         setText(other.player.Name, "ZED");
-        other.writeplayer(1);
+        must(other.writeplayer(1));
         other.closefiles();
         fs::rename(away.path() / "Courses.fpl", away.path() / "courses.fpl");
         fs::rename(away.path() / "Settings.fpl", away.path() / "settings.fpl");
@@ -252,7 +253,7 @@ TEST(Backup, RestoreWithoutTheCompetitionFileCopiesNothing) {
 TEST(Backup, NoCompetitionFileOnlySaysSo) {
     TempFolder data, away;
     Workspace ws;
-    ws.openfiles(data.path());
+    must(ws.openfiles(data.path()));
     ScriptedDialogs dialogs;
     Backup b(ws, dialogs, 'R');
     b.choose(Backup::Choice::Other);

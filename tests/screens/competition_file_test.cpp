@@ -10,6 +10,7 @@
 #include "screens/competition_file.hpp"
 #include "temp_folder.hpp"
 #include "ui/dialogs.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -34,16 +35,16 @@ struct Folder {
     Folder() {
         {
             Workspace writer;
-            writer.openfiles(dir.path());
+            must(writer.openfiles(dir.path()));
             const char* courses[] = {"PINE VALLEY WHITE", "OAK HILLS"};
             const std::int16_t slopes[] = {123, 130};
             for (int i = 0; i < 2; ++i) {
                 writer.course = CourseRecord{};
                 setText(writer.course.CourseName, courses[i]);
                 writer.course.Slopes = {120, 125, slopes[i]};
-                writer.writecourse(i + 1);
+                must(writer.writecourse(i + 1));
             }
-            writer.opencompetition("LEAGUE.REC");
+            must(writer.opencompetition("LEAGUE.REC"));
             const char* names[] = {"ADAMS", "BAKER", "CLARK"};
             const float index[] = {8.0f, 10.0f, 0.0f};
             const std::int16_t ch[] = {9, 11, 7};
@@ -56,10 +57,10 @@ struct Folder {
                 writer.player.EscLimit = 5;
                 writer.player.NetHoles[0] = 3;
                 writer.player.Net = 70.5;
-                writer.writeplayer(i + 1);
+                must(writer.writeplayer(i + 1));
             }
         }
-        ws.openfiles(dir.path());
+        must(ws.openfiles(dir.path()));
         screen.open();
         screen.activate();
     }
@@ -67,7 +68,7 @@ struct Folder {
     PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") {
         Workspace other;
         other.DataFolder = dir.path();
-        other.opencompetition(file);
+        must(other.opencompetition(file));
         other.readplayer(n);
         return other.player;
     }
@@ -189,12 +190,12 @@ TEST(CompetitionFileScreen, PickingAFileWhoseCourseIsGoneOrEmptyKeepsTheListsCho
     {
         Workspace w;
         w.DataFolder = f.dir.path();
-        w.opencompetition("OLD.REC");
+        must(w.opencompetition("OLD.REC"));
         w.clrplayer();
         setText(w.player.Name, "EVANS");
         w.player.CourseNo = 9; // deleted long ago
-        w.writeplayer(1);
-        w.opencompetition("EMPTY.REC");
+        must(w.writeplayer(1));
+        must(w.opencompetition("EMPTY.REC"));
     }
     f.screen.refreshFiles();
     f.screen.pickFile("OLD.REC");
@@ -358,7 +359,7 @@ TEST(CompetitionFileScreen, ExitAnywayQuestions) {
     TempFolder bare;
     touch(bare.path() / "CUP.REC");
     Workspace ws;
-    ws.openfiles(bare.path());
+    must(ws.openfiles(bare.path()));
     ScriptedDialogs dialogs;
     CompetitionFile screen(ws, dialogs);
     screen.open();
@@ -422,7 +423,7 @@ TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
 
 TEST(CompetitionFileScreen, DeleteOffersTheFileTheMainWindowLoaded) {
     Folder f;
-    f.ws.opencompetition("LEAGUE.REC");
+    must(f.ws.opencompetition("LEAGUE.REC"));
     f.ws.competitionLoaded = true;
     f.screen.deleteFile();
     EXPECT_EQ(f.dialogs.messages.at(0).text, "Are You Sure You Want To Delete LEAGUE.REC?");

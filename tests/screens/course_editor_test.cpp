@@ -12,6 +12,7 @@
 #include "screens/course_editor.hpp"
 #include "temp_folder.hpp"
 #include "ui/dialogs.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ CourseRecord makeCourse(const std::string& name, std::int16_t par, float front,
 }
 
 struct CourseEditorCore : ::testing::Test {
-    CourseEditorCore() { ws.openfiles(dir.path()); }
+    CourseEditorCore() { must(ws.openfiles(dir.path())); }
     // Appends settings to the course file, leaving the current course as it was.
     void addCourses(const std::vector<CourseRecord>& courses) {
         const CourseRecord keep = ws.course;
@@ -286,7 +287,7 @@ TEST_F(CourseEditorCore, LeavingTheNameBoxAsksWhetherToStartBlank) {
     for (const Row& r : rows) {
         TempFolder folder;
         Workspace w;
-        w.openfiles(folder.path());
+        must(w.openfiles(folder.path()));
         ScriptedDialogs d;
         d.answers = {r.answer};
         CourseEditor e(w, d);
@@ -360,8 +361,8 @@ TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
     CourseEditor e(ws, dialogs);
     e.activate();
     e.pickEntry(e.entryIndex(1));
-    // The rebuild stops before the new file takes the old one's place.
-    EXPECT_EQ(e.remove([](RebuildStep step) { return step != RebuildStep::BackupWritten; }),
+    // The change stops before it is recorded: nothing has changed.
+    EXPECT_EQ(e.remove([](PlanStep step) { return step != PlanStep::Staged; }),
               CourseEditor::DeleteResult::Failed);
     EXPECT_EQ(ws.coursecount(), 2);
     EXPECT_FALSE(e.lastError().empty());
@@ -401,8 +402,7 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     ws.currentCourseNo = 3;
     ws.readcourse(3);
 
-    ASSERT_TRUE(ws.deletecourse(2));
-    ASSERT_TRUE(renumberCompetitions(ws, 2));
+    ASSERT_TRUE(deleteCourseSetting(ws, 2));
 
     auto courseNos = [&](const std::string& name) {
         std::string bytes = readAll(dir.path() / name);
@@ -445,8 +445,7 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 2, 0}));
 
     // The current setting itself deleted: no course any more.
-    ASSERT_TRUE(ws.deletecourse(2));
-    ASSERT_TRUE(renumberCompetitions(ws, 2));
+    ASSERT_TRUE(deleteCourseSetting(ws, 2));
     EXPECT_EQ(ws.currentCourseNo, 0);
     EXPECT_EQ(ws.course.Slopes[2], 0);
     EXPECT_EQ(raw(ws.course.CourseName), std::string(25, '\0')); // the empty record: all zero

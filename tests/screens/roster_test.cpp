@@ -16,6 +16,7 @@
 #include "data/workspace.hpp"
 #include "temp_folder.hpp"
 #include "ui/dialogs.hpp"
+#include "must.hpp"
 
 using namespace teecard;
 
@@ -29,7 +30,7 @@ std::string fileBytes(const std::filesystem::path& p) {
 // A competition file on a course of total slope 123, course 1 current.
 struct RosterFixture : ::testing::Test {
     RosterFixture() {
-        ws.openfiles(dir.path());
+        must(ws.openfiles(dir.path()));
         ws.course = CourseRecord{};
         setText(ws.course.CourseName, "PINE");
         const std::int16_t hcp[18] = {7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 18, 2, 12, 6, 16, 4, 14, 10};
@@ -38,9 +39,9 @@ struct RosterFixture : ::testing::Test {
             ws.course.HcpHoles[h] = hcp[h];
         }
         ws.course.Slopes = {120, 125, 123};
-        ws.writecourse(1);
+        must(ws.writecourse(1));
         ws.currentCourseNo = 1;
-        ws.opencompetition("LEAGUE.REC");
+        must(ws.opencompetition("LEAGUE.REC"));
         roster.open();
     }
     void type(const std::string& name, const std::string& index = "", int group = 1, bool inPlay = true) {
@@ -199,7 +200,7 @@ TEST_F(RosterFixture, EditKeepsEveryFieldItDoesNotOwn) {
     p.EscLimit = 5;
     p.InPlay = ' ';
     ws.player = p;
-    ws.writeplayer(1);
+    must(ws.writeplayer(1));
 
     // Same course handicap: only the boxes' fields change.
     roster.pick("SMITH");
@@ -235,7 +236,7 @@ TEST_F(RosterFixture, GroupOutsideTheBoxIsKept) {
     addPlayer("SMITH");
     ws.readplayer(1);
     ws.player.Group = 7;
-    ws.writeplayer(1);
+    must(ws.writeplayer(1));
     roster.pick("SMITH");
     EXPECT_EQ(roster.group, 0);
     roster.setIndex("5");
