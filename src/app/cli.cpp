@@ -79,7 +79,8 @@ std::vector<int> CliArgs::numberList(const QString& name, int count, int low, in
 }
 
 Session::Session(const QString& folder, std::ostream& err) : dialogs(err), m_lock(folder) {
-    if (!m_lock.acquire()) throw Refusal{kAlreadyActivated};
+    Status locked = m_lock.acquire();
+    if (!locked) throw Refusal{locked.message};
     Status opened = ws.openfiles(str(folder));
     if (!opened) throw Refusal{opened.message};
     reptitle(ws.settings);

@@ -29,8 +29,9 @@ int main(int argc, char** argv) {
 
     QString folder = defaultDataFolder();
     InstanceLock lock(folder);
-    if (!lock.acquire()) {
-        dialogs.message(kAlreadyActivated, Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kProgramName);
+    Status locked = lock.acquire();
+    if (!locked) {
+        dialogs.message(locked.message, Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kProgramName);
         return 1;
     }
 

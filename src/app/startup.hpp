@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+#include "data/status.hpp"
+
 namespace teecard {
 
 inline constexpr const char* kProgramName = "Teecard";
@@ -17,14 +19,19 @@ inline constexpr const char* kAlreadyActivated = "Program Already Activated!";
 QString defaultDataFolder();
 
 // Held while a program works on a data folder; a second one is refused.
+// The lock is ".teecard.lock" in the data folder; a folder that cannot hold
+// it (read-only) is locked in the user's runtime folder instead, under a
+// name made from the folder's path.
 class InstanceLock {
 public:
     explicit InstanceLock(const QString& dataFolder);
-    // False only when another running program holds the folder. A folder
-    // where no lock can be made (read-only) is not refused for that.
-    bool acquire();
+    // Fails only while another running program holds the folder; the
+    // message starts with "Program Already Activated!". A lock left by a
+    // program that is gone is taken over, whatever the file holds.
+    Status acquire();
 
 private:
+    QString m_dataFolder;
     std::unique_ptr<QLockFile> m_lock;
 };
 
