@@ -7,6 +7,7 @@
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "scoring/handicap.hpp"
+#include "screens/course_editor.hpp"
 #include "ui/dialogs.hpp"
 
 namespace teecard {
@@ -135,19 +136,8 @@ std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
 }
 
 std::vector<std::string> courseEntries(Workspace& ws) {
-    std::vector<std::string> entries;
     ws.courseCountValue = ws.coursecount();
-    const CourseRecord keep = ws.course;
-    for (long long n = 1; n <= ws.courseCountValue; ++n) {
-        if (!ws.readcourse(n)) continue;
-        entries.push_back(raw(ws.course.CourseName) + std::string(20, ' ') + numtext(n));
-    }
-    ws.course = keep;
-    // Sorted by the record's own characters, then shown as UTF-8.
-    std::sort(entries.begin(), entries.end());
-    for (std::string& e : entries)
-        e = cp1252ToUtf8(e);
-    return entries;
+    return courseListEntries(ws);
 }
 
 FileResult createCompetitionFile(const std::filesystem::path& folder, const std::string& name) {

@@ -52,9 +52,8 @@ std::string findInFolder(const std::filesystem::path& folder, const std::string&
 // any case, sorted without regard to case.
 std::vector<std::string> competitionFiles(const std::filesystem::path& folder);
 
-// The course list (UTF-8): each setting's CourseName in 25 characters, 20
-// blanks and its record number with a leading blank, sorted by text. Also
-// updates the course count.
+// The course list: the course editor's setting list (courseListEntries).
+// Also updates the course count.
 std::vector<std::string> courseEntries(Workspace& ws);
 
 // Makes an empty file of that name in the folder; never replaces a file.

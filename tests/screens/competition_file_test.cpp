@@ -8,6 +8,7 @@
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "screens/competition_file.hpp"
+#include "screens/course_editor.hpp"
 #include "temp_folder.hpp"
 #include "ui/dialogs.hpp"
 
@@ -156,6 +157,33 @@ TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
     EXPECT_EQ(f.screen.courses[0], "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
     EXPECT_EQ(f.screen.courses[1], "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
     EXPECT_EQ(f.ws.courseCountValue, 2);
+}
+
+TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
+    TempFolder dir;
+    Workspace ws;
+    ws.openfiles(dir.path());
+    // Windows-1252 puts "Š" (0x8A) before "É" (0xC9); UTF-8 the other way round.
+    const char* names[] = {"\xC9TANG", "ZEBRA", "\x8AKODA"};
+    for (int i = 0; i < 3; ++i) {
+        ws.course = CourseRecord{};
+        setText(ws.course.CourseName, names[i]);
+        ws.writecourse(i + 1);
+    }
+    ScriptedDialogs dialogs;
+    CompetitionFile fileScreen(ws, dialogs);
+    fileScreen.activate();
+    CourseEditor editor(ws, dialogs);
+    editor.activate();
+    for (const auto* list : {&fileScreen.courses, &editor.entries}) {
+        ASSERT_EQ(list->size(), 3u);
+        const char* want[] = {"ZEBRA", "\u0160KODA", "\u00C9TANG"};
+        const int numbers[] = {2, 3, 1};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(trimBlanks((*list)[i].substr(0, (*list)[i].size() - 5)), want[i]) << i;
+            EXPECT_EQ(entryRecordNumber((*list)[i]), numbers[i]) << i;
+        }
+    }
 }
 
 TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
