@@ -166,6 +166,13 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     return FileResult::success();
 }
 
+void makeAttachedCourseCurrent(Workspace& ws) {
+    ws.currentCourseNo = 0;
+    ws.course = CourseRecord{};
+    if (ws.playercount() > 0 && ws.readplayer(1)) ws.currentCourseNo = ws.player.CourseNo;
+    if (ws.currentCourseNo > 0 && !ws.readcourse(ws.currentCourseNo)) ws.course = CourseRecord{};
+}
+
 void closeCompetition(Workspace& ws) { ws.closecompetition(); }
 
 FileResult deleteCompetitionFile(Workspace& ws) {
@@ -199,6 +206,7 @@ std::int16_t CompetitionFile::chosenCourseNo() const {
 }
 
 void CompetitionFile::open() {
+    m_continued = false;
     m_dialogs.busy(true);
     refreshFiles();
     m_dialogs.busy(false);
@@ -325,7 +333,12 @@ CompetitionFile::Outcome CompetitionFile::continueNew() {
 CompetitionFile::Outcome CompetitionFile::finish() {
     m_ws.currentCourseNo = chosenCourseNo();
     m_ws.competitionLoaded = true;
+    m_continued = true;
     return Outcome::Close;
+}
+
+void CompetitionFile::leave() {
+    if (!m_continued && m_ws.competitionOpen()) makeAttachedCourseCurrent(m_ws);
 }
 
 void CompetitionFile::deleteFile() {
