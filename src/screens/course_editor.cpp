@@ -43,7 +43,8 @@ std::vector<std::string> courseListEntries(Workspace& ws) {
     std::vector<std::string> entries;
     const long long count = ws.coursecount();
     for (long long n = 1; n <= count; ++n)
-        if (ws.readcourse(n)) entries.push_back(raw(ws.course.CourseName) + std::string(20, ' ') + numtext(n));
+        if (ws.readcourse(n))
+            entries.push_back(raw(ws.course.CourseName) + std::string(20, ' ') + numtext(n));
     ws.course = keep;
     std::sort(entries.begin(), entries.end());
     for (std::string& e : entries)
