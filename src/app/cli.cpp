@@ -7,6 +7,7 @@
 
 #include "app/cli_common.hpp"
 #include "results/report_title.hpp"
+#include "screens/competition_file.hpp"
 
 namespace teecard {
 
@@ -95,12 +96,7 @@ void Session::openCompetition(const QString& name) {
         throw Refusal{"No competition file " + str(name) + " in the data folder"};
     Status s = ws.opencompetition(path.filename().string());
     if (!s) throw Refusal{s.message};
-    ws.course = CourseRecord{};
-    ws.currentCourseNo = 0;
-    if (ws.playercount() > 0 && ws.readplayer(1)) {
-        std::int16_t no = ws.player.CourseNo;
-        if (no > 0 && no <= ws.coursecount() && ws.readcourse(no)) ws.currentCourseNo = no;
-    }
+    makeAttachedCourseCurrent(ws);
     ws.competitionLoaded = true;
 }
 

@@ -231,6 +231,20 @@ void ScoreEntry::clear() {
     m_ws.readplayer(m_ws.currentPosition());
 }
 
+bool ScoreEntry::leaveForScreen() {
+    if (!unsaved) return true;
+    if (!m_dialogs.ask("Save Before Clearing?)")) {
+        clrscore();
+        clrfrm();
+        return true;
+    }
+    const SaveResult r = save();
+    // Save says nothing about an empty total; here a screen the user asked
+    // for stays shut, so give the refusal a sound.
+    if (r == SaveResult::Nothing) m_dialogs.beep();
+    return r == SaveResult::Saved;
+}
+
 void ScoreEntry::toggle() {
     showHcp = !showHcp;
     showLabels();

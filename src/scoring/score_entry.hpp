@@ -60,6 +60,11 @@ public:
     SaveResult save();
     // "&Clear ": asks "Clear Score?" and empties the shown player's round.
     void clear();
+    // Another screen is about to open over the card. With unsaved entries
+    // asks "Save Before Clearing?)": Yes saves as Save does, No discards the
+    // card. False when the save was refused and the card stays; the other
+    // screen must not open then, or the card would be lost after all.
+    bool leaveForScreen();
     // A click on the Par/Hcp toggle.
     void toggle();
 

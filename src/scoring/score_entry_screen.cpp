@@ -369,6 +369,7 @@ void ScoreEntryScreen::selectFile() {
         m_ctx.dialogs.warn("Enter Course Rating First");
         return;
     }
+    if (!cardSettled()) return;
     const bool opening = !m_tfil;
     CompetitionFileScreen* tfil = openScreen(m_tfil);
     // The course editor goes when the file screen goes.
@@ -383,20 +384,25 @@ void ScoreEntryScreen::roster() {
         m_ctx.dialogs.warn("Load a Competition File First!");
         return;
     }
+    if (!cardSettled()) return;
     m_ctx.dialogs.busy(true);
     openScreen(m_jadd);
     m_ctx.dialogs.busy(false);
 }
 
-void ScoreEntryScreen::defaultSettings() { openScreen(m_dflt); }
+void ScoreEntryScreen::defaultSettings() {
+    if (cardSettled()) openScreen(m_dflt);
+}
 
 void ScoreEntryScreen::courseSettings() {
+    if (!cardSettled()) return;
     m_ctx.dialogs.busy(true);
     openScreen(m_tcrs);
     m_ctx.dialogs.busy(false);
 }
 
 void ScoreEntryScreen::backupFiles(char mode) {
+    if (!cardSettled()) return;
     // The screen takes its mode when it opens.
     if (m_bkup && m_backupMode != mode) {
         m_bkup->close();
@@ -404,6 +410,20 @@ void ScoreEntryScreen::backupFiles(char mode) {
     }
     m_backupMode = mode;
     openScreen(m_bkup, mode);
+}
+
+bool ScoreEntryScreen::cardSettled() {
+    if (!m_entry.unsaved) return true;
+    // A menu leaves the focus in the box being typed; it counts as left, as
+    // it would be on the way to "Sa&ve".
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == m_total) m_entry.totalLeft();
+    for (int i = 0; i < 18; ++i)
+        if (focused == m_holes[i]) m_entry.holeLeft(i);
+    const bool settled = m_entry.leaveForScreen();
+    if (settled) deselectPlayer();
+    showState();
+    return settled;
 }
 
 void ScoreEntryScreen::askexit() {

@@ -56,6 +56,9 @@ private:
     QPushButton* pictureButton(QWidget* canvas, const char* name, int left, int tip,
                                const char* themeIcon, const char* picture);
 
+    // Before another screen opens: settles an unsaved card (the model's
+    // question); false when the card stays and the screen must not open.
+    bool cardSettled();
     void playerClicked();
     void holeEdited(int i, const QString& text);
     void saveClicked();

@@ -8,6 +8,7 @@
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "scoring/handicap.hpp"
+#include "screens/course_editor.hpp"
 #include "ui/dialogs.hpp"
 
 namespace teecard {
@@ -136,19 +137,8 @@ std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
 }
 
 std::vector<std::string> courseEntries(Workspace& ws) {
-    std::vector<std::string> entries;
     ws.courseCountValue = ws.coursecount();
-    const CourseRecord keep = ws.course;
-    for (long long n = 1; n <= ws.courseCountValue; ++n) {
-        if (!ws.readcourse(n)) continue;
-        entries.push_back(raw(ws.course.CourseName) + std::string(20, ' ') + numtext(n));
-    }
-    ws.course = keep;
-    // Sorted by the record's own characters, then shown as UTF-8.
-    std::sort(entries.begin(), entries.end());
-    for (std::string& e : entries)
-        e = cp1252ToUtf8(e);
-    return entries;
+    return courseListEntries(ws);
 }
 
 FileResult createCompetitionFile(const std::filesystem::path& folder, const std::string& name) {
@@ -184,6 +174,13 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     return FileResult::success();
 }
 
+void makeAttachedCourseCurrent(Workspace& ws) {
+    ws.currentCourseNo = 0;
+    ws.course = CourseRecord{};
+    if (ws.playercount() > 0 && ws.readplayer(1)) ws.currentCourseNo = ws.player.CourseNo;
+    if (ws.currentCourseNo > 0 && !ws.readcourse(ws.currentCourseNo)) ws.course = CourseRecord{};
+}
+
 void closeCompetition(Workspace& ws) { ws.closecompetition(); }
 
 FileResult deleteCompetitionFile(Workspace& ws) {
@@ -217,6 +214,7 @@ std::int16_t CompetitionFile::chosenCourseNo() const {
 }
 
 void CompetitionFile::open() {
+    m_continued = false;
     m_dialogs.busy(true);
     refreshFiles();
     m_dialogs.busy(false);
@@ -343,7 +341,12 @@ CompetitionFile::Outcome CompetitionFile::continueNew() {
 CompetitionFile::Outcome CompetitionFile::finish() {
     m_ws.currentCourseNo = chosenCourseNo();
     m_ws.competitionLoaded = true;
+    m_continued = true;
     return Outcome::Close;
+}
+
+void CompetitionFile::leave() {
+    if (!m_continued && m_ws.competitionOpen()) makeAttachedCourseCurrent(m_ws);
 }
 
 void CompetitionFile::deleteFile() {

@@ -52,9 +52,8 @@ std::string findInFolder(const std::filesystem::path& folder, const std::string&
 // any case, sorted without regard to case.
 std::vector<std::string> competitionFiles(const std::filesystem::path& folder);
 
-// The course list (UTF-8): each setting's CourseName in 25 characters, 20
-// blanks and its record number with a leading blank, sorted by text. Also
-// updates the course count.
+// The course list: the course editor's setting list (courseListEntries).
+// Also updates the course count.
 std::vector<std::string> courseEntries(Workspace& ws);
 
 // Makes an empty file of that name in the folder; never replaces a file.
@@ -63,6 +62,11 @@ FileResult createCompetitionFile(const std::filesystem::path& folder, const std:
 // every player with an index the course handicap on the current course's
 // total slope. EscLimit, NetHoles and Net stay as they are.
 FileResult attachCourse(Workspace& ws, std::int16_t courseNo);
+// Makes the open competition file's course current: the number is record
+// 1's CourseNo (0 for a file without records) whether or not that setting
+// still exists, so new players carry it too; the course record is that
+// setting, or empty when the number names none.
+void makeAttachedCourseCurrent(Workspace& ws);
 // Closes the competition file alone; its name and the in-memory records stay.
 void closeCompetition(Workspace& ws);
 // Closes and deletes the current competition file and forgets its name.
@@ -105,6 +109,10 @@ class CompetitionFile {
     Outcome continueClicked();
     // "&Delete File".
     void deleteFile();
+    // The screen closes. Unless "&Continue" finished, an open competition
+    // file's own course becomes current again, whatever the list chose, so
+    // the main window never scores its players against another setting.
+    void leave();
 
     // The record number of the chosen course entry, 0 without one.
     std::int16_t chosenCourseNo() const;
@@ -121,6 +129,7 @@ class CompetitionFile {
     Workspace& m_ws;
     Dialogs& m_dialogs;
     bool m_focusNewName = false;
+    bool m_continued = false; // "&Continue" finished since the screen opened
 };
 
 } // namespace teecard

@@ -236,6 +236,7 @@ void CompetitionFileScreen::keyPressEvent(QKeyEvent* event) {
 void CompetitionFileScreen::closeEvent(QCloseEvent* event) {
     // Closing the screen is not leaving the new-name box.
     m_closing = true;
+    m_model.leave();
     m_screen->stopTips();
     // The course settings editor goes with this screen.
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -35,18 +35,19 @@ bool isCompetitionFile(const std::filesystem::path& p) {
 
 } // namespace
 
-std::string courseListEntry(const CourseRecord& course, long long recordNumber) {
-    return cp1252ToUtf8(raw(course.CourseName)) + std::string(20, ' ') + numtext(recordNumber);
-}
-
 std::vector<std::string> courseListEntries(Workspace& ws) {
     const CourseRecord keep = ws.course;
+    // Sorted by the record's own Windows-1252 characters, then shown as UTF-8:
+    // UTF-8 order differs from it for letters such as "Š" and "É".
     std::vector<std::string> entries;
     const long long count = ws.coursecount();
     for (long long n = 1; n <= count; ++n)
-        if (ws.readcourse(n)) entries.push_back(courseListEntry(ws.course, n));
+        if (ws.readcourse(n))
+            entries.push_back(raw(ws.course.CourseName) + std::string(20, ' ') + numtext(n));
     ws.course = keep;
     std::sort(entries.begin(), entries.end());
+    for (std::string& e : entries)
+        e = cp1252ToUtf8(e);
     return entries;
 }
 

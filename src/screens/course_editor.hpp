@@ -19,11 +19,10 @@ namespace teecard {
 class Workspace;
 class Dialogs;
 
-// One entry of a setting list: the whole 25-character name, 20 blanks and
-// the record number with its leading blank (UTF-8).
-std::string courseListEntry(const CourseRecord& course, long long recordNumber);
-// The entries of every setting of the course file, sorted by their text.
-// Leaves the current course record as it was.
+// One entry per setting of the course file (UTF-8): the whole 25-character
+// name, 20 blanks and the record number with its leading blank, sorted by
+// the record's Windows-1252 text. Every list of settings shows these entries
+// in this order. Leaves the current course record as it was.
 std::vector<std::string> courseListEntries(Workspace& ws);
 
 // The total rating box: front + back in double precision, rounded to a tenth

@@ -163,8 +163,13 @@ Roster::AddResult Roster::add() {
 }
 
 Roster::EditResult Roster::edit() {
+    if (m_selected == 0) {
+        m_dialogs.warn("Select a Player");
+        m_focus = kNameBox;
+        return EditResult::NoPlayer;
+    }
     if (!namePresent(name)) return EditResult::NoName;
-    if (m_selected == 0 || !m_ws.readplayer(m_selected)) {
+    if (!m_ws.readplayer(m_selected)) {
         m_focus = kNameBox;
         return EditResult::NoPlayer;
     }
@@ -193,7 +198,10 @@ Roster::EditResult Roster::edit() {
 
 Roster::DeleteResult Roster::remove() {
     m_editMode = false;
-    if (m_selected == 0) return DeleteResult::NoPlayer;
+    if (m_selected == 0) {
+        m_dialogs.warn("Select a Player");
+        return DeleteResult::NoPlayer;
+    }
     DeleteResult result = DeleteResult::Cancelled;
     if (m_dialogs.message("Player and Games Will Be Purged!", Dialogs::Icon::Critical,
                           Dialogs::Buttons::OkCancel, "Warning!") == Dialogs::Answer::Ok)

@@ -55,8 +55,11 @@ public:
     // Loads record n into the boxes as picking its entry does.
     void pickRecord(int n);
     AddResult add();
+    // "&Edit": the boxes into the picked player; without one, "Select a
+    // Player".
     EditResult edit();
-    // "&Delete": asks, then rebuilds the file without the picked player.
+    // "&Delete": asks, then rebuilds the file without the picked player;
+    // without one, "Select a Player".
     DeleteResult remove();
     // "E&xit" (gtout): asks "Save Entries?" when entries would be lost and
     // saves on Yes. The screen closes afterwards whatever the answer.

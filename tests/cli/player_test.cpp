@@ -187,3 +187,24 @@ TEST(CliPlayer, AnEmptyLeagueHasNoCourseYet) {
     EXPECT_EQ(ws.player.HcIndex, -1.5f);
     EXPECT_EQ(ws.player.EscLimit, 2);
 }
+
+TEST(CliPlayer, ANewPlayerCarriesTheFilesCourseEvenWhenItsSettingIsGone) {
+    League l;
+    {
+        teecard::Workspace ws;
+        ws.openfiles(l.dir.path());
+        ws.opencompetition("LEAGUE.REC");
+        ws.readplayer(1);
+        ws.player.CourseNo = 5;  // a setting deleted behind the file's back
+        ws.writeback();
+    }
+    CliRun r = l.run({"player", "add", "--name", "baker sue", "--index", "10"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    teecard::PlayerRecord p = l.player(2);
+    EXPECT_EQ(p.CourseNo, 5);
+    EXPECT_EQ(p.CourseHandicap, 0);  // no setting, no slope to go by
+    // Scoring goes on against no pars, with the window's warning.
+    r = l.run({"score", "--record", "2", "--total", "85"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(l.player(2).Gross, 85);
+}

@@ -99,7 +99,7 @@ class CompetitionFileScreenTest : public QObject {
     void continueAttachesTheChosenCourse();
     void leavingTheNewNameBoxForgetsThePick();
     void deleteAsksFirst();
-    void escapeKeepsTheFirstCourse();
+    void escapeReturnsToTheFilesCourse();
     void sameFilesAsTheCommandLine();
 };
 
@@ -265,7 +265,7 @@ void CompetitionFileScreenTest::deleteAsksFirst() {
     QVERIFY(t.window.isVisible());
 }
 
-void CompetitionFileScreenTest::escapeKeepsTheFirstCourse() {
+void CompetitionFileScreenTest::escapeReturnsToTheFilesCourse() {
     Tfil t;
     QVERIFY(t.ready());
     QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(2));
@@ -281,7 +281,9 @@ void CompetitionFileScreenTest::escapeKeepsTheFirstCourse() {
     QVERIFY(!t.window.isVisible());
     QVERIFY(!courseEditor.isVisible());
     QVERIFY(t.f.dialogs.messages.empty());
-    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(2));
+    // The main window goes on with its file's own course, not the list's.
+    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(1));
+    QCOMPARE(t.f.ws.course.Slopes[2], std::int16_t(123));
     QCOMPARE(t.f.ws.CompetitionFileName, std::string("LEAGUE.REC"));
     QVERIFY(t.f.ws.competitionOpen());
     QVERIFY(!std::filesystem::exists(t.f.folder.path() / "CUP.REC"));

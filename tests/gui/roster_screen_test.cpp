@@ -287,9 +287,19 @@ void RosterScreenTest::deleteMovesTheLaterPlayersUp() {
     QCOMPARE(s.names(), (QStringList{"ADAMS JOHN", "BAKER SUE", "DAVIS ANN", "EVANS BOB"}));
     QCOMPARE(s.name()->text(), QString());
     QCOMPARE(s.index()->text(), QString());
-    // Nothing is picked any more: a second Delete asks nothing.
-    s.click("command2");
-    QCOMPARE(s.f.dialogs.messages.size(), size_t(1));
+    // Nothing is picked any more: a second Delete, and an Edit, ask for a
+    // player and change nothing.
+    const std::string after = s.league();
+    for (const char* button : {"command2", "command4"}) {
+        s.click(button);
+        QCOMPARE(s.f.dialogs.messages.size(), size_t(2));
+        const auto& refusal = s.f.dialogs.messages.back();
+        QCOMPARE(QString::fromStdString(refusal.text), QStringLiteral("Select a Player"));
+        QCOMPARE(refusal.icon, Dialogs::Icon::Warning);
+        QCOMPARE(QString::fromStdString(refusal.title), QStringLiteral("Attention"));
+        s.f.dialogs.messages.pop_back();
+    }
+    QCOMPARE(s.league(), after);
 }
 
 void RosterScreenTest::cancelLeavesTheFileUnchanged() {

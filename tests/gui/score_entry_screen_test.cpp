@@ -1,6 +1,7 @@
 // Drives the real main window as an organiser does: pick a player, type the
 // card, save, and check the competition file on disk.
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -71,6 +72,8 @@ private slots:
     void tipsAndHelpTopics();
     void sameFilesAsTheCommandLine_data();
     void sameFilesAsTheCommandLine();
+    void openingAScreenSettlesAnUnsavedCard_data();
+    void openingAScreenSettlesAnUnsavedCard();
 };
 
 void ScoreEntryScreenTest::pickingAPlayerShowsHim() {
@@ -277,6 +280,97 @@ void ScoreEntryScreenTest::sameFilesAsTheCommandLine() {
         QVERIFY2(!a.empty() && a == b, file);
     }
     QVERIFY(s.stored(4).Gross > 0);
+}
+
+void ScoreEntryScreenTest::openingAScreenSettlesAnUnsavedCard_data() {
+    QTest::addColumn<QString>("control");  // a menu entry or a picture button
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("card");  // full, short (hole 5 missing), total, none
+    QTest::addColumn<bool>("yes");
+    const QList<QPair<QString, QString>> controls = {
+        {"mnuSelectFile", "tfil"}, {"mnuAddEdit", "jadd"}, {"mnuDefaults", "dflt"}, {"mnuCourses", "tcrs"},
+        {"mnuSave", "bkup"},       {"mnuRestore", "bkup"}, {"cmd5", "tfil"},        {"cmd8", "jadd"},
+        {"cmd6", "tcrs"},          {"cmd7", "dflt"},       {"cmd10", "bkup"},
+    };
+    for (const auto& [control, screen] : controls) {
+        const QByteArray c = control.toLatin1();
+        QTest::newRow(c + ": Yes saves") << control << screen << "full" << true;
+        QTest::newRow(c + ": a refused save keeps the card") << control << screen << "short" << true;
+        QTest::newRow(c + ": No discards") << control << screen << "full" << false;
+        QTest::newRow(c + ": nothing typed, nothing asked") << control << screen << "none" << true;
+    }
+    // The box being typed in counts as left, as on the way to Save.
+    QTest::newRow("mnuAddEdit: a typed total") << "mnuAddEdit" << "jadd" << "total" << true;
+    QTest::newRow("cmd8: a typed total") << "cmd8" << "jadd" << "total" << true;
+}
+
+void ScoreEntryScreenTest::openingAScreenSettlesAnUnsavedCard() {
+    QFETCH(QString, control);
+    QFETCH(QString, screen);
+    QFETCH(QString, card);
+    QFETCH(bool, yes);
+    Scor s;
+    QVERIFY(s.ready());
+    const std::string before = fileBytes(s.f.folder.path() / "LEAGUE.REC");
+    s.pick("BAKER");  // course handicap 13
+    if (card == "full") {
+        for (int h : kSampleRound) s.type(QString::number(h));
+    } else if (card == "short") {
+        for (int h = 0; h < 4; ++h) s.type(QString::number(kSampleRound[h]));
+    } else if (card == "total") {
+        s.find<QLineEdit>("text3")->setFocus();
+        s.type("85");
+    }
+    const int beeps = s.f.dialogs.beeps;
+    s.f.dialogs.answers = {yes ? Dialogs::Answer::Yes : Dialogs::Answer::No};
+    if (auto* action = s.find<QAction>(control))
+        action->trigger();
+    else
+        QTest::mouseClick(s.find(control), Qt::LeftButton);
+
+    if (card == "none") {
+        QVERIFY(s.f.dialogs.messages.empty());
+    } else {
+        QCOMPARE(s.f.dialogs.messages.size(), size_t(1));
+        const auto& m = s.f.dialogs.messages[0];
+        QCOMPARE(QString::fromStdString(m.text), QStringLiteral("Save Before Clearing?)"));
+        QCOMPARE(m.icon, Dialogs::Icon::Question);
+        QCOMPARE(m.buttons, Dialogs::Buttons::YesNo);
+        QCOMPARE(QString::fromStdString(m.title), QStringLiteral("Attention"));
+    }
+    bool opened = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == screen && w->isVisible()) opened = true;
+    const PlayerRecord stored = s.stored(2);
+    if (card == "short") {
+        // Refused as Save refuses it: a beep, the focus on the empty hole,
+        // the card still there and the screen not opened.
+        QCOMPARE(s.f.dialogs.beeps, beeps + 1);
+        QVERIFY(!opened);
+        QCOMPARE(QApplication::focusWidget(), s.hole(4));
+        QCOMPARE(s.hole(3)->text(), QString::number(kSampleRound[3]));
+        QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QStringLiteral("BAKER SUE"));
+        QCOMPARE(fileBytes(s.f.folder.path() / "LEAGUE.REC"), before);
+    } else {
+        QVERIFY(opened);
+        if (card != "none") {
+            // Saved or discarded: the card is gone from the main window.
+            QCOMPARE(s.hole(0)->text(), QString());
+            QCOMPARE(s.find<QLineEdit>("text3")->text(), QString());
+            QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QString());
+        }
+        if (card == "full" && yes) {
+            for (int h = 0; h < 18; ++h) QCOMPARE(int(stored.HoleScores[h]), kSampleRound[h]);
+            QVERIFY(stored.Gross < 78 && stored.Gross > 77.9);
+        } else if (card == "total") {
+            QCOMPARE(stored.Gross, 85.0);
+            QCOMPARE(stored.Net, 72.0);
+        } else {
+            QCOMPARE(fileBytes(s.f.folder.path() / "LEAGUE.REC"), before);
+        }
+    }
+    endex(s.f.ctx);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(ScoreEntryScreenTest)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "data/workspace.hpp"
@@ -342,6 +343,73 @@ TEST(ScoreEntry, UnsavedRoundIsOfferedForSavingBeforeAnotherPlayer) {
         EXPECT_EQ(l.dialogs.messages[0].text, "Save Before Clearing?)");
         EXPECT_EQ(l.stored(1).Gross, answer == Dialogs::Answer::Yes ? 85 : 0);
         EXPECT_EQ(l.entry.playerName, "BAKER");
+    }
+}
+
+TEST(ScoreEntry, AnotherScreenOpensOnlyOnceTheCardIsSettled) {
+    struct Case {
+        const char* card;
+        std::function<void(League&)> type;
+        Dialogs::Answer answer;
+        bool opens;
+        bool saved;
+    };
+    auto full = [](League& l) {
+        l.entry.selectPlayer(1);
+        l.typeRound(kRound);
+    };
+    const Case cases[] = {
+        {"nothing typed", [](League& l) { l.entry.selectPlayer(1); }, Dialogs::Answer::Yes, true, false},
+        {"a full card, Yes", full, Dialogs::Answer::Yes, true, true},
+        {"a full card, No", full, Dialogs::Answer::No, true, false},
+        {"hole 5 missing",
+         [](League& l) {
+             l.entry.selectPlayer(1);
+             std::vector<int> round = kRound;
+             round[4] = 0;
+             l.typeRound(round);
+         },
+         Dialogs::Answer::Yes, false, false},
+        {"the total box emptied",
+         [full](League& l) {
+             full(l);
+             l.entry.totalChanged("");
+         },
+         Dialogs::Answer::Yes, false, false},
+        {"no player shown",
+         [](League& l) {
+             l.entry.holeChanged(4, "5");
+             l.entry.holeLeft(4);
+         },
+         Dialogs::Answer::Yes, false, false},
+    };
+    for (const Case& c : cases) {
+        League l;
+        c.type(l);
+        const bool typed = l.entry.unsaved;
+        const std::string before = l.fileBytes();
+        const int beeps = l.dialogs.beeps;
+        l.dialogs.answers = {c.answer};
+        EXPECT_EQ(l.entry.leaveForScreen(), c.opens) << c.card;
+        EXPECT_EQ(l.dialogs.messages.size(), typed ? 1u : 0u) << c.card;
+        if (typed) {
+            EXPECT_EQ(l.dialogs.messages[0].text, "Save Before Clearing?)") << c.card;
+        }
+        if (c.saved) {
+            EXPECT_EQ(l.stored(1).HoleScores[17], kRound[17]) << c.card;
+        } else {
+            EXPECT_EQ(l.fileBytes(), before) << c.card;
+        }
+        if (!c.opens) {
+            // Refused with a beep; the card stays to be mended.
+            EXPECT_EQ(l.dialogs.beeps, beeps + 1) << c.card;
+            EXPECT_TRUE(l.entry.unsaved) << c.card;
+            EXPECT_EQ(l.entry.holes[4].empty(), std::string(c.card) == "hole 5 missing") << c.card;
+        } else if (typed) {
+            EXPECT_FALSE(l.entry.unsaved) << c.card;
+            EXPECT_TRUE(l.entry.holes[0].empty()) << c.card;
+            EXPECT_TRUE(l.entry.playerName.empty()) << c.card;
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "screens/competition_file.hpp"
+#include "screens/course_editor.hpp"
 #include "temp_folder.hpp"
 #include "ui/dialogs.hpp"
 #include "must.hpp"
@@ -157,6 +159,33 @@ TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
     EXPECT_EQ(f.screen.courses[0], "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
     EXPECT_EQ(f.screen.courses[1], "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
     EXPECT_EQ(f.ws.courseCountValue, 2);
+}
+
+TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
+    TempFolder dir;
+    Workspace ws;
+    ws.openfiles(dir.path());
+    // Windows-1252 puts "Š" (0x8A) before "É" (0xC9); UTF-8 the other way round.
+    const char* names[] = {"\xC9TANG", "ZEBRA", "\x8AKODA"};
+    for (int i = 0; i < 3; ++i) {
+        ws.course = CourseRecord{};
+        setText(ws.course.CourseName, names[i]);
+        ws.writecourse(i + 1);
+    }
+    ScriptedDialogs dialogs;
+    CompetitionFile fileScreen(ws, dialogs);
+    fileScreen.activate();
+    CourseEditor editor(ws, dialogs);
+    editor.activate();
+    for (const auto* list : {&fileScreen.courses, &editor.entries}) {
+        ASSERT_EQ(list->size(), 3u);
+        const char* want[] = {"ZEBRA", "\u0160KODA", "\u00C9TANG"};
+        const int numbers[] = {2, 3, 1};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(trimBlanks((*list)[i].substr(0, (*list)[i].size() - 5)), want[i]) << i;
+            EXPECT_EQ(entryRecordNumber((*list)[i]), numbers[i]) << i;
+        }
+    }
 }
 
 TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
@@ -371,6 +400,82 @@ TEST(CompetitionFileScreen, ExitAnywayQuestions) {
     EXPECT_EQ(dialogs.messages[0].text, "No Course Setting. Exit Anyway?");
     EXPECT_FALSE(ws.competitionLoaded);
     EXPECT_FALSE(screen.attached);
+}
+
+TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent) {
+    // The main window had LEAGUE.REC loaded (on PINE VALLEY WHITE, setting 1)
+    // when the screen opened, which chose OAK HILLS (setting 2).
+    auto mainWindowsFile = [](Folder& f) {
+        f.ws.opencompetition("LEAGUE.REC");
+        f.ws.competitionLoaded = true;
+        f.screen.open();
+        f.screen.activate();
+    };
+    auto oldFile = [](Folder& f) {
+        Workspace w;
+        w.DataFolder = f.dir.path();
+        w.opencompetition("OLD.REC");
+        w.clrplayer();
+        setText(w.player.Name, "EVANS");
+        w.player.CourseNo = 9; // deleted long ago
+        w.writeplayer(1);
+        f.screen.refreshFiles();
+    };
+    struct Case {
+        const char* how;
+        std::function<void(Folder&)> steps;
+        std::int16_t courseNo;
+        const char* courseName; // "" = the empty record
+        std::int16_t totalSlope;
+    };
+    const Case cases[] = {
+        {"Esc", mainWindowsFile, 1, "PINE VALLEY WHITE", 123},
+        {"No File Selected, Exit Anyway",
+         [&](Folder& f) {
+             mainWindowsFile(f);
+             f.dialogs.answers = {Dialogs::Answer::Yes};
+             EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+         },
+         1, "PINE VALLEY WHITE", 123},
+        {"Esc after picking a file whose setting is gone",
+         [&](Folder& f) {
+             oldFile(f);
+             f.screen.pickFile("OLD.REC");
+         },
+         9, "", 0},
+        {"Esc after picking an empty file",
+         [](Folder& f) {
+             touch(f.dir.path() / "EMPTY.REC");
+             f.screen.refreshFiles();
+             f.screen.pickFile("EMPTY.REC");
+         },
+         0, "", 0},
+        {"Esc with no file open keeps the list's choice", [](Folder&) {}, 2, "OAK HILLS", 130},
+        {"Esc after leaving the new-name box",
+         [](Folder& f) {
+             f.screen.pickFile("LEAGUE.REC");
+             f.screen.leaveNewName();
+             f.screen.chooseCourse(0);
+         },
+         2, "OAK HILLS", 130},
+        {"Continue on a new file keeps the chosen course",
+         [](Folder& f) {
+             f.screen.newNameChanged("CUP");
+             f.screen.leaveNewName();
+             f.screen.chooseCourse(0);
+             EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+             EXPECT_EQ(f.screen.madeFile, "CUP.REC");
+         },
+         2, "OAK HILLS", 130},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        c.steps(f);
+        f.screen.leave();
+        EXPECT_EQ(f.ws.currentCourseNo, c.courseNo) << c.how;
+        EXPECT_EQ(trimmed(f.ws.course.CourseName), c.courseName) << c.how;
+        EXPECT_EQ(f.ws.course.Slopes[2], c.totalSlope) << c.how;
+    }
 }
 
 TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {

@@ -66,6 +66,16 @@ struct RosterFixture : ::testing::Test {
     Roster roster{ws, dialogs};
 };
 
+// The refusal of Edit and Delete without a picked player.
+void expectSelectAPlayer(const ScriptedDialogs& dialogs) {
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const auto& m = dialogs.messages[0];
+    EXPECT_EQ(m.text, "Select a Player");
+    EXPECT_EQ(m.icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(m.buttons, Dialogs::Buttons::Ok);
+    EXPECT_EQ(m.title, "Attention");
+}
+
 }  // namespace
 
 TEST(RosterTypedName, LettersBecomeCapitalsAndSwallowedKeysGo) {
@@ -249,13 +259,16 @@ TEST_F(RosterFixture, EditWithoutAPickedPlayerWritesNothing) {
     std::string before = league();
     type("SMITH", "20");
     EXPECT_EQ(roster.edit(), Roster::EditResult::NoPlayer);
+    expectSelectAPlayer(dialogs);
     EXPECT_EQ(roster.takeFocus(), Roster::kNameBox);
     EXPECT_EQ(roster.name, "SMITH");
     EXPECT_FALSE(roster.saved());
-    // With no name present nothing happens at all, picked or not.
+    // A picked player with no name present: nothing happens at all.
+    dialogs.messages.clear();
     roster.pick("SMITH");
     roster.setName("");
     EXPECT_EQ(roster.edit(), Roster::EditResult::NoName);
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(league(), before);
     // A saved Edit lets go of its player: what is typed next overwrites nobody.
     roster.pick("SMITH");
@@ -292,15 +305,15 @@ TEST_F(RosterFixture, DeletingTheFirstPlayerMovesTheOthersUp) {
     EXPECT_TRUE(roster.list.empty());
 }
 
-TEST_F(RosterFixture, DeleteWithoutAPickedPlayerAsksNothing) {
+TEST_F(RosterFixture, DeleteWithoutAPickedPlayerOnlySaysSelectAPlayer) {
     addPlayer("ADAMS");
     roster.pick("ADAMS");
     roster.setName("ADAMS X");
-    roster.edit();  // the boxes are emptied, the pick stays
-    addPlayer("BAKER");  // an add forgets the picked player
+    roster.edit();  // a saved Edit lets go of its player
+    addPlayer("BAKER");
     std::string before = league();
     EXPECT_EQ(roster.remove(), Roster::DeleteResult::NoPlayer);
-    EXPECT_TRUE(dialogs.messages.empty());
+    expectSelectAPlayer(dialogs);
     EXPECT_EQ(league(), before);
 }
 
