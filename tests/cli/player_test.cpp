@@ -192,11 +192,11 @@ TEST(CliPlayer, ANewPlayerCarriesTheFilesCourseEvenWhenItsSettingIsGone) {
     League l;
     {
         teecard::Workspace ws;
-        ws.openfiles(l.dir.path());
-        ws.opencompetition("LEAGUE.REC");
+        must(ws.openfiles(l.dir.path()));
+        must(ws.opencompetition("LEAGUE.REC"));
         ws.readplayer(1);
         ws.player.CourseNo = 5;  // a setting deleted behind the file's back
-        ws.writeback();
+        must(ws.writeback());
     }
     CliRun r = l.run({"player", "add", "--name", "baker sue", "--index", "10"});
     ASSERT_EQ(r.code, 0) << r.err;

@@ -164,13 +164,13 @@ TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
 TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
     TempFolder dir;
     Workspace ws;
-    ws.openfiles(dir.path());
+    must(ws.openfiles(dir.path()));
     // Windows-1252 puts "Š" (0x8A) before "É" (0xC9); UTF-8 the other way round.
     const char* names[] = {"\xC9TANG", "ZEBRA", "\x8AKODA"};
     for (int i = 0; i < 3; ++i) {
         ws.course = CourseRecord{};
         setText(ws.course.CourseName, names[i]);
-        ws.writecourse(i + 1);
+        must(ws.writecourse(i + 1));
     }
     ScriptedDialogs dialogs;
     CompetitionFile fileScreen(ws, dialogs);
@@ -406,7 +406,7 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
     // The main window had LEAGUE.REC loaded (on PINE VALLEY WHITE, setting 1)
     // when the screen opened, which chose OAK HILLS (setting 2).
     auto mainWindowsFile = [](Folder& f) {
-        f.ws.opencompetition("LEAGUE.REC");
+        must(f.ws.opencompetition("LEAGUE.REC"));
         f.ws.competitionLoaded = true;
         f.screen.open();
         f.screen.activate();
@@ -414,11 +414,11 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
     auto oldFile = [](Folder& f) {
         Workspace w;
         w.DataFolder = f.dir.path();
-        w.opencompetition("OLD.REC");
+        must(w.opencompetition("OLD.REC"));
         w.clrplayer();
         setText(w.player.Name, "EVANS");
         w.player.CourseNo = 9; // deleted long ago
-        w.writeplayer(1);
+        must(w.writeplayer(1));
         f.screen.refreshFiles();
     };
     struct Case {
