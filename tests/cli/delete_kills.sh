@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Kills teecard-cli at each call that changes a file while it deletes a
+# course setting (which renumbers two competition files with it) and while
+# it deletes a player. After each kill the next start must find every file
+# as it was before or every file as the delete leaves it, and nothing aside.
+# Usage: delete_kills.sh TEECARD_CLI      (exit 77: strace is missing)
+set -euo pipefail
+
+cli=$1
+command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+calls=write,pwrite64,fsync,fdatasync,ftruncate,rename,renameat,renameat2,unlink,unlinkat
+
+run() { "$cli" --data-folder "$@"; }
+
+# Three settings; LEAGUE.REC on setting 3, CUP.REC on setting 2, so deleting
+# setting 2 changes the course file and both competition files.
+mkdir "$work/before"
+b=$work/before
+for name in RED WHITE BLUE; do
+  run "$b" course add --name "$name" --pars 4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4 \
+    --hcp-holes 1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18 --front 35.5/120 --back 36.0/124 >/dev/null
+done
+for comp in LEAGUE CUP; do
+  run "$b" new-competition "$comp" >/dev/null
+  for p in ANN BEN CAL DOT; do run "$b" player add --competition "$comp.REC" --name "$p" --index 12.4; done
+done
+run "$b" attach --competition LEAGUE.REC --course 3
+run "$b" attach --competition CUP.REC --course 2
+
+# What each delete leaves when it runs to the end.
+declare -A command=(
+  [course]="course delete 2"
+  [player]="player delete --competition LEAGUE.REC --record 2"
+)
+for op in course player; do
+  cp -a "$b" "$work/after-$op"
+  run "$work/after-$op" ${command[$op]}
+done
+
+same_files() {  # folder reference
+  diff -r -q "$1" "$2" >/dev/null
+}
+
+# "call n" for every call of the delete that changes a file.
+delete_calls() {  # op
+  cp -a "$b" "$work/count-$1"
+  strace -f -qq -o "$work/$1.trace" -e trace="$calls" "$cli" --data-folder "$work/count-$1" ${command[$1]}
+  awk '$2 !~ /^(write|pwrite64)\((1|2),/ { name = $2; sub(/\(.*/, "", name); print name " " ++count[name] }' \
+    "$work/$1.trace"
+}
+
+kill_case() {  # op call n
+  local d="$work/$1-$2-$3"
+  cp -a "$b" "$d"
+  # strace ends as its tracee did, killed: keep that from ending this script.
+  if (strace -f -qq -o /dev/null -e trace="$2" -e inject="$2:signal=KILL:when=$3" \
+    "$cli" --data-folder "$d" ${command[$1]} >/dev/null 2>&1; exit) 2>/dev/null; then
+    echo "$1: $2 #$3 was not made"
+    return 0
+  fi
+  if ! out=$(run "$d" status 2>&1 >/dev/null); then
+    echo "$1, killed at $2 #$3: the next start says: $out"
+  elif ! same_files "$d" "$b" && ! same_files "$d" "$work/after-$1"; then
+    echo "$1, killed at $2 #$3: files neither old nor new:" $(cd "$d" && ls -A)
+    diff -r -q "$d" "$b" | sed 's/^/    vs before: /'
+    diff -r -q "$d" "$work/after-$1" | sed 's/^/    vs after: /'
+  fi
+  return 0
+}
+
+cases=0
+for op in course player; do
+  while read -r call n; do
+    cases=$((cases + 1))
+    kill_case "$op" "$call" "$n" >"$work/result-$cases" &
+    (($(jobs -rp | wc -l) < 4)) || wait -n || true
+  done < <(delete_calls "$op")
+done
+wait
+failures=$(cat "$work"/result-* | grep -c -v '^    ' || true)
+cat "$work"/result-* >&2
+echo "$cases kills, $failures failures"
+[ "$cases" -gt 0 ] && [ "$failures" -eq 0 ]
