@@ -6,7 +6,9 @@
 #include <set>
 
 #include "app/cli_common.hpp"
+#include "data/competition_name.hpp"
 #include "results/report_title.hpp"
+#include "screens/competition_file.hpp"
 
 namespace teecard {
 
@@ -52,6 +54,18 @@ int parseNumber(const QString& text, const QString& what, int low, int high) {
     return v;
 }
 
+std::string competitionName(const QString& option) {
+    const std::string name = str(option.trimmed());
+    if (name.empty()) throw UsageError{"--competition is required"};
+    // A path answers as the competition file screen answers it.
+    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+        throw Refusal{"Bad Filename!"};
+    if (!isCompetitionFileName(name))
+        throw Refusal{name + " is not a competition file: --competition takes the name of a *.REC file of the "
+                             "data folder"};
+    return name;
+}
+
 int CliArgs::number(const QString& name, int low, int high) const {
     if (!isSet(name)) throw UsageError{"--" + str(name) + " is required"};
     return parseNumber(value(name), name, low, high);
@@ -85,14 +99,11 @@ Session::Session(const QString& folder, std::ostream& err) : dialogs(err), m_loc
     reptitle(ws.settings);
 }
 
-void Session::openCompetition(const QString& name) {
-    if (name.trimmed().isEmpty()) throw UsageError{"--competition is required"};
-    if (name.contains('/') || name.contains('\\') || name.contains(QLatin1String("..")))
-        throw Refusal{"Bad Filename!"};
-    std::filesystem::path path = ws.dataFile(str(name.trimmed()));
-    if (!std::filesystem::is_regular_file(path))
-        throw Refusal{"No competition file " + str(name) + " in the data folder"};
-    Status s = ws.opencompetition(path.filename().string());
+void Session::openCompetition(const QString& option) {
+    const std::string name = competitionName(option);
+    const std::string onDisk = findCompetitionFile(ws.DataFolder, name);
+    if (onDisk.empty()) throw Refusal{"No competition file " + name + " in the data folder"};
+    Status s = ws.opencompetition(onDisk);
     if (!s) throw Refusal{s.message};
     ws.course = CourseRecord{};
     ws.currentCourseNo = 0;

@@ -78,6 +78,10 @@ private:
 // A whole number in [low, high] from a text, or a usage error naming `what`.
 int parseNumber(const QString& text, const QString& what, int low, int high);
 
+// A competition file name from --competition: a usage error when it is
+// missing, a refusal when it names no competition file.
+std::string competitionName(const QString& option);
+
 // What every command does first, as the program does at start-up: take the
 // single-instance lock, open (and create) the data files, normalise ShowTips
 // and build the report title into TitleBuf.
@@ -87,7 +91,8 @@ public:
 
     // Opens a competition file of the data folder (any case) as the
     // competition file screen does: the course is record 1's, none when it
-    // names no setting. Refuses a name with a path in it, or a missing file.
+    // names no setting. Refuses a name that is no competition file name (a
+    // path, another data file), or a missing file.
     void openCompetition(const QString& name);
     // The record number given with --record, refused when out of range.
     int record(const CliArgs& args);

@@ -40,8 +40,7 @@ int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
 
 int attach(Session& s, const CliArgs& args, std::ostream&) {
     const int course = args.number("course", -32768, 32767);
-    const QString name = args.value("competition").trimmed();
-    if (name.isEmpty()) throw UsageError{"--competition is required"};
+    const std::string name = competitionName(args.value("competition"));
     ScriptedDialogs dialogs;
     CompetitionFile screen(s.ws, dialogs);
     openScreen(s, screen);
@@ -49,12 +48,10 @@ int attach(Session& s, const CliArgs& args, std::ostream&) {
     for (std::size_t i = 0; i < screen.courses.size(); ++i)
         if (entryRecordNumber(screen.courses[i]) == course) index = static_cast<int>(i);
     if (index < 0) throw Refusal{"No course setting " + std::to_string(course)};
-    if (name.contains('/') || name.contains('\\') || name.contains(QLatin1String("..")))
-        throw Refusal{"Bad Filename!"};
     // A name of the screen's file list, in any case.
     std::string picked;
     for (const std::string& f : screen.files)
-        if (sameFileName(f, str(name))) picked = f;
+        if (sameFileName(f, name)) picked = f;
     if (picked.empty()) throw Refusal{"File Not Found!"};
 
     screen.pickFile(picked);

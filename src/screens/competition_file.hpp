@@ -48,9 +48,13 @@ bool sameFileName(const std::string& a, const std::string& b);
 // The name of the folder's entry that matches `name` in any case; empty when
 // there is none.
 std::string findInFolder(const std::filesystem::path& folder, const std::string& name);
-// The competition files of a folder: its regular files matching "*.rec" in
-// any case, sorted without regard to case.
+// The competition files of a folder: its regular files with a competition
+// file name ("*.rec" in any case), sorted without regard to case.
 std::vector<std::string> competitionFiles(const std::filesystem::path& folder);
+// The name on disk of the competition file `name` names in the folder, in
+// any case; empty when `name` is no competition file name or names no
+// regular file there.
+std::string findCompetitionFile(const std::filesystem::path& folder, const std::string& name);
 
 // The course list (UTF-8): each setting's CourseName in 25 characters, 20
 // blanks and its record number with a leading blank, sorted by text. Also

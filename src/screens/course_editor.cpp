@@ -1,12 +1,12 @@
 #include "screens/course_editor.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "data/competition_name.hpp"
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "ui/dialogs.hpp"
@@ -26,13 +26,6 @@ std::int16_t wholeValue(const std::string& text) {
     return toInt16(val(text));
 }
 
-
-bool isCompetitionFile(const std::filesystem::path& p) {
-    std::string ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".rec";
-}
 
 } // namespace
 
@@ -75,7 +68,7 @@ Status renumberCompetitions(Workspace& ws, int deleted) {
     std::error_code ec;
     for (fs::directory_iterator it(ws.DataFolder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (it->is_regular_file(typeEc) && isCompetitionFile(it->path()))
+        if (it->is_regular_file(typeEc) && isCompetitionFileName(it->path().filename().string()))
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());

@@ -150,6 +150,22 @@ TEST(CompetitionFileLists, FilesMatchRecInAnyCaseSortedWithoutCase) {
     EXPECT_EQ(findInFolder(dir.path(), "OTHER.REC"), "");
 }
 
+TEST(CompetitionFileLists, OnlyACompetitionFileIsFound) {
+    TempFolder dir;
+    for (const char* name : {"league.rec", "Courses.fpl", "scores.bak", ".REC"}) touch(dir.path() / name);
+    fs::create_directory(dir.path() / "folder.rec");
+    struct Case {
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {"LEAGUE.REC", "league.rec"}, {"league.rec", "league.rec"}, {"Courses.fpl", ""},
+        {"scores.bak", ""},           {".REC", ""},                 {"FOLDER.REC", ""},
+        {"../league.rec", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(findCompetitionFile(dir.path(), c.name), c.found) << c.name;
+    EXPECT_EQ(competitionFiles(dir.path()), std::vector<std::string>{"league.rec"});
+}
+
 TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
     Folder f;
     ASSERT_EQ(f.screen.courses.size(), 2u);
@@ -219,6 +235,25 @@ TEST(CompetitionFileScreen, PickingAFileGoneSinceTheListWasMadeMakesNothing) {
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_TRUE(f.screen.files.empty());
     EXPECT_EQ(f.screen.selectedFile, "");
+}
+
+TEST(CompetitionFileScreen, PickingAnotherDataFileOpensNothing) {
+    for (const char* name : {"Courses.fpl", "Settings.fpl", "scores.bak", "../LEAGUE.REC"}) {
+        Folder f;
+        touch(f.dir.path() / "scores.bak", std::string(PlayerRecord::Size, 'x'));
+        const std::string courses = fileBytes(f.dir.path() / "Courses.fpl");
+        const std::string settings = fileBytes(f.dir.path() / "Settings.fpl");
+        f.screen.pickFile(name);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << name;
+        EXPECT_EQ(f.dialogs.messages[0].text, "Bad Filename!");
+        EXPECT_FALSE(f.ws.competitionOpen()) << name;
+        EXPECT_EQ(f.screen.selectedFile, "") << name;
+        f.screen.continueClicked();
+        EXPECT_FALSE(f.screen.attached) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "Courses.fpl"), courses) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settings) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "scores.bak"), std::string(PlayerRecord::Size, 'x')) << name;
+    }
 }
 
 TEST(CompetitionFileScreen, ContinueAttachesTheChosenCourseToEveryPlayer) {
