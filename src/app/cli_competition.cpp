@@ -23,8 +23,12 @@ void openScreen(Session& s, CompetitionFile& screen) {
     throw Refusal{otherwise};
 }
 
-int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
+void checkNewCompetition(const CliArgs& args) {
     if (args.operands().size() != 1) throw UsageError{"new-competition takes one file name"};
+    requireStorableText(args.operands().first(), "new-competition NAME");
+}
+
+int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
     ScriptedDialogs dialogs;
     CompetitionFile screen(s.ws, dialogs);
     openScreen(s, screen);
@@ -36,6 +40,11 @@ int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
         refuseWith(dialogs, "Not a file name: \"" + str(args.operands().first()) + "\"");
     out << screen.madeFile << "\n";
     return kExitOk;
+}
+
+void checkAttach(const CliArgs& args) {
+    (void)args.number("course", -32768, 32767);
+    if (args.value("competition").trimmed().isEmpty()) throw UsageError{"--competition is required"};
 }
 
 int attach(Session& s, const CliArgs& args, std::ostream&) {
@@ -67,12 +76,13 @@ const CliCommand kNewCompetition(
     "new-competition NAME\n"
     "      make an empty competition file as the Select Competition File screen does\n"
     "      (league makes LEAGUE.REC) and print its name",
-    {}, 1);
+    {}, 1, checkNewCompetition);
 const CliCommand
     kAttach("attach", {"competition", "course"}, attach,
             "attach --competition F --course N\n"
             "      attach course setting N to every player of a competition file and\n"
-            "      recompute the course handicaps, as \"Continue\" on the picked file does");
+            "      recompute the course handicaps, as \"Continue\" on the picked file does",
+            {}, 0, checkAttach);
 
 } // namespace
 

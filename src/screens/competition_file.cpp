@@ -26,8 +26,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Upper-case form of a file name for comparing without regard to case.
+// Upper-case form of a file name for comparing without regard to case. A
+// name with characters beyond Windows-1252 is compared as it is, so that two
+// such names never meet as the same "?".
 std::string foldCase(const std::string& utf8) {
+    if (firstWithoutCp1252Code(utf8)) return utf8;
     return upperCp1252(utf8ToCp1252(utf8));
 }
 } // namespace
@@ -96,10 +99,9 @@ std::string completeFileName(const std::string& typed) {
 }
 
 bool acceptableFileName(const std::string& name) {
-    const std::string ext = kExtension;
-    if (!endsWith(name, ext) || name.size() == ext.size()) return false;
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
+    // "?" and "*" are what a character without a code became, or a pattern.
+    return endsWith(name, kExtension) && isCompetitionFileName(name) &&
+           name.find_first_of("?*") == std::string::npos;
 }
 
 bool sameFileName(const std::string& a, const std::string& b) {
@@ -156,7 +158,7 @@ std::vector<std::string> courseEntries(Workspace& ws) {
     // Sorted by the record's own characters, then shown as UTF-8.
     std::sort(entries.begin(), entries.end());
     for (std::string& e : entries)
-        e = cp1252ToUtf8(e);
+        e = shownText(e);
     return entries;
 }
 

@@ -39,8 +39,8 @@ std::string fileFailureMessage(const FileResult& result);
 // The naming rules of a new file: a typed name (trimmed, in capitals,
 // Windows-1252) completed with ".REC". Empty when no rule covers the name.
 std::string completeFileName(const std::string& typed);
-// Whether a completed name may be made in the data folder: it ends in
-// ".REC" with something before it, and holds no slash, backslash or "..".
+// Whether a completed name may be made in the data folder: a competition
+// file name ending in ".REC" that holds no "?" or "*".
 bool acceptableFileName(const std::string& name);
 
 // Whether two file names (UTF-8) are the same without regard to case.
@@ -56,9 +56,9 @@ std::vector<std::string> competitionFiles(const std::filesystem::path& folder);
 // regular file there.
 std::string findCompetitionFile(const std::filesystem::path& folder, const std::string& name);
 
-// The course list (UTF-8): each setting's CourseName in 25 characters, 20
-// blanks and its record number with a leading blank, sorted by text. Also
-// updates the course count.
+// The course list (UTF-8): each setting's CourseName in 25 characters (a
+// zero byte shown as a blank), 20 blanks and its record number with a
+// leading blank, sorted by text. Also updates the course count.
 std::vector<std::string> courseEntries(Workspace& ws);
 
 // Makes an empty file of that name in the folder; never replaces a file.

@@ -30,7 +30,7 @@ std::int16_t wholeValue(const std::string& text) {
 } // namespace
 
 std::string courseListEntry(const CourseRecord& course, long long recordNumber) {
-    return cp1252ToUtf8(raw(course.CourseName)) + std::string(20, ' ') + numtext(recordNumber);
+    return shownText(raw(course.CourseName)) + std::string(20, ' ') + numtext(recordNumber);
 }
 
 std::vector<std::string> courseListEntries(Workspace& ws) {

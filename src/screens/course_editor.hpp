@@ -19,8 +19,8 @@ namespace teecard {
 class Workspace;
 class Dialogs;
 
-// One entry of a setting list: the whole 25-character name, 20 blanks and
-// the record number with its leading blank (UTF-8).
+// One entry of a setting list: the whole 25-character name (a zero byte shown
+// as a blank), 20 blanks and the record number with its leading blank (UTF-8).
 std::string courseListEntry(const CourseRecord& course, long long recordNumber);
 // The entries of every setting of the course file, sorted by their text.
 // Leaves the current course record as it was.

@@ -90,6 +90,9 @@ TEST(CliNewCompetition, RefusalsMakeNothing) {
         {"league.txt", "Filename In Use\n"},
         {"a/b", "Bad Filename!\n"},
         {"VERYLONGNAME.TXT", "Bad Filename!\n"},
+        {"CU?P", "Bad Filename!\n"},
+        {"C*P.REC", "Bad Filename!\n"},
+        {"CUP?.TXT", "Bad Filename!\n"},
         {"..", nullptr}, // not a name: the window only beeps
     };
     for (const Case& c : cases) {

@@ -119,6 +119,8 @@ TEST(CompetitionFileNames, OnlyPlainNamesEndingInRecAreMade) {
         {"LEAGUE.REC", true}, {"MY CUP.REC", true},  {".REC", false},
         {"", false},          {"A/B.REC", false},    {"A\\B.REC", false},
         {"X..REC", false},    {"MY.RECORDS", false}, {"CUP.REC.", false},
+        {"CU?P.REC", false},  {"C*P.REC", false},    {"?.REC", false},
+        {"CUP.rec", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(acceptableFileName(c.name), c.ok) << c.name;
@@ -152,7 +154,7 @@ TEST(CompetitionFileLists, FilesMatchRecInAnyCaseSortedWithoutCase) {
 
 TEST(CompetitionFileLists, OnlyACompetitionFileIsFound) {
     TempFolder dir;
-    for (const char* name : {"league.rec", "Courses.fpl", "scores.bak", ".REC"}) touch(dir.path() / name);
+    for (const char* name : {"league.rec", "Courses.fpl", "scores.bak", ".REC", "\u65E5.REC"}) touch(dir.path() / name);
     fs::create_directory(dir.path() / "folder.rec");
     struct Case {
         const char* name;
@@ -160,10 +162,25 @@ TEST(CompetitionFileLists, OnlyACompetitionFileIsFound) {
     } cases[] = {
         {"LEAGUE.REC", "league.rec"}, {"league.rec", "league.rec"}, {"Courses.fpl", ""},
         {"scores.bak", ""},           {".REC", ""},                 {"FOLDER.REC", ""},
-        {"../league.rec", ""},
+        {"../league.rec", ""},        {"\u65E5.REC", "\u65E5.REC"}, {"?.REC", ""},
+        {"\u672C.REC", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(findCompetitionFile(dir.path(), c.name), c.found) << c.name;
-    EXPECT_EQ(competitionFiles(dir.path()), std::vector<std::string>{"league.rec"});
+    // Names beyond Windows-1252 are matched as they are, never as the same "?".
+    EXPECT_EQ(findInFolder(dir.path(), "?.REC"), "");
+    EXPECT_EQ(competitionFiles(dir.path()), (std::vector<std::string>{"league.rec", "\u65E5.REC"}));
+}
+
+TEST(CompetitionFileLists, ZeroBytesOfACourseNameShowAsBlanks) {
+    Folder f;
+    CourseRecord damaged{};
+    const std::string name("ELM\0WOOD", 8);
+    std::copy(name.begin(), name.end(), damaged.CourseName.begin());
+    f.ws.course = damaged;
+    ASSERT_TRUE(f.ws.writecourse(3));
+    f.screen.activate();
+    ASSERT_EQ(f.screen.courses.size(), 3u);
+    EXPECT_EQ(f.screen.courses[0], "ELM WOOD" + std::string(17 + 20, ' ') + " 3");
 }
 
 TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
@@ -354,6 +371,11 @@ TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
         {"AB.C", "Bad Filename!"},
         {"!CUP", ""},
         {"0CUP", ""},
+        {"CU?P", "Bad Filename!"},
+        {"C*P.TXT", "Bad Filename!"},
+        {"?", "Bad Filename!"},
+        {"*CUP", ""}, // "*" comes before "1": no name
+        {"\u65E5\u672C", "Bad Filename!"}, // no Windows-1252 code: would be "??.REC"
     };
     for (const Case& c : cases) {
         Folder f;
