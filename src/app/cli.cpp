@@ -6,12 +6,17 @@
 #include <set>
 
 #include "app/cli_common.hpp"
+#include "data/competition_name.hpp"
+#include "data/conv.hpp"
 #include "results/report_title.hpp"
 #include "screens/competition_file.hpp"
 
 namespace teecard {
 
 namespace {
+// Options whose text goes into a data file or names one.
+const QString kTextOptions[] = {QStringLiteral("name"), QStringLiteral("competition")};
+
 std::vector<const CliCommand*>& registry() {
     static std::vector<const CliCommand*> commands;
     return commands;
@@ -37,8 +42,9 @@ std::string usageText() {
 }
 }  // namespace
 
-CliCommand::CliCommand(QString w, std::vector<QString> o, Run r, QString u, std::vector<QString> f, int n)
-    : words(std::move(w)), operands(n), options(std::move(o)), flags(std::move(f)), run(std::move(r)), usage(std::move(u)) {
+CliCommand::CliCommand(QString w, std::vector<QString> o, Run r, QString u, std::vector<QString> f, int n, Check c)
+    : words(std::move(w)), operands(n), options(std::move(o)), flags(std::move(f)), run(std::move(r)),
+      usage(std::move(u)), check(std::move(c)) {
     registry().push_back(this);
 }
 
@@ -51,6 +57,25 @@ int parseNumber(const QString& text, const QString& what, int low, int high) {
         throw UsageError{"--" + str(what) + ": expected a whole number from " + std::to_string(low) + " to " +
                          std::to_string(high) + ", got \"" + str(text) + "\""};
     return v;
+}
+
+void requireStorableText(const QString& text, const std::string& what) {
+    const std::optional<char32_t> c = firstWithoutCp1252Code(str(text));
+    if (!c) return;
+    throw UsageError{what + ": \"" + str(text) + "\" holds \"" + codePointsToUtf8(std::u32string(1, *c)) +
+                     "\", a character the data files cannot hold (they keep Windows-1252 text)"};
+}
+
+std::string competitionName(const QString& option) {
+    const std::string name = str(option.trimmed());
+    if (name.empty()) throw UsageError{"--competition is required"};
+    // A path answers as the competition file screen answers it.
+    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+        throw Refusal{"Bad Filename!"};
+    if (!isCompetitionFileName(name))
+        throw Refusal{name + " is not a competition file: --competition takes the name of a *.REC file of the "
+                             "data folder"};
+    return name;
 }
 
 int CliArgs::number(const QString& name, int low, int high) const {
@@ -79,7 +104,7 @@ std::vector<int> CliArgs::numberList(const QString& name, int count, int low, in
     return out;
 }
 
-Session::Session(const QString& folder, std::ostream& err) : dialogs(err), m_lock(folder) {
+Session::Session(const QString& folder, std::ostream& err) : dialogs(err), m_err(err), m_lock(folder) {
     Status locked = m_lock.acquire();
     if (!locked) throw Refusal{locked.message};
     Status opened = ws.openfiles(str(folder));
@@ -87,14 +112,17 @@ Session::Session(const QString& folder, std::ostream& err) : dialogs(err), m_loc
     reptitle(ws.settings);
 }
 
-void Session::openCompetition(const QString& name) {
-    if (name.trimmed().isEmpty()) throw UsageError{"--competition is required"};
-    if (name.contains('/') || name.contains('\\') || name.contains(QLatin1String("..")))
-        throw Refusal{"Bad Filename!"};
-    std::filesystem::path path = ws.dataFile(str(name.trimmed()));
-    if (!std::filesystem::is_regular_file(path))
-        throw Refusal{"No competition file " + str(name) + " in the data folder"};
-    Status s = ws.opencompetition(path.filename().string());
+void Session::noteCut(const std::string& what, const std::string& stored, std::size_t length) {
+    if (stored.size() <= length) return;
+    note(what + " cut to " + std::to_string(length) + " characters: \"" + cp1252ToUtf8(stored.substr(0, length)) +
+         "\"");
+}
+
+void Session::openCompetition(const QString& option) {
+    const std::string name = competitionName(option);
+    const std::string onDisk = findCompetitionFile(ws.DataFolder, name);
+    if (onDisk.empty()) throw Refusal{"No competition file " + name + " in the data folder"};
+    Status s = ws.opencompetition(onDisk);
     if (!s) throw Refusal{s.message};
     makeAttachedCourseCurrent(ws);
     ws.competitionLoaded = true;
@@ -176,11 +204,16 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err) {
                 throw UsageError{"--" + str(name) + " does not go with " + str(command->words)};
         }
 
+        CliArgs args(parser, words.mid(used));
+        for (const QString& name : kTextOptions)
+            if (parser.isSet(name))
+                for (const QString& v : parser.values(name)) requireStorableText(v, "--" + str(name));
+        if (command->check) command->check(args);
+
         QString folder = parser.isSet(QStringLiteral("data-folder")) ? parser.value(QStringLiteral("data-folder"))
                                                                       : defaultDataFolder();
         QFileInfo info(folder);
         if (!info.isDir()) throw Refusal{"No such folder: " + str(folder)};
-        CliArgs args(parser, words.mid(used));
         Session session(info.absoluteFilePath(), err);
         return command->run(session, args, out);
     } catch (const UsageError& e) {

@@ -82,6 +82,13 @@ private:
 // A whole number in [low, high] from a text, or a usage error naming `what`.
 int parseNumber(const QString& text, const QString& what, int low, int high);
 
+// A usage error naming `what` (an option, an operand) when the text holds a
+// character the data files cannot hold (no Windows-1252 code).
+void requireStorableText(const QString& text, const std::string& what);
+// A competition file name from --competition: a usage error when it is
+// missing, a refusal when it names no competition file.
+std::string competitionName(const QString& option);
+
 // What every command does first, as the program does at start-up: take the
 // single-instance lock, open (and create) the data files, normalise ShowTips
 // and build the report title into TitleBuf.
@@ -89,9 +96,17 @@ class Session {
 public:
     Session(const QString& folder, std::ostream& err);
 
+    // Says on stderr what the command did besides its work (a name cut to
+    // its field).
+    void note(const std::string& text) { m_err << text << "\n"; }
+    // Notes that `what` was cut when the Windows-1252 text `stored` is longer
+    // than its field of `length` characters.
+    void noteCut(const std::string& what, const std::string& stored, std::size_t length);
+
     // Opens a competition file of the data folder (any case) as the
     // competition file screen does: the course is record 1's, none when it
-    // names no setting. Refuses a name with a path in it, or a missing file.
+    // names no setting. Refuses a name that is no competition file name (a
+    // path, another data file), or a missing file.
     void openCompetition(const QString& name);
     // The record number given with --record, refused when out of range.
     int record(const CliArgs& args);
@@ -100,16 +115,20 @@ public:
     CliDialogs dialogs;
 
 private:
+    std::ostream& m_err;
     InstanceLock m_lock;
 };
 
 struct CliCommand {
     using Run = std::function<int(Session&, const CliArgs&, std::ostream& out)>;
+    using Check = std::function<void(const CliArgs&)>;
     // `words`: "score", or "course add"; `options`: the names it takes
     // (besides --data-folder), each with a value unless it is in `flags`.
-    // `operands`: how many words may follow the command's own.
+    // `operands`: how many words may follow the command's own. `check`
+    // throws the usage errors found without the data files; it runs before
+    // the start-up step, so that they change nothing.
     CliCommand(QString words, std::vector<QString> options, Run run, QString usage,
-               std::vector<QString> flags = {}, int operands = 0);
+               std::vector<QString> flags = {}, int operands = 0, Check check = {});
 
     QString words;
     int operands = 0;
@@ -117,6 +136,7 @@ struct CliCommand {
     std::vector<QString> flags;
     Run run;
     QString usage;
+    Check check;
 };
 
 const std::vector<const CliCommand*>& cliCommands();

@@ -23,8 +23,12 @@ void openScreen(Session& s, CompetitionFile& screen) {
     throw Refusal{otherwise};
 }
 
-int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
+void checkNewCompetition(const CliArgs& args) {
     if (args.operands().size() != 1) throw UsageError{"new-competition takes one file name"};
+    requireStorableText(args.operands().first(), "new-competition NAME");
+}
+
+int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
     ScriptedDialogs dialogs;
     CompetitionFile screen(s.ws, dialogs);
     openScreen(s, screen);
@@ -38,10 +42,14 @@ int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
     return kExitOk;
 }
 
+void checkAttach(const CliArgs& args) {
+    (void)args.number("course", -32768, 32767);
+    if (args.value("competition").trimmed().isEmpty()) throw UsageError{"--competition is required"};
+}
+
 int attach(Session& s, const CliArgs& args, std::ostream&) {
     const int course = args.number("course", -32768, 32767);
-    const QString name = args.value("competition").trimmed();
-    if (name.isEmpty()) throw UsageError{"--competition is required"};
+    const std::string name = competitionName(args.value("competition"));
     ScriptedDialogs dialogs;
     CompetitionFile screen(s.ws, dialogs);
     openScreen(s, screen);
@@ -49,12 +57,10 @@ int attach(Session& s, const CliArgs& args, std::ostream&) {
     for (std::size_t i = 0; i < screen.courses.size(); ++i)
         if (entryRecordNumber(screen.courses[i]) == course) index = static_cast<int>(i);
     if (index < 0) throw Refusal{"No course setting " + std::to_string(course)};
-    if (name.contains('/') || name.contains('\\') || name.contains(QLatin1String("..")))
-        throw Refusal{"Bad Filename!"};
     // A name of the screen's file list, in any case.
     std::string picked;
     for (const std::string& f : screen.files)
-        if (sameFileName(f, str(name))) picked = f;
+        if (sameFileName(f, name)) picked = f;
     if (picked.empty()) throw Refusal{"File Not Found!"};
 
     screen.pickFile(picked);
@@ -70,12 +76,13 @@ const CliCommand kNewCompetition(
     "new-competition NAME\n"
     "      make an empty competition file as the Select Competition File screen does\n"
     "      (league makes LEAGUE.REC) and print its name",
-    {}, 1);
+    {}, 1, checkNewCompetition);
 const CliCommand
     kAttach("attach", {"competition", "course"}, attach,
             "attach --competition F --course N\n"
             "      attach course setting N to every player of a competition file and\n"
-            "      recompute the course handicaps, as \"Continue\" on the picked file does");
+            "      recompute the course handicaps, as \"Continue\" on the picked file does",
+            {}, 0, checkAttach);
 
 } // namespace
 

@@ -94,11 +94,25 @@ void checkValues(const CliArgs& args) {
         if (args.isSet(nine)) ratingSlope(args, nine);
 }
 
-int add(Session& s, const CliArgs& args, std::ostream& out) {
-    // The name box capitalises as it is typed.
+// The name as typed into the name box, which capitalises.
+std::string typedCourseName(const CliArgs& args) {
     const std::string name = typedThroughFilter(str(args.value("name")), 0);
     if (trimBlanks(name).empty()) throw UsageError{"--name is required"};
+    return name;
+}
+
+void checkAdd(const CliArgs& args) {
+    typedCourseName(args);
     checkValues(args);
+}
+
+void checkEdit(const CliArgs& args) {
+    settingNumber(args, "course edit");
+    checkValues(args);
+}
+
+int add(Session& s, const CliArgs& args, std::ostream& out) {
+    const std::string name = typedCourseName(args);
     CourseEditor editor(s.ws, s.dialogs);
     editor.activate();
     editor.nameChanged(name);
@@ -106,13 +120,13 @@ int add(Session& s, const CliArgs& args, std::ostream& out) {
     typeValues(editor, args);
     editor.save();
     if (!editor.lastError().empty()) return kExitRefused;  // the message is already on stderr
+    s.noteCut("Name", trimBlanks(utf8ToCp1252(name)), std::tuple_size_v<decltype(CourseRecord::CourseName)>);
     out << editor.loaded << "\n";
     return kExitOk;
 }
 
 int edit(Session& s, const CliArgs& args, std::ostream&) {
     const int n = settingNumber(args, "course edit");
-    checkValues(args);
     CourseEditor editor(s.ws, s.dialogs);
     editor.activate();
     pickSetting(editor, n);
@@ -145,13 +159,15 @@ const CliCommand kCourseAdd(
     "course add", {"name", "pars", "hcp-holes", "front", "back"}, add,
     "course add --name S [--pars P1,...,P18] [--hcp-holes H1,...,H18] [--front R/S] [--back R/S]\n"
     "      add a course setting as the course editor saves a new one (totals derived from\n"
-    "      front and back; 0 or a missing value is an empty box); prints its number");
+    "      front and back; 0 or a missing value is an empty box; a name of more than 25\n"
+    "      characters is cut); prints its number",
+    {}, 0, checkAdd);
 const CliCommand
     kCourseEdit("course edit", {"pars", "hcp-holes", "front", "back"}, edit,
                 "course edit N [--pars ...] [--hcp-holes ...] [--front R/S] [--back R/S]\n"
                 "      change course setting N, keeping its name and what an option leaves out;\n"
                 "      the totals are derived again from front and back",
-                {}, 1);
+                {}, 1, checkEdit);
 const CliCommand kCourseDelete(
     "course delete", {}, remove,
     "course delete N\n"

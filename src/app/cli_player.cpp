@@ -28,6 +28,9 @@ struct PlayerOptions {
             QString text = args.value("index").trimmed();
             if (!number.match(text).hasMatch())
                 throw UsageError{"--index: expected a number, got \"" + str(args.value("index")) + "\""};
+            if (!indexInRange(val(str(text))))
+                throw UsageError{"--index: expected a handicap index from -10.0 to 54.0, got \"" +
+                                 str(args.value("index")) + "\""};
             index = str(text);
         }
         group = args.optionalNumber("group", 1, kRosterGroups);
@@ -42,6 +45,12 @@ struct PlayerOptions {
         }
     }
 
+    // Says so when the name is longer than the record's field.
+    void noteCut(Session& s) const {
+        if (name)
+            s.noteCut("Name", trimBlanks(utf8ToCp1252(*name)), std::tuple_size_v<decltype(PlayerRecord::Name)>);
+    }
+
     // Types the given options into the boxes; the others keep what they show.
     void type(Roster& r) const {
         if (name) r.setName(*name);
@@ -51,8 +60,17 @@ struct PlayerOptions {
     }
 };
 
-int add(Session& s, const CliArgs& args, std::ostream&) {
+void checkAdd(const CliArgs& args) {
     if (!args.isSet("name")) throw UsageError{"--name is required"};
+    (void)PlayerOptions(args);
+}
+
+void checkEdit(const CliArgs& args) {
+    (void)args.number("record", -32768, 32767);
+    (void)PlayerOptions(args);
+}
+
+int add(Session& s, const CliArgs& args, std::ostream&) {
     PlayerOptions options(args);
     s.openCompetition(args.value("competition"));
     Roster roster(s.ws, s.dialogs);
@@ -60,9 +78,11 @@ int add(Session& s, const CliArgs& args, std::ostream&) {
     options.type(roster);
     switch (roster.add()) {
     case Roster::AddResult::Added:
+        options.noteCut(s);
         return kExitOk;
     case Roster::AddResult::Full:
     case Roster::AddResult::Failed:
+    case Roster::AddResult::BadIndex:
         return kExitRefused;  // the message is already on stderr
     case Roster::AddResult::NotStored:
         throw Refusal{"the name \"1\" makes no player"};
@@ -82,8 +102,10 @@ int edit(Session& s, const CliArgs& args, std::ostream&) {
     options.type(roster);
     switch (roster.edit()) {
     case Roster::EditResult::Saved:
+        options.noteCut(s);
         return kExitOk;
     case Roster::EditResult::Failed:
+    case Roster::EditResult::BadIndex:
         return kExitRefused;  // the message is already on stderr
     case Roster::EditResult::NoPlayer:
         throw Refusal{"cannot read record " + std::to_string(n)};
@@ -115,7 +137,7 @@ int list(Session& s, const CliArgs& args, std::ostream& out) {
     for (int n = 1; n <= count; ++n) {
         if (!s.ws.readplayer(n)) continue;
         const PlayerRecord& p = s.ws.player;
-        out << n << "\t" << cp1252ToUtf8(trimmed(p.Name)) << "\t" << trimNumtext(numtextSingle(p.HcIndex)) << "\t"
+        out << n << "\t" << shownText(trimmed(p.Name)) << "\t" << trimNumtext(numtextSingle(p.HcIndex)) << "\t"
             << p.Group << "\t" << (p.InPlay == 'Y' ? "Y" : "N") << "\t" << p.CourseHandicap << "\n";
     }
     return kExitOk;
@@ -124,11 +146,14 @@ int list(Session& s, const CliArgs& args, std::ostream& out) {
 const CliCommand kPlayerAdd(
     "player add", {"competition", "name", "index", "group", "in-play"}, add,
     "player add --competition F --name S [--index X] [--group 1-4] [--in-play yes|no]\n"
-    "      add a player as the roster's Add does (at most 12 players)");
+    "      add a player as the roster's Add does (at most 12 players; a name of more than\n"
+    "      27 characters is cut, an index must be from -10.0 to 54.0)",
+    {}, 0, checkAdd);
 const CliCommand kPlayerEdit(
     "player edit", {"competition", "record", "name", "index", "group", "in-play"}, edit,
     "player edit --competition F --record N [--name S] [--index X] [--group 1-4] [--in-play yes|no]\n"
-    "      change a player as the roster's Edit does; what an option leaves out stays");
+    "      change a player as the roster's Edit does; what an option leaves out stays",
+    {}, 0, checkEdit);
 const CliCommand kPlayerDelete("player delete", {"competition", "record"}, remove,
                                "player delete --competition F --record N\n"
                                "      delete a player and his games (the old file stays as scores.bak)");

@@ -1,25 +1,23 @@
 // status, score and clear-score.
 
-#include <QDir>
-
 #include "app/cli_common.hpp"
 #include "data/conv.hpp"
 #include "results/report_title.hpp"
 #include "scoring/score_entry.hpp"
+#include "screens/competition_file.hpp"
 
 namespace teecard {
 
 namespace {
 
 int status(Session& s, const CliArgs&, std::ostream& out) {
-    QDir dir(QString::fromStdString(s.ws.DataFolder.string()));
-    QStringList competitions =
-        dir.entryList({QStringLiteral("*.rec")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // The competition file screen's list.
+    const std::vector<std::string> competitions = competitionFiles(s.ws.DataFolder);
     out << "Data folder: " << s.ws.DataFolder.string() << "\n";
     out << "Title: " << cp1252ToUtf8(reptitle(s.ws.settings)) << "\n";
     out << "Course settings: " << s.ws.coursecount() << "\n";
     out << "Competition files: " << competitions.size() << "\n";
-    for (const QString& name : competitions) out << "  " << str(name) << "\n";
+    for (const std::string& name : competitions) out << "  " << name << "\n";
     return kExitOk;
 }
 

@@ -65,11 +65,18 @@ std::array<std::string, 6> sixNumbers(const QString& key, const QString& value, 
     return out;
 }
 
+void checkSet(const CliArgs& args) {
+    const QStringList& words = args.operands();
+    if (words.isEmpty() || words.size() % 2 != 0) throw UsageError{"settings set takes KEY VALUE pairs"};
+    for (int i = 0; i < words.size(); i += 2)
+        if (words[i] == "title") requireStorableText(words[i + 1], "title");
+}
+
 // The form loaded from the record, the given fields changed as if typed,
 // then saved as the screen saves.
 int set(Session& s, const CliArgs& args, std::ostream&) {
     const QStringList& words = args.operands();
-    if (words.isEmpty() || words.size() % 2 != 0) throw UsageError{"settings set takes KEY VALUE pairs"};
+    bool titled = false;
     SettingsForm f = SettingsForm::load(s.ws.settings);
     for (int i = 0; i < words.size(); i += 2) {
         const QString& key = words[i];
@@ -99,12 +106,15 @@ int set(Session& s, const CliArgs& args, std::ostream&) {
                 f.average = f.carry = false;
             else
                 throw UsageError{"skins-scheme: expected average, carry or none, got \"" + str(value) + "\""};
-        } else if (key == "title")
+        } else if (key == "title") {
             f.title = str(value);
-        else
+            titled = true;
+        } else
             throw UsageError{"Unknown setting: " + str(key)};
     }
     if (Status saved = f.save(s.ws); !saved) throw Refusal{saved.message};
+    // The title box takes 32 characters.
+    if (titled) s.noteCut("Title", utf8ToCp1252(f.title), SettingsForm::kTitleLength);
     return kExitOk;
 }
 
@@ -120,9 +130,9 @@ const CliCommand kSet(
     "        hidden-holes       six holes, three front then three back (0 = none)\n"
     "        skins-wager        total wager (not positive = 0)\n"
     "        skins-scheme       average, carry or none\n"
-    "        title              the club title shown on reports\n"
+    "        title              the club title shown on reports (32 characters)\n"
     "      a value that starts with '-' goes after a lone --",
-    {}, 2 * kKeys);
+    {}, 2 * kKeys, checkSet);
 
 }  // namespace
 

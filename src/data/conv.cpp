@@ -188,20 +188,37 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+// The Windows-1252 byte of a character, or nothing.
+std::optional<char> cp1252Code(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == c) return static_cast<char>(0x80 + k);
+    return std::nullopt;
+}
+}  // namespace
+
 std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) out += cp1252Code(nextCodePoint(utf8, i)).value_or('?');
+    return out;
+}
+
+bool hasCp1252Code(char32_t c) { return cp1252Code(c).has_value(); }
+
+std::optional<char32_t> firstWithoutCp1252Code(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t c = nextCodePoint(utf8, i);
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char mapped = '?';
-        for (int k = 0; k < 32; ++k)
-            if (kHigh[k] == c) mapped = static_cast<char>(0x80 + k);
-        out += mapped;
+        const char32_t c = nextCodePoint(utf8, i);
+        if (!hasCp1252Code(c)) return c;
     }
+    return std::nullopt;
+}
+
+std::string shownText(std::string_view bytes) {
+    std::string out = cp1252ToUtf8(bytes);
+    for (char& ch : out)
+        if (ch == '\0') ch = ' ';
     return out;
 }
 

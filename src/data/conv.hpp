@@ -2,6 +2,7 @@
 // Number and text rules shared by every screen, report and command.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,16 @@ std::string dateText10(const Date& d);
 // characters of the same value, so every byte survives a round trip.
 std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view utf8);
+// Whether a character has a Windows-1252 code, so that a text field can
+// hold it.
+bool hasCp1252Code(char32_t c);
+// The first character of a UTF-8 text that has no Windows-1252 code (a
+// malformed sequence counts as U+FFFD); nothing when the files can hold it
+// all.
+std::optional<char32_t> firstWithoutCp1252Code(std::string_view utf8);
+// A text field as shown (UTF-8): a zero byte, which a field never written or
+// a damaged file holds, shows as a blank, as trimming already counts it.
+std::string shownText(std::string_view bytes);
 
 // UTF-8 to code points (a malformed sequence gives U+FFFD) and back.
 std::u32string utf8ToCodePoints(std::string_view utf8);

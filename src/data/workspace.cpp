@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/competition_name.hpp"
 #include "data/conv.hpp"
 
 namespace teecard {
@@ -39,6 +40,8 @@ Status Workspace::openfiles(const std::filesystem::path& folder) {
 }
 
 Status Workspace::opencompetition(const std::string& fileName) {
+    // Only a competition file may be written as one.
+    if (!isCompetitionFileName(fileName)) return Status::failure(fileName + " is not a competition file");
     if (Status s = m_competition.open(dataFile(fileName)); !s) return s;
     CompetitionFileName = m_competition.path().filename().string();
     m_position = 0;
@@ -169,7 +172,7 @@ std::vector<std::string> Workspace::fillplayers() {
     playerCountValue = playercount();
     for (long long n = 1; n <= playerCountValue; ++n) {
         if (!readplayer(n)) continue;
-        entries.push_back(cp1252ToUtf8(trimmed(player.Name)) + " " + std::string(50, ' ') +
+        entries.push_back(shownText(trimmed(player.Name)) + " " + std::string(50, ' ') +
                           numtext(n));
     }
     return entries;

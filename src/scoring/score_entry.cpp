@@ -40,7 +40,7 @@ std::vector<std::string> ScoreEntry::activate() {
     scoresEditorAllowed = m_ws.settings.CalcHandicaps == 'Y';
     if (m_ws.currentCourseNo > 0) m_ws.readcourse(m_ws.currentCourseNo);
     statsVisible = m_ws.settings.AllowStats != 'N';
-    courseName = firstUpperRestLower(cp1252ToUtf8(trimmed(m_ws.course.CourseName)));
+    courseName = firstUpperRestLower(shownText(trimmed(m_ws.course.CourseName)));
     clrscore();
     clrfrm();
     m_focus = kPlayerList;
@@ -57,7 +57,7 @@ void ScoreEntry::selectPlayer(int recordNumber) {
     clrfrm();
     m_ws.clrplayer();
     if (recordNumber > 0 && m_ws.readplayer(recordNumber)) {
-        playerName = cp1252ToUtf8(rtrimBlanks(raw(m_ws.player.Name)));
+        playerName = rtrimBlanks(shownText(raw(m_ws.player.Name)));
         group = intText(m_ws.player.Group);
         courseHandicap = intText(m_ws.player.CourseHandicap);
     }

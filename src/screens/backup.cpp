@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "data/competition_name.hpp"
 #include "data/conv.hpp"
 #include "data/record_file.hpp"
 #include "data/safe_file.hpp"
@@ -175,7 +176,9 @@ std::optional<fs::path> Backup::location() const {
 Backup::Outcome Backup::cont(const Copier& copier) {
     m_dialogs.busy(true);
     const std::optional<fs::path> where = location();
-    if (!namePresent(m_ws.CompetitionFileName)) {
+    // Only a competition file is copied over another: never a data file of
+    // another kind under the competition's name.
+    if (!namePresent(m_ws.CompetitionFileName) || !isCompetitionFileName(m_ws.CompetitionFileName)) {
         m_dialogs.message("No Competition File", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kTitle);
         m_dialogs.busy(false);
         return Outcome::NoCompetition;
@@ -229,8 +232,10 @@ Backup::Outcome Backup::cont(const Copier& copier) {
 
 void Backup::reopen() {
     Status opened = m_ws.openfiles(m_ws.DataFolder);
-    if (opened) opened = m_ws.opencompetition(m_ws.CompetitionFileName);
+    if (opened && isCompetitionFileName(m_ws.CompetitionFileName))
+        opened = m_ws.opencompetition(m_ws.CompetitionFileName);
     if (!opened) m_dialogs.failure(opened.message, kTitle);
+    if (!isCompetitionFileName(m_ws.CompetitionFileName)) return;
     if (m_ws.readplayer(1)) m_ws.currentCourseNo = m_ws.player.CourseNo;
     // A course number that names no setting leaves no current course.
     if (m_ws.currentCourseNo <= 0 || !m_ws.readcourse(m_ws.currentCourseNo)) m_ws.course = CourseRecord{};

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "data/competition_name.hpp"
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "scoring/handicap.hpp"
@@ -27,8 +28,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Upper-case form of a file name for comparing without regard to case.
+// Upper-case form of a file name for comparing without regard to case. A
+// name with characters beyond Windows-1252 is compared as it is, so that two
+// such names never meet as the same "?".
 std::string foldCase(const std::string& utf8) {
+    if (firstWithoutCp1252Code(utf8)) return utf8;
     return upperCp1252(utf8ToCp1252(utf8));
 }
 } // namespace
@@ -97,10 +101,9 @@ std::string completeFileName(const std::string& typed) {
 }
 
 bool acceptableFileName(const std::string& name) {
-    const std::string ext = kExtension;
-    if (!endsWith(name, ext) || name.size() == ext.size()) return false;
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
+    // "?" and "*" are what a character without a code became, or a pattern.
+    return endsWith(name, kExtension) && isCompetitionFileName(name) &&
+           name.find_first_of("?*") == std::string::npos;
 }
 
 bool sameFileName(const std::string& a, const std::string& b) {
@@ -126,14 +129,23 @@ std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         std::string name = it->path().filename().string();
-        if (name.size() > 4 && foldCase(name.substr(name.size() - 4)) == kExtension)
-            names.push_back(name);
+        if (isCompetitionFileName(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         std::string fa = foldCase(a), fb = foldCase(b);
         return fa != fb ? fa < fb : a < b;
     });
     return names;
+}
+
+std::string findCompetitionFile(const std::filesystem::path& folder, const std::string& name) {
+    if (!isCompetitionFileName(name)) return {};
+    const std::string onDisk = findInFolder(folder, name);
+    std::error_code ec;
+    if (onDisk.empty() || !isCompetitionFileName(onDisk) ||
+        !std::filesystem::is_regular_file(folder / onDisk, ec))
+        return {};
+    return onDisk;
 }
 
 std::vector<std::string> courseEntries(Workspace& ws) {
@@ -239,10 +251,14 @@ void CompetitionFile::chooseCourse(int index) {
 
 void CompetitionFile::pickFile(const std::string& name) {
     const std::string picked = trimBlanks(name);
+    if (!picked.empty() && !isCompetitionFileName(picked)) {
+        fail(FileResult::fail(FileFailure::BadFileName));
+        return;
+    }
     // The list may be older than the folder: a file gone since is not made
     // again by opening it.
-    const std::string onDisk = findInFolder(m_ws.DataFolder, picked);
-    if (picked.empty() || onDisk.empty()) {
+    const std::string onDisk = findCompetitionFile(m_ws.DataFolder, picked);
+    if (onDisk.empty()) {
         fail(FileResult::fail(FileFailure::FileNotFound));
         refreshFiles();
         return;
@@ -281,12 +297,12 @@ CompetitionFile::Outcome CompetitionFile::continueClicked() {
 }
 
 CompetitionFile::Outcome CompetitionFile::continueExisting() {
-    if (!endsWith(foldCase(selectedFile), "REC")) {
+    if (!isCompetitionFileName(selectedFile)) {
         m_dialogs.beep();
         return Outcome::Stay;
     }
     m_ws.CompetitionFileName = selectedFile;
-    if (findInFolder(m_ws.DataFolder, selectedFile).empty()) {
+    if (findCompetitionFile(m_ws.DataFolder, selectedFile).empty()) {
         fail(FileResult::fail(FileFailure::FileNotFound));
         return Outcome::Stay;
     }

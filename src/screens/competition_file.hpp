@@ -39,8 +39,8 @@ std::string fileFailureMessage(const FileResult& result);
 // The naming rules of a new file: a typed name (trimmed, in capitals,
 // Windows-1252) completed with ".REC". Empty when no rule covers the name.
 std::string completeFileName(const std::string& typed);
-// Whether a completed name may be made in the data folder: it ends in
-// ".REC" with something before it, and holds no slash, backslash or "..".
+// Whether a completed name may be made in the data folder: a competition
+// file name ending in ".REC" that holds no "?" or "*".
 bool acceptableFileName(const std::string& name);
 
 // Whether two file names (UTF-8) are the same without regard to case.
@@ -48,9 +48,13 @@ bool sameFileName(const std::string& a, const std::string& b);
 // The name of the folder's entry that matches `name` in any case; empty when
 // there is none.
 std::string findInFolder(const std::filesystem::path& folder, const std::string& name);
-// The competition files of a folder: its regular files matching "*.rec" in
-// any case, sorted without regard to case.
+// The competition files of a folder: its regular files with a competition
+// file name ("*.rec" in any case), sorted without regard to case.
 std::vector<std::string> competitionFiles(const std::filesystem::path& folder);
+// The name on disk of the competition file `name` names in the folder, in
+// any case; empty when `name` is no competition file name or names no
+// regular file there.
+std::string findCompetitionFile(const std::filesystem::path& folder, const std::string& name);
 
 // The course list: the course editor's setting list (courseListEntries).
 // Also updates the course count.

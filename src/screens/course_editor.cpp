@@ -1,10 +1,10 @@
 #include "screens/course_editor.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
+#include "data/competition_name.hpp"
 #include "data/conv.hpp"
 #include "data/file_io.hpp"
 #include "data/workspace.hpp"
@@ -26,13 +26,6 @@ std::int16_t wholeValue(const std::string& text) {
 }
 
 
-bool isCompetitionFile(const std::filesystem::path& p) {
-    std::string ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".rec";
-}
-
 } // namespace
 
 std::vector<std::string> courseListEntries(Workspace& ws) {
@@ -47,7 +40,7 @@ std::vector<std::string> courseListEntries(Workspace& ws) {
     ws.course = keep;
     std::sort(entries.begin(), entries.end());
     for (std::string& e : entries)
-        e = cp1252ToUtf8(e);
+        e = shownText(e);
     return entries;
 }
 
@@ -82,7 +75,8 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
     std::error_code ec;
     for (fs::directory_iterator it(ws.DataFolder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (it->is_regular_file(typeEc) && isCompetitionFile(it->path())) files.push_back(it->path());
+        if (it->is_regular_file(typeEc) && isCompetitionFileName(it->path().filename().string()))
+            files.push_back(it->path());
     }
     if (ec) return Status::failure("Cannot list the data folder: " + ec.message());
     std::sort(files.begin(), files.end());

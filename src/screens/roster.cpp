@@ -13,9 +13,11 @@ namespace teecard {
 namespace {
 
 // The list shows a player as his stored name, trimmed.
-std::string listName(const PlayerRecord& p) { return cp1252ToUtf8(trimmed(p.Name)); }
+std::string listName(const PlayerRecord& p) { return shownText(trimmed(p.Name)); }
 
 }  // namespace
+
+bool indexInRange(double index) { return index >= kLowestIndex && index <= kHighestIndex; }
 
 std::string typedName(std::string_view utf8) { return typedThroughFilter(utf8, 0); }
 
@@ -105,13 +107,22 @@ void Roster::pickRecord(int n) {
     m_editMode = true;
     if (n < 1 || !m_ws.readplayer(n)) return;
     const PlayerRecord& p = m_ws.player;
-    setName(cp1252ToUtf8(trimmed(p.Name)));
+    setName(listName(p));
     setIndex(trimNumtext(numtextSingle(p.HcIndex)));
     // A group outside 1 to 4 shows no entry; "&Edit" then keeps it.
     setGroup(p.Group >= 1 && p.Group <= kRosterGroups ? p.Group : 0);
     setInPlay(p.InPlay == 'Y');
     m_selected = n;
     m_pickedEntry = listName(p);
+}
+
+bool Roster::indexAccepted() {
+    if (indexInRange(val(index))) return true;
+    // Saturating the course handicap would store nonsense: the boxes stay
+    // as typed so that the index can be put right.
+    m_dialogs.message(kIndexRangeMessage, Dialogs::Icon::Warning, Dialogs::Buttons::Ok, "Attention");
+    m_focus = kIndexBox;
+    return false;
 }
 
 // Name, index, course handicap, group and in-play flag from the boxes into
@@ -133,6 +144,7 @@ Roster::AddResult Roster::add() {
     AddResult result = AddResult::NotStored;
     // "1" passes the presence test but has never made a player.
     if (name != "1") {
+        if (!indexAccepted()) return AddResult::BadIndex;
         const long long n = m_ws.playercount() + 1;
         m_ws.clrplayer();
         m_selected = 0;
@@ -173,6 +185,7 @@ Roster::EditResult Roster::edit() {
         m_focus = kNameBox;
         return EditResult::NoPlayer;
     }
+    if (!indexAccepted()) return EditResult::BadIndex;
     const std::int16_t before = m_ws.player.CourseHandicap;
     fillRecord();
     // Net scores and the ESC limit depend on the course handicap alone.

@@ -16,6 +16,13 @@ class Dialogs;
 
 inline constexpr int kRosterGroups = 4;
 
+// The widest range of handicap index any handicap system uses.
+inline constexpr double kLowestIndex = -10.0;
+inline constexpr double kHighestIndex = 54.0;
+inline constexpr const char* kIndexRangeMessage = "Handicap Index must be between -10.0 and 54.0";
+// Whether a typed index (the value of the index box) may be stored.
+bool indexInRange(double index);
+
 // A name as the name box receives it when typed key by key: letters in
 // capitals, keys the box swallows (Enter, Tab, control keys) dropped (UTF-8
 // in and out).
@@ -27,9 +34,12 @@ public:
 
     static constexpr int kNoFocus = -1;
     static constexpr int kNameBox = 0;
+    static constexpr int kIndexBox = 1;
 
-    enum class AddResult { NoName, NotStored, Full, Failed, Added };
-    enum class EditResult { NoName, NoPlayer, Failed, Saved };
+    // BadIndex: an index outside the range was refused with a message and
+    // nothing was written. Failed: the write failed, with a message.
+    enum class AddResult { NoName, NotStored, BadIndex, Full, Failed, Added };
+    enum class EditResult { NoName, NoPlayer, BadIndex, Failed, Saved };
     enum class DeleteResult { NoPlayer, Cancelled, Deleted, Failed };
 
     // --- what the screen shows (UTF-8) -----------------------------------
@@ -75,6 +85,8 @@ public:
     int takeFocus();
 
 private:
+    // Whether the index box holds an index in range; says so when not.
+    bool indexAccepted();
     void fillList();
     void fillRecord();
     void emptyBoxes();

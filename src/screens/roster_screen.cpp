@@ -244,7 +244,9 @@ void RosterScreen::showState() {
     m_group->setCurrentIndex(r.group >= 1 && r.group <= kRosterGroups ? r.group - 1 : -1);
     m_inPlay->setCurrentIndex(r.inPlay ? 0 : 1);
     m_filling = false;
-    if (m_roster.takeFocus() == Roster::kNameBox) m_name->setFocus(Qt::OtherFocusReason);
+    const int focus = m_roster.takeFocus();
+    if (focus == Roster::kNameBox) m_name->setFocus(Qt::OtherFocusReason);
+    if (focus == Roster::kIndexBox) m_index->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace teecard

@@ -131,6 +131,7 @@ void SettingsScreen::buildControls() {
     }
     m_title = named(s.place(new QLineEdit(general), tw(116), tw(162), tw(320), tw(26)), QStringLiteral("txtTitle"));
     m_title->setMaxLength(static_cast<int>(SettingsForm::kTitleLength));
+    installTextGuard(m_title, m_ctx.dialogs);
     s.place(caption(general, QStringLiteral("lblTitle"), QStringLiteral("Club &Title"), m_title), tw(20), tw(162),
             tw(92), tw(26));
 

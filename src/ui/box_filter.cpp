@@ -3,9 +3,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QValidator>
 
 #include "ui/dialogs.hpp"
 #include "ui/keyfilter.hpp"
+#include "ui/text.hpp"
 
 namespace teecard {
 
@@ -59,10 +61,42 @@ private:
     Dialogs& m_dialogs;
 };
 
+// Text that reaches a box without a key press (a paste, a drop, an input
+// method) loses the characters the data files cannot hold, with a beep.
+class StorableText : public QValidator {
+public:
+    StorableText(QLineEdit* box, Dialogs& dialogs) : QValidator(box), m_dialogs(dialogs) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (!firstWithoutCp1252Code(ss(input))) return Acceptable;
+        QString kept;
+        int keptPos = 0;
+        int at = 0;
+        for (char32_t c : input.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            if (hasCp1252Code(c)) {
+                kept += one;
+                if (at < pos) keptPos += static_cast<int>(one.size());
+            }
+            at += static_cast<int>(one.size());
+        }
+        input = kept;
+        pos = keptPos;
+        m_dialogs.beep();
+        return Acceptable;
+    }
+
+private:
+    Dialogs& m_dialogs;
+};
+
 }  // namespace
 
 void installKeyFilter(QLineEdit* box, int mode, Dialogs& dialogs) {
     box->installEventFilter(new BoxFilter(box, mode, dialogs));
+    installTextGuard(box, dialogs);
 }
+
+void installTextGuard(QLineEdit* box, Dialogs& dialogs) { box->setValidator(new StorableText(box, dialogs)); }
 
 }  // namespace teecard

@@ -7,8 +7,13 @@ namespace teecard {
 
 class Dialogs;
 
-// Installs the filter of `mode` (0 capitals, 1 digits, 2 numbers) on a box.
-// Tab and Esc are left to the window: Tab moves the focus, Esc closes.
+// Installs the filter of `mode` (0 capitals, 1 digits, 2 numbers) on a box,
+// and the text guard below. Tab and Esc are left to the window: Tab moves
+// the focus, Esc closes.
 void installKeyFilter(QLineEdit* box, int mode, Dialogs& dialogs);
+// Keeps out of a box the characters the data files cannot hold (no
+// Windows-1252 code), whether typed, pasted or dropped: they are dropped
+// with a beep.
+void installTextGuard(QLineEdit* box, Dialogs& dialogs);
 
 }  // namespace teecard

@@ -28,7 +28,8 @@ bool accepted(int key, int mode) {
         return isDigit(key) || key == '.' || key == '-' || key == kKeyBackspace ||
                key == kKeyEnter;
     default:
-        return true;
+        // A character the data files cannot hold is refused where it is typed.
+        return key >= 0 && hasCp1252Code(static_cast<char32_t>(key));
     }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The keystroke filter of the text boxes.
-//   mode 0: every key, letters in capitals (key codes are code points)
+//   mode 0: every key with a Windows-1252 code, letters in capitals (key
+//           codes are code points)
 //   mode 1: digits, Backspace, Tab, Enter
 //   mode 2: digits, ".", "-", Backspace, Enter
 // Refused keys become 0 with a beep; Enter is always swallowed (0, no beep).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <iterator>
 
 #include "../temp_folder.hpp"
@@ -90,6 +91,9 @@ TEST(CliNewCompetition, RefusalsMakeNothing) {
         {"league.txt", "Filename In Use\n"},
         {"a/b", "Bad Filename!\n"},
         {"VERYLONGNAME.TXT", "Bad Filename!\n"},
+        {"CU?P", "Bad Filename!\n"},
+        {"C*P.REC", "Bad Filename!\n"},
+        {"CUP?.TXT", "Bad Filename!\n"},
         {"..", nullptr}, // not a name: the window only beeps
     };
     for (const Case& c : cases) {
@@ -163,4 +167,60 @@ TEST(CliAttach, AnEmptyCompetitionFileKeepsNoCourse) {
         {"--data-folder", q(dir.path()), "attach", "--competition", "CUP.REC", "--course", "1"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "CUP.REC"), 0u);
+}
+
+TEST(CliCompetitionOption, OnlyRecFilesOfTheDataFolderAreOpened) {
+    TempFolder top;
+    const std::filesystem::path dir = top.path() / "data";
+    std::filesystem::create_directory(dir);
+    writeFolder(dir, true);
+    for (const auto& [name, bytes] : {std::pair{"scores.bak", "old league"}, std::pair{"LEAGUE.TXT", "notes"},
+                                      std::pair{".REC", "x"}})
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    std::ofstream(top.path() / "x.REC", std::ios::binary) << "";
+    auto everything = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(top.path()))
+            if (e.is_regular_file()) files[e.path().string()] = fileBytes(e.path());
+        return files;
+    };
+    const auto before = everything();
+
+    struct Case {
+        const char* name;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"Courses.fpl", "Courses.fpl is not a competition file"},
+        {"Settings.fpl", "Settings.fpl is not a competition file"},
+        {"settings.FPL", "settings.FPL is not a competition file"},
+        {".teecard.lock", ".teecard.lock is not a competition file"},
+        {"scores.bak", "scores.bak is not a competition file"},
+        {"LEAGUE.TXT", "LEAGUE.TXT is not a competition file"},
+        {".REC", ".REC is not a competition file"},
+        {"../x.REC", "Bad Filename!"},
+    };
+    const QStringList commands[] = {
+        {"player", "add", "--name", "SMITH"},
+        {"player", "list"},
+        {"score", "--record", "1", "--total", "80"},
+        {"attach", "--course", "2"},
+    };
+    for (const Case& c : cases) {
+        for (const QStringList& command : commands) {
+            CliRun r = cli(command + QStringList{"--data-folder", q(dir), "--competition", c.name});
+            const std::string what = command.join(' ').toStdString() + " " + c.name;
+            EXPECT_EQ(r.code, 1) << what;
+            EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << what << ": " << r.err;
+            EXPECT_EQ(r.out.find("ADAMS"), std::string::npos) << what;
+        }
+    }
+    EXPECT_EQ(everything(), before);
+
+    // The competition file itself, in any case.
+    for (const char* name : {"league.rec", "LEAGUE.REC"}) {
+        CliRun r = cli({"player", "list", "--data-folder", q(dir), "--competition", name});
+        EXPECT_EQ(r.code, 0) << name << ": " << r.err;
+        EXPECT_NE(r.out.find("ADAMS"), std::string::npos);
+    }
 }

@@ -37,16 +37,20 @@ struct CliCourse : ::testing::Test {
         return c;
     }
     // A competition file whose players are on the given settings.
+    // (Any other name, scores.bak say, gets the same records.)
     void competition(const std::string& name, const std::vector<std::int16_t>& courses) {
-        Workspace ws;
-        ws.DataFolder = dir.path();
-        ASSERT_TRUE(ws.opencompetition(name));
-        for (std::size_t i = 0; i < courses.size(); ++i) {
-            ws.clrplayer();
-            setText(ws.player.Name, "PLAYER " + std::to_string(i + 1));
-            ws.player.CourseNo = courses[i];
-            ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
+        {
+            Workspace ws;
+            ws.DataFolder = dir.path();
+            ASSERT_TRUE(ws.opencompetition("MAKING.REC"));
+            for (std::size_t i = 0; i < courses.size(); ++i) {
+                ws.clrplayer();
+                setText(ws.player.Name, "PLAYER " + std::to_string(i + 1));
+                ws.player.CourseNo = courses[i];
+                ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
+            }
         }
+        std::filesystem::rename(dir.path() / "MAKING.REC", dir.path() / name);
     }
     std::vector<int> courseNos(const std::string& name) {
         const std::string bytes = bytesOf(dir.path() / name);

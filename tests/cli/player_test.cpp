@@ -158,6 +158,10 @@ TEST(CliPlayer, UsageErrorsExitTwo) {
                                     QStringList{"player", "add", "--name", "X", "--group", "0"},
                                     QStringList{"player", "add", "--name", "X", "--index", "twelve"},
                                     QStringList{"player", "add", "--name", "X", "--index", "1e3"},
+                                    QStringList{"player", "add", "--name", "X", "--index", "54.1"},
+                                    QStringList{"player", "add", "--name", "X", "--index", "-10.01"},
+                                    QStringList{"player", "add", "--name", "X", "--index", "99999"},
+                                    QStringList{"player", "edit", "--record", "1", "--index", "-40000"},
                                     QStringList{"player", "add", "--name", "X", "--in-play", "maybe"},
                                     QStringList{"player", "add", "--name", "X", "--record", "1"},
                                     QStringList{"player", "edit", "--index", "5"},
@@ -207,4 +211,33 @@ TEST(CliPlayer, ANewPlayerCarriesTheFilesCourseEvenWhenItsSettingIsGone) {
     r = l.run({"score", "--record", "2", "--total", "85"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(l.player(2).Gross, 85);
+}
+
+TEST(CliPlayer, IndexFromMinusTenToFiftyFour) {
+    League l;
+    for (const char* index : {"54", "-10", "54.0"}) {
+        CliRun r = l.run({"player", "add", "--name", "EDGE", "--index", index});
+        EXPECT_EQ(r.code, 0) << index << ": " << r.err;
+    }
+    EXPECT_EQ(l.player(2).HcIndex, 54.0f);
+    EXPECT_EQ(l.player(2).CourseHandicap, 59);
+    EXPECT_EQ(l.player(3).HcIndex, -10.0f);
+
+    // An index out of range in the file must be put right before the player
+    // can be changed, as on the roster.
+    teecard::Workspace ws;
+    ws.DataFolder = l.dir.path();
+    must(ws.opencompetition("LEAGUE.REC"));
+    ws.readplayer(1);
+    ws.player.HcIndex = 60;
+    must(ws.writeplayer(1));
+    ws.closefiles();
+    const std::string before = l.file();
+    CliRun r = l.run({"player", "edit", "--record", "1", "--group", "2"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Handicap Index must be between -10.0 and 54.0\n");
+    EXPECT_EQ(l.file(), before);
+    r = l.run({"player", "edit", "--record", "1", "--group", "2", "--index", "6.5"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(l.player(1).HcIndex, 6.5f);
 }

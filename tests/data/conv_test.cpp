@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "data/conv.hpp"
 
@@ -92,6 +93,29 @@ TEST(Conv, Windows1252MapsTheHighCharacters) {
     EXPECT_EQ(utf8ToCp1252("\u4E2D x"), "? x");      // no Windows-1252 code
     EXPECT_EQ(utf8ToCp1252("\xFF\xFE"), "??");        // malformed input
     EXPECT_EQ(utf8ToCp1252("\U0001F600"), "?");
+}
+
+TEST(Conv, TextTheFilesCannotHoldIsFound) {
+    struct Row {
+        const char* utf8;
+        std::optional<char32_t> first;
+    } rows[] = {
+        {"", std::nullopt},
+        {"O\u2019BRIEN \u20AC \u00FF ?*", std::nullopt},
+        {"AB\u4E2D\u0416", U'\u4E2D'},
+        {"\U0001F600", U'\U0001F600'},
+        {"A\xFF", U'\uFFFD'},  // malformed: nothing it could be stored as
+    };
+    for (const Row& r : rows) EXPECT_EQ(firstWithoutCp1252Code(r.utf8), r.first) << r.utf8;
+    for (int b = 0; b < 256; ++b) {
+        const std::u32string c = utf8ToCodePoints(cp1252ToUtf8(std::string(1, static_cast<char>(b))));
+        EXPECT_TRUE(hasCp1252Code(c.at(0))) << b;
+    }
+}
+
+TEST(Conv, ShownTextHasNoZeroBytes) {
+    EXPECT_EQ(shownText(std::string("AB\0CD\0\0", 7)), "AB CD  ");
+    EXPECT_EQ(shownText("M\xFCLLER"), "M\u00FCLLER");
 }
 
 TEST(Conv, CapitalsAndTrims) {

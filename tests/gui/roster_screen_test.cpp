@@ -3,6 +3,7 @@
 // file on disk.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,7 @@ private slots:
     void exitAsksOnlyForUnsavedEntries();
     void tipsAndHelp();
     void sameFilesAsTheCommandLine();
+    void keepsOutWhatTheFileCannotHold();
 };
 
 void RosterScreenTest::opensWithTheSortedPlayers() {
@@ -437,6 +439,42 @@ void RosterScreenTest::sameFilesAsTheCommandLine() {
         QVERIFY2(!a.empty() && a == b, file);
     }
     QCOMPARE(s.stored(2).HcIndex, 10.1f);
+}
+
+void RosterScreenTest::keepsOutWhatTheFileCannotHold() {
+    Jadd s;
+    QVERIFY(s.ready());
+    const std::string before = s.league();
+    s.name()->setFocus();
+    QTest::keyClicks(s.name(), "smith ");
+    // A letter without a Windows-1252 code is swallowed with a beep...
+    QTest::sendKeyEvent(QTest::Click, s.name(), Qt::Key_unknown, QStringLiteral("\u0416"), Qt::NoModifier);
+    QCOMPARE(s.name()->text(), QStringLiteral("SMITH "));
+    QCOMPARE(s.f.dialogs.beeps, 1);
+    // ...and so is one that comes with pasted text.
+    QApplication::clipboard()->setText(QStringLiteral("JO\u2603NES \u00c9"));
+    s.name()->paste();
+    QCOMPARE(s.name()->text(), QStringLiteral("SMITH JONES \u00c9"));
+    QCOMPARE(s.f.dialogs.beeps, 2);
+    QCOMPARE(s.window->roster().name, std::string("SMITH JONES \u00c9"));
+
+    // An index outside -10.0 to 54.0 is refused with a message; the boxes
+    // keep what was typed and the cursor goes to the index.
+    QTest::keyClick(s.name(), Qt::Key_Tab);
+    QTest::keyClicks(s.index(), "60");
+    s.click("Command3");
+    QCOMPARE(s.f.dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(s.f.dialogs.messages[0].text, std::string("Handicap Index must be between -10.0 and 54.0"));
+    QCOMPARE(s.f.dialogs.messages[0].icon, Dialogs::Icon::Warning);
+    QVERIFY(s.league() == before);
+    QCOMPARE(s.name()->text(), QStringLiteral("SMITH JONES \u00c9"));
+    QCOMPARE(s.index()->text(), QStringLiteral("60"));
+    QCOMPARE(QApplication::focusWidget(), s.index());
+    QTest::keyClick(s.index(), Qt::Key_Backspace);
+    s.click("Command3");
+    QCOMPARE(s.count(), 5);
+    QCOMPARE(trimmed(s.stored(5).Name), std::string("SMITH JONES \xC9"));
+    QCOMPARE(s.stored(5).HcIndex, 6.0f);
 }
 
 QTEST_MAIN(RosterScreenTest)

@@ -2,6 +2,7 @@
 // switch tabs, leave the screen, and check the settings file on disk.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +77,7 @@ private slots:
     void randomSelectionFillsTheHoleBoxes();
     void tipsAndHelpTopics();
     void sameBytesAsTheCommandLine();
+    void titleKeepsOutWhatTheFileCannotHold();
 };
 
 void SettingsScreenTest::opensWithTheRecordOnGeneral() {
@@ -316,6 +318,22 @@ void SettingsScreenTest::sameBytesAsTheCommandLine() {
     const std::string a = fileBytes(d.f.folder.path() / kSettingsFileName);
     QCOMPARE(a.size(), SettingsRecord::Size);
     QVERIFY(a == fileBytes(other.path() / kSettingsFileName));
+}
+
+void SettingsScreenTest::titleKeepsOutWhatTheFileCannotHold() {
+    Dflt d;
+    QVERIFY(d.ready());
+    QLineEdit* title = d.box("txtTitle");
+    title->setFocus();
+    QTest::keyClicks(title, "Glen ");
+    QTest::sendKeyEvent(QTest::Click, title, Qt::Key_unknown, QStringLiteral("\u2603"), Qt::NoModifier);
+    QCOMPARE(d.f.dialogs.beeps, 1);
+    QApplication::clipboard()->setText(QStringLiteral("Caf\u00e9 \U0001F3CCGC"));
+    title->paste();
+    QCOMPARE(title->text(), QStringLiteral("Glen Caf\u00e9 GC"));
+    QCOMPARE(d.f.dialogs.beeps, 2);
+    QTest::mouseClick(d.find("cmdSave"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(titleText(d.stored().OwnerTitle)), QStringLiteral("Glen Caf\u00e9 GC"));
 }
 
 QTEST_MAIN(SettingsScreenTest)

@@ -326,3 +326,26 @@ TEST(Backup, DriveThatIsNotMountedAsksAtEveryCopy) {
     EXPECT_EQ(b.cont(copier), Backup::Outcome::Ended);
     EXPECT_EQ(l.dialogs.messages.size(), 1u);
 }
+
+TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
+    for (char mode : {'B', 'R'}) {
+        for (const char* name : {"Settings.fpl", "scores.bak", ".REC"}) {
+            League l;
+            TempFolder away;
+            for (const char* file : {"courses.fpl", "settings.fpl", name}) writeBytes(away.path() / file, "new");
+            writeBytes(l.data.path() / "scores.bak", "old");
+            writeBytes(l.data.path() / ".REC", "old");
+            const auto data = folderContents(l.data.path());
+            const auto there = folderContents(away.path());
+            l.ws.CompetitionFileName = name;
+            Backup b(l.ws, l.dialogs, mode);
+            b.choose(Backup::Choice::Other);
+            b.path = away.path().string();
+            EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition) << mode << " " << name;
+            ASSERT_EQ(l.dialogs.messages.size(), 1u);
+            EXPECT_EQ(l.dialogs.messages[0].text, "No Competition File");
+            EXPECT_EQ(folderContents(l.data.path()), data) << mode << " " << name;
+            EXPECT_EQ(folderContents(away.path()), there) << mode << " " << name;
+        }
+    }
+}

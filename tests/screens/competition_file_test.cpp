@@ -122,6 +122,8 @@ TEST(CompetitionFileNames, OnlyPlainNamesEndingInRecAreMade) {
         {"LEAGUE.REC", true}, {"MY CUP.REC", true},  {".REC", false},
         {"", false},          {"A/B.REC", false},    {"A\\B.REC", false},
         {"X..REC", false},    {"MY.RECORDS", false}, {"CUP.REC.", false},
+        {"CU?P.REC", false},  {"C*P.REC", false},    {"?.REC", false},
+        {"CUP.rec", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(acceptableFileName(c.name), c.ok) << c.name;
@@ -151,6 +153,37 @@ TEST(CompetitionFileLists, FilesMatchRecInAnyCaseSortedWithoutCase) {
     EXPECT_EQ(findInFolder(dir.path(), "LEAGUE.REC"), "league.rec");
     EXPECT_EQ(findInFolder(dir.path(), "cup.rec"), "Cup.Rec");
     EXPECT_EQ(findInFolder(dir.path(), "OTHER.REC"), "");
+}
+
+TEST(CompetitionFileLists, OnlyACompetitionFileIsFound) {
+    TempFolder dir;
+    for (const char* name : {"league.rec", "Courses.fpl", "scores.bak", ".REC", "\u65E5.REC"}) touch(dir.path() / name);
+    fs::create_directory(dir.path() / "folder.rec");
+    struct Case {
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {"LEAGUE.REC", "league.rec"}, {"league.rec", "league.rec"}, {"Courses.fpl", ""},
+        {"scores.bak", ""},           {".REC", ""},                 {"FOLDER.REC", ""},
+        {"../league.rec", ""},        {"\u65E5.REC", "\u65E5.REC"}, {"?.REC", ""},
+        {"\u672C.REC", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(findCompetitionFile(dir.path(), c.name), c.found) << c.name;
+    // Names beyond Windows-1252 are matched as they are, never as the same "?".
+    EXPECT_EQ(findInFolder(dir.path(), "?.REC"), "");
+    EXPECT_EQ(competitionFiles(dir.path()), (std::vector<std::string>{"league.rec", "\u65E5.REC"}));
+}
+
+TEST(CompetitionFileLists, ZeroBytesOfACourseNameShowAsBlanks) {
+    Folder f;
+    CourseRecord damaged{};
+    const std::string name("ELM\0WOOD", 8);
+    std::copy(name.begin(), name.end(), damaged.CourseName.begin());
+    f.ws.course = damaged;
+    ASSERT_TRUE(f.ws.writecourse(3));
+    f.screen.activate();
+    ASSERT_EQ(f.screen.courses.size(), 3u);
+    EXPECT_EQ(f.screen.courses[0], "ELM WOOD" + std::string(17 + 20, ' ') + " 3");
 }
 
 TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
@@ -251,6 +284,25 @@ TEST(CompetitionFileScreen, PickingAFileGoneSinceTheListWasMadeMakesNothing) {
     EXPECT_EQ(f.screen.selectedFile, "");
 }
 
+TEST(CompetitionFileScreen, PickingAnotherDataFileOpensNothing) {
+    for (const char* name : {"Courses.fpl", "Settings.fpl", "scores.bak", "../LEAGUE.REC"}) {
+        Folder f;
+        touch(f.dir.path() / "scores.bak", std::string(PlayerRecord::Size, 'x'));
+        const std::string courses = fileBytes(f.dir.path() / "Courses.fpl");
+        const std::string settings = fileBytes(f.dir.path() / "Settings.fpl");
+        f.screen.pickFile(name);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << name;
+        EXPECT_EQ(f.dialogs.messages[0].text, "Bad Filename!");
+        EXPECT_FALSE(f.ws.competitionOpen()) << name;
+        EXPECT_EQ(f.screen.selectedFile, "") << name;
+        f.screen.continueClicked();
+        EXPECT_FALSE(f.screen.attached) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "Courses.fpl"), courses) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settings) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "scores.bak"), std::string(PlayerRecord::Size, 'x')) << name;
+    }
+}
+
 TEST(CompetitionFileScreen, ContinueAttachesTheChosenCourseToEveryPlayer) {
     Folder f;
     const std::string before = fileBytes(f.dir.path() / "LEAGUE.REC");
@@ -349,6 +401,11 @@ TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
         {"AB.C", "Bad Filename!"},
         {"!CUP", ""},
         {"0CUP", ""},
+        {"CU?P", "Bad Filename!"},
+        {"C*P.TXT", "Bad Filename!"},
+        {"?", "Bad Filename!"},
+        {"*CUP", ""}, // "*" comes before "1": no name
+        {"\u65E5\u672C", "Bad Filename!"}, // no Windows-1252 code: would be "??.REC"
     };
     for (const Case& c : cases) {
         Folder f;

@@ -386,7 +386,10 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
         }
     };
     writeFile("cup.rec", {3, 3});
-    writeFile("scores.bak", {3, 2});
+    // scores.bak holds player records too, but is no competition file.
+    writeFile("BAK.REC", {3, 2});
+    ws.closecompetition();
+    fs::rename(dir.path() / "BAK.REC", dir.path() / "scores.bak");
     writeFile("OLD.REC", {1, 0});
     writeFile("LEAGUE.REC", {1, 2, 3, 0});
     {

@@ -87,7 +87,8 @@ TEST(RosterTypedName, LettersBecomeCapitalsAndSwallowedKeysGo) {
         {"o'brién 3rd", "O'BRIÉN 3RD"},
         {"ÿves šœž", "ŸVES ŠŒŽ"},
         {"a\tb\r\nc", "ABC"},
-        {"\xff", "\xEF\xBF\xBD"},  // a broken byte stays visible as a replacement
+        {"\xff", ""},                 // a broken byte is nothing the file could hold
+        {"jo\xE4\xB8\xAD", "JO"},       // nor is a character beyond Windows-1252
         {"", ""},
     };
     for (const auto& row : rows) EXPECT_EQ(typedName(row.typed), row.box) << row.typed;
@@ -387,4 +388,47 @@ TEST_F(RosterFixture, YesOnExitAddsOrEditsAsTheModeSays) {
     dialogs.answers = {Dialogs::Answer::No};
     declined.gtout();
     EXPECT_EQ(league(), before);
+}
+
+TEST_F(RosterFixture, AnIndexOutOfRangeIsRefusedWithAMessage) {
+    addPlayer("ADAMS", "8");
+    struct Row {
+        const char* index;
+        bool ok;
+    } rows[] = {
+        {"54", true},     {"-10", true},   {"54.0", true},  {"", true},     {"0", true},
+        {"54.01", false}, {"-10.1", false}, {"99999", false}, {"-99999", false},
+    };
+    for (const Row& r : rows) {
+        roster.open();
+        dialogs.messages.clear();
+        const std::string before = league();
+        // Add.
+        type("BAKER", r.index);
+        const Roster::AddResult added = roster.add();
+        // Edit of the first player.
+        roster.pickRecord(1);
+        roster.setIndex(r.index);
+        const Roster::EditResult edited = roster.edit();
+        if (r.ok) {
+            EXPECT_EQ(added, Roster::AddResult::Added) << r.index;
+            EXPECT_EQ(edited, Roster::EditResult::Saved) << r.index;
+            EXPECT_TRUE(dialogs.messages.empty()) << r.index;
+            continue;
+        }
+        EXPECT_EQ(added, Roster::AddResult::BadIndex) << r.index;
+        EXPECT_EQ(edited, Roster::EditResult::BadIndex) << r.index;
+        ASSERT_EQ(dialogs.messages.size(), 2u) << r.index;
+        for (const auto& m : dialogs.messages) {
+            EXPECT_EQ(m.text, "Handicap Index must be between -10.0 and 54.0");
+            EXPECT_EQ(m.icon, Dialogs::Icon::Warning);
+            EXPECT_EQ(m.buttons, Dialogs::Buttons::Ok);
+        }
+        // Nothing written, the boxes kept for putting the index right.
+        EXPECT_EQ(league(), before) << r.index;
+        EXPECT_EQ(roster.index, r.index);
+        EXPECT_EQ(roster.name, "ADAMS");
+        EXPECT_EQ(roster.takeFocus(), Roster::kIndexBox);
+        EXPECT_FALSE(roster.saved());
+    }
 }

@@ -17,6 +17,9 @@ TEST(KeyFilter, ModesAcceptRefuseAndSwallowEnter) {
         {',', 2, 0, true},      {9, 2, 0, true},        {8, 2, 8, false},
         {13, 0, 0, false},      {13, 1, 0, false},      {13, 2, 0, false},
         {'a', 3, 'a', false},   {13, 3, 13, false},     {'a', -1, 'a', false},
+        // Mode 0 boxes hold Windows-1252 text: a character without a code beeps.
+        {0x20AC, 0, 0x20AC, false}, {0x153, 0, 0x152, false}, {0x416, 0, 0, true},
+        {0x1F600, 0, 0, true},      {0xFFFD, 0, 0, true},
     };
     for (const auto& r : rows) {
         auto got = keyfilter(r.key, r.mode);
@@ -37,4 +40,10 @@ TEST(KeyFilter, PrintableKeyOvertypesTheNextCharacter) {
     EXPECT_FALSE(keyfilter('a', 1, false, 0, 2).overtype);
     EXPECT_FALSE(keyfilter('a', 5, false, 0, 2).overtype);
     EXPECT_TRUE(keyfilter('x', 0, false, 0, 3).overtype);
+}
+
+TEST(KeyFilter, TypedTextLosesWhatTheBoxRefuses) {
+    // "smith Жohn €5": the Cyrillic letter has no code, the euro sign has.
+    EXPECT_EQ(typedThroughFilter("smith \xD0\x96ohn \xE2\x82\xAC" "5", 0),
+              "SMITH OHN \xE2\x82\xAC" "5");
 }
