@@ -1,0 +1,128 @@
+// Every command that changes the data files, run with its Nth write (and
+// then its Nth rename) failing as a full disk or a failing device would make
+// it fail: it exits 1 with a message, or 0 having done its whole work; after
+// the next start every file is as it was or as the command leaves it.
+
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <map>
+
+#include "cli_run.hpp"
+#include "data/file_io.hpp"
+#include "../temp_folder.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+Files filesOf(const fs::path& dir) {
+    Files out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name == ".teecard.lock") continue;
+        std::string bytes;
+        if (!teecard::fileio::readWholeFile(e.path(), bytes)) ADD_FAILURE() << "cannot read " << name;
+        out[name] = bytes;
+    }
+    return out;
+}
+
+std::string differences(const Files& a, const Files& b) {
+    std::string out;
+    for (const auto& [name, bytes] : a)
+        if (!b.count(name) || b.at(name) != bytes) out += " " + name;
+    for (const auto& [name, bytes] : b)
+        if (!a.count(name)) out += " +" + name;
+    return out.empty() ? " (none)" : out;
+}
+
+CliRun cliWith(const QStringList& args, const char* variable, long n) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(variable), QString::number(n));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TEECARD_CLI), args);
+    CliRun r;
+    if (!p.waitForFinished(20000)) return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+// The demo league, and CUP.REC with one player and no course yet.
+const fs::path& league() {
+    static TempFolder dir;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        const QString d = q(dir.path());
+        EXPECT_EQ(cli({"demo", "--data-folder", d}).code, 0);
+        EXPECT_EQ(cli({"new-competition", "CUP", "--data-folder", d}).code, 0);
+        EXPECT_EQ(cli({"player", "add", "--competition", "CUP.REC", "--name", "EVANS BOB", "--data-folder", d}).code, 0);
+    }
+    return dir.path();
+}
+
+}  // namespace
+
+TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
+    const QString holes = QStringLiteral("5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5");
+    const QString pars = QStringLiteral("4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5");
+    const QString hcps = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
+    const QStringList commands[] = {
+        {"score", "--competition", "LEAGUE.REC", "--record", "10", "--holes", holes, "--putts", "30"},
+        {"clear-score", "--competition", "LEAGUE.REC", "--record", "1"},
+        {"player", "add", "--competition", "CUP.REC", "--name", "FOX AL", "--index", "9.1"},
+        {"player", "edit", "--competition", "LEAGUE.REC", "--record", "3", "--index", "5.5"},
+        {"player", "delete", "--competition", "LEAGUE.REC", "--record", "2"},
+        {"course", "add", "--name", "OAK HILL", "--pars", pars, "--hcp-holes", hcps, "--front", "35.1/118"},
+        {"course", "edit", "1", "--pars", pars},
+        {"course", "delete", "1"},
+        {"attach", "--competition", "CUP.REC", "--course", "2"},
+        {"new-competition", "TOUR"},
+        {"settings", "set", "title", "RIVERSIDE GOLF CLUB", "skins-wager", "5"},
+    };
+    for (const QStringList& command : commands) {
+        TempFolder base;
+        fs::copy(league(), base.path(), fs::copy_options::recursive);
+        const Files before = filesOf(base.path());
+        Files after;
+        {
+            TempFolder dir;
+            fs::copy(base.path(), dir.path(), fs::copy_options::recursive);
+            CliRun r = cli(command + QStringList{"--data-folder", q(dir.path())});
+            ASSERT_EQ(r.code, 0) << command.join(' ').toStdString() << ": " << r.err;
+            after = filesOf(dir.path());
+        }
+        for (const char* variable : {"TEECARD_FAIL_WRITE", "TEECARD_FAIL_RENAME"}) {
+            // Past the command's last call the fault never strikes: it then
+            // succeeds every time.
+            int clean = 0;
+            for (long n = 1; clean < 3 && n < 200; ++n) {
+                TempFolder dir;
+                fs::copy(base.path(), dir.path(), fs::copy_options::recursive);
+                CliRun r = cliWith(command + QStringList{"--data-folder", q(dir.path())}, variable, n);
+                const std::string where = command.join(' ').toStdString() + ", " + variable + "=" + std::to_string(n);
+                ASSERT_NE(r.code, -1) << where << ": crashed";
+                // The next start finishes what a recorded change left.
+                ASSERT_EQ(cli({"status", "--data-folder", q(dir.path())}).code, 0) << where;
+                const Files now = filesOf(dir.path());
+                if (r.code == 0) {
+                    EXPECT_TRUE(now == after) << where << ": exit 0, but" << differences(now, after);
+                    ++clean;
+                } else {
+                    clean = 0;
+                    EXPECT_EQ(r.code, 1) << where;
+                    EXPECT_FALSE(r.err.empty()) << where << ": failed without a word";
+                    EXPECT_TRUE(now == before || now == after)
+                        << where << ": neither before nor after:" << differences(now, before) << " /"
+                        << differences(now, after) << "\n" << r.err;
+                }
+            }
+        }
+    }
+}
