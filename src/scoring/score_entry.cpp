@@ -204,7 +204,7 @@ void ScoreEntry::clear() {
         m_dialogs.beep();
         return;
     }
-    if (!m_dialogs.ask("Clear Score?")) return;
+    if (!m_dialogs.askDefaultNo("Clear Score?")) return;
     clrscore();
     for (auto& h : holes) h.clear();
     net.fill(0);

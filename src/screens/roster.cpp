@@ -188,7 +188,8 @@ Roster::DeleteResult Roster::remove() {
     if (m_selected == 0) return DeleteResult::NoPlayer;
     DeleteResult result = DeleteResult::Cancelled;
     if (m_dialogs.message("Player and Games Will Be Purged!", Dialogs::Icon::Critical,
-                          Dialogs::Buttons::OkCancel, "Warning!") == Dialogs::Answer::Ok)
+                          Dialogs::Buttons::OkCancel, "Warning!",
+                          Dialogs::Default::Decline) == Dialogs::Answer::Ok)
         result = m_ws.deleteplayer(m_selected) ? DeleteResult::Deleted : DeleteResult::Failed;
     fillList();
     emptyBoxes();
