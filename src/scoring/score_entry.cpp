@@ -194,6 +194,7 @@ ScoreEntry::SaveResult ScoreEntry::save() {
     clrfrm();
     unsaved = false;
     clrscore();
+    m_focus = kPlayerList;  // ready to pick the next card's player
     return SaveResult::Saved;
 }
 

@@ -190,6 +190,7 @@ TEST(ScoreEntry, SavingAFullRoundStoresItWithTheTieBreakFraction) {
     EXPECT_EQ(l.entry.total, "");
     EXPECT_FALSE(l.entry.unsaved);
     EXPECT_EQ(l.ws.player.Gross, 0);  // clrscore, in memory only
+    EXPECT_EQ(l.entry.takeFocus(), ScoreEntry::kPlayerList);
 }
 
 TEST(ScoreEntry, TotalOnlyEntryNetsTheCourseHandicap) {
