@@ -247,14 +247,20 @@ QFont Screen::designFont(QWidget* control) const {
 
 void Screen::applyScale(QWidget* control) {
     applyFont(control);
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        if (!m_designIcons.contains(button)) m_designIcons.insert(button, button->iconSize());
-        const QSize icon = m_designIcons.value(button);
-        button->setIconSize(icon * m_fontFactor / 100);
-        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
-            if (button->style() != scaledMarks()) button->setStyle(scaledMarks());
-            button->setProperty(kScale, m_fontFactor);
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button) return;
+    if (!m_designIcons.contains(button)) m_designIcons.insert(button, button->iconSize());
+    button->setIconSize(m_designIcons.value(button) * m_fontFactor / 100);
+    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+        button->setProperty(kScale, m_fontFactor);
+        // The desktop's own style until the marks have to grow.
+        if (m_fontFactor > 100 && button->style() != scaledMarks()) {
+            m_applyingFonts = true;  // a style may set its fonts as it takes a control
+            button->setStyle(scaledMarks());
+            m_applyingFonts = false;
         }
+        button->updateGeometry();
+        button->update();
     }
 }
 
