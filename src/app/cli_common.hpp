@@ -39,7 +39,7 @@ inline std::string str(const QString& s) { return s.toStdString(); }
 class CliDialogs : public Dialogs {
 public:
     explicit CliDialogs(std::ostream& err) : m_err(err) {}
-    Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
+    Answer message(const std::string& text, Icon, Buttons buttons, const std::string&, Default) override {
         if (buttons == Buttons::YesNo) return Answer::Yes;
         if (buttons == Buttons::OkCancel) return Answer::Ok;
         m_err << text << "\n";

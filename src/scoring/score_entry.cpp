@@ -202,6 +202,7 @@ ScoreEntry::SaveResult ScoreEntry::save() {
     clrfrm();
     unsaved = false;
     clrscore();
+    m_focus = kPlayerList;  // ready to pick the next card's player
     return SaveResult::Saved;
 }
 
@@ -212,7 +213,7 @@ void ScoreEntry::clear() {
         m_dialogs.beep();
         return;
     }
-    if (!m_dialogs.ask("Clear Score?")) return;
+    if (!m_dialogs.askDefaultNo("Clear Score?")) return;
     const PlayerRecord before = m_ws.player;
     const bool wasUnsaved = unsaved;
     clrscore();

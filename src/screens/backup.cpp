@@ -186,7 +186,8 @@ Backup::Outcome Backup::cont(const Copier& copier) {
     if (m_mode == BackupMode::Restore) {
         for (auto [text, title] : {std::pair{"This will overprint your current files!", "Warning!"},
                                    std::pair{"Are You Sure?", "Attention"}}) {
-            if (m_dialogs.message(text, Dialogs::Icon::Critical, Dialogs::Buttons::OkCancel, title) !=
+            if (m_dialogs.message(text, Dialogs::Icon::Critical, Dialogs::Buttons::OkCancel, title,
+                                  Dialogs::Default::Decline) !=
                 Dialogs::Answer::Ok) {
                 m_dialogs.busy(false);
                 return Outcome::Cancelled;

@@ -369,7 +369,8 @@ void CompetitionFile::deleteFile() {
     if (m_ws.CompetitionFileName.empty()) return;
     const std::string name = m_ws.CompetitionFileName;
     if (m_dialogs.message("Are You Sure You Want To Delete " + name + "?", Dialogs::Icon::Critical,
-                          Dialogs::Buttons::YesNo, "Attention!") != Dialogs::Answer::Yes)
+                          Dialogs::Buttons::YesNo, "Attention!",
+                          Dialogs::Default::Decline) != Dialogs::Answer::Yes)
         return;
     FileResult r = deleteCompetitionFile(m_ws);
     if (!r.ok()) {

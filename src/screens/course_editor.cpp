@@ -305,7 +305,8 @@ void CourseEditor::nameLeft() {
         return;
     }
     if (m_dialogs.message("Adding New Setting. Clear Entries?", Dialogs::Icon::Question,
-                          Dialogs::Buttons::YesNo, kAttention) == Dialogs::Answer::Yes) {
+                          Dialogs::Buttons::YesNo, kAttention,
+                          Dialogs::Default::Decline) == Dialogs::Answer::Yes) {
         clearBoxes();
         clearWorking();
         loaded = 0;
@@ -370,7 +371,8 @@ CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
         return DeleteResult::NoSelection;
     }
     if (m_dialogs.message("Delete Selected Course?", Dialogs::Icon::Critical,
-                          Dialogs::Buttons::OkCancel, kAttention) != Dialogs::Answer::Ok)
+                          Dialogs::Buttons::OkCancel, kAttention, Dialogs::Default::Decline) !=
+        Dialogs::Answer::Ok)
         return DeleteResult::Cancelled;
     clearBoxes();
     clearWorking();

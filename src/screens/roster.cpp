@@ -217,7 +217,8 @@ Roster::DeleteResult Roster::remove() {
     }
     DeleteResult result = DeleteResult::Cancelled;
     if (m_dialogs.message("Player and Games Will Be Purged!", Dialogs::Icon::Critical,
-                          Dialogs::Buttons::OkCancel, "Warning!") == Dialogs::Answer::Ok)
+                          Dialogs::Buttons::OkCancel, "Warning!",
+                          Dialogs::Default::Decline) == Dialogs::Answer::Ok)
     {
         const long long before = m_ws.playerRecords();
         Status s = m_ws.deleteplayer(m_selected);

@@ -14,11 +14,14 @@ public:
     enum class Icon { None, Information, Warning, Question, Critical };
     enum class Buttons { Ok, OkCancel, YesNo };
     enum class Answer { Ok, Cancel, Yes, No };
+    // The button Enter presses: Yes or Ok, or (for a question that deletes or
+    // clears) No or Cancel.
+    enum class Default { Accept, Decline };
 
     virtual ~Dialogs() = default;
     // Modal message with icon, buttons and title; returns the button pressed.
     virtual Answer message(const std::string& text, Icon icon, Buttons buttons,
-                           const std::string& title) = 0;
+                           const std::string& title, Default defaultButton = Default::Accept) = 0;
     virtual void beep() = 0;
     // Hourglass pointer on (true) or the normal pointer back (false).
     virtual void busy(bool on) = 0;
@@ -34,6 +37,10 @@ public:
     bool ask(const std::string& text, const std::string& title = "Attention") {
         return message(text, Icon::Question, Buttons::YesNo, title) == Answer::Yes;
     }
+    // A question whose Yes throws something away: Enter answers No.
+    bool askDefaultNo(const std::string& text, const std::string& title = "Attention") {
+        return message(text, Icon::Question, Buttons::YesNo, title, Default::Decline) == Answer::Yes;
+    }
 };
 
 // Records every message and answers from a queue (Yes, or Ok, when the queue
@@ -45,10 +52,11 @@ public:
         Icon icon;
         Buttons buttons;
         std::string title;
+        Default defaultButton = Default::Accept;
     };
 
-    Answer message(const std::string& text, Icon icon, Buttons buttons,
-                   const std::string& title) override;
+    Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string& title,
+                   Default defaultButton) override;
     void beep() override { ++beeps; }
     void busy(bool on) override { busyNow = on; }
 

@@ -1,15 +1,22 @@
 #include "ui/help_viewer.hpp"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpEngineCore>
 #include <QHelpLink>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
+#include "ui/desktop_keys.hpp"
 #include "ui/dialogs.hpp"
+#include "ui/scaling.hpp"
 
 namespace teecard {
 
@@ -30,6 +37,20 @@ public:
 private:
     QHelpEngineCore& m_engine;
 };
+
+// Centres a new window over the one the user works in (the whole display
+// when there is none), kept within that display.
+void centreOver(QWidget* w, QWidget* anchor) {
+    QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    const QRect over = anchor ? anchor->frameGeometry() : avail;
+    const QSize size = w->frameGeometry().size();
+    const int x = over.x() + centerOffset(over.width(), size.width());
+    const int y = over.y() + centerOffset(over.height(), size.height());
+    w->move(std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - size.width())),
+            std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - size.height())));
+}
 }  // namespace
 
 HelpViewer::HelpViewer(QString collectionFile, Dialogs& dialogs)
@@ -53,8 +74,10 @@ bool HelpViewer::showhelp(int topic) {
         return false;
     }
     if (!m_window) {
+        useDesktopKeys();
         // A window of its own, without an owner, so that it stays open beside
         // any screen.
+        QWidget* asking = QApplication::activeWindow();
         auto* w = new QWidget(nullptr, Qt::Window);
         w->setObjectName(QStringLiteral("Main"));
         w->setWindowTitle(QStringLiteral("Teecard Help"));
@@ -79,7 +102,10 @@ bool HelpViewer::showhelp(int topic) {
         auto* layout = new QVBoxLayout(w);
         layout->addLayout(buttons);
         layout->addWidget(browser);
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), w);
+        connect(esc, &QShortcut::activated, w, &QWidget::close);
         w->resize(640, 520);
+        centreOver(w, asking);
         m_window = w;
         m_browser = browser;
     }

@@ -9,7 +9,7 @@
 namespace teecard {
 
 Dialogs::Answer QtDialogs::message(const std::string& text, Icon icon, Buttons buttons,
-                                   const std::string& title) {
+                                   const std::string& title, Default defaultButton) {
     QMessageBox box;
     box.setWindowTitle(qs(title));
     box.setText(qs(text));
@@ -25,6 +25,8 @@ Dialogs::Answer QtDialogs::message(const std::string& text, Icon icon, Buttons b
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
+    if (defaultButton == Default::Decline && buttons != Buttons::Ok)
+        box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
     // The pointer may be an hourglass while a command runs; a question needs
     // the normal one.
     bool wasBusy = m_busyDepth > 0;
@@ -52,10 +54,10 @@ void QtDialogs::busy(bool on) {
 }
 
 Dialogs::Answer StderrDialogs::message(const std::string& text, Icon icon, Buttons buttons,
-                                       const std::string& title) {
+                                       const std::string& title, Default defaultButton) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     std::fflush(stderr);
-    return ScriptedDialogs::message(text, icon, buttons, title);
+    return ScriptedDialogs::message(text, icon, buttons, title, defaultButton);
 }
 
 }  // namespace teecard

@@ -7,8 +7,8 @@ namespace teecard {
 // Real message boxes, the system beep and the hourglass pointer.
 class QtDialogs : public Dialogs {
 public:
-    Answer message(const std::string& text, Icon icon, Buttons buttons,
-                   const std::string& title) override;
+    Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string& title,
+                   Default defaultButton) override;
     void beep() override;
     void busy(bool on) override;
 
@@ -20,8 +20,8 @@ private:
 // message is written to stderr as "title: text" and answered with Yes or Ok.
 class StderrDialogs : public ScriptedDialogs {
 public:
-    Answer message(const std::string& text, Icon icon, Buttons buttons,
-                   const std::string& title) override;
+    Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string& title,
+                   Default defaultButton) override;
 };
 
 }  // namespace teecard

@@ -1,5 +1,6 @@
 #include "ui/scaling.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/conv.hpp"
@@ -11,6 +12,23 @@ std::int32_t storedLeft(std::int32_t left) { return left < 0 ? left + kHiddenPag
 int scaleFactor(std::int32_t current, std::int32_t reference) {
     if (reference == 0) return 100;
     return static_cast<int>((static_cast<std::int64_t>(current) * 100) / reference);
+}
+
+int fontFactor(int widthFactor, int heightFactor) {
+    return std::max(100, std::min(widthFactor, heightFactor));
+}
+
+namespace {
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return a <= 0 ? 0 : (a + b - 1) / b; }
+}  // namespace
+
+int minimumFactor(std::int32_t needed, std::int32_t designed) {
+    if (designed <= 0) return 100;
+    return static_cast<int>(std::clamp<std::int64_t>(ceilDiv(std::int64_t{needed} * 100, designed), 0, 100));
+}
+
+std::int32_t minimumExtent(std::int32_t reference, int factor) {
+    return static_cast<std::int32_t>(ceilDiv(std::int64_t{reference} * factor, 100));
 }
 
 namespace {

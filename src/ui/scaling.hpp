@@ -41,6 +41,20 @@ std::int32_t storedLeft(std::int32_t left);
 // of 0 (a screen recorded without an inner area keeps its controls).
 int scaleFactor(std::int32_t current, std::int32_t reference);
 
+// The factor by which an enlarged screen's fonts grow: the smaller of the two
+// scale factors, so text never outgrows its controls in either direction, and
+// never below 100, so a shrunk screen keeps its designed fonts.
+int fontFactor(int widthFactor, int heightFactor);
+
+// The smallest whole-percent factor at which a control of `designed` twips is
+// scaled to at least `needed` twips, at most 100: the design is the largest
+// minimum a screen ever gets.
+int minimumFactor(std::int32_t needed, std::int32_t designed);
+
+// The smallest current extent, in twips, at which scaleFactor() against
+// `reference` gives at least `factor`.
+std::int32_t minimumExtent(std::int32_t reference, int factor);
+
 // The new geometry of a control from its record. `currentLeftNegative` says
 // whether the control now lies off its page (its left is negative), in which
 // case it stays 75000 twips to the left.

@@ -3,6 +3,7 @@
 // places a screen's controls in twips, rescales them when the screen is
 // resized, runs the status-line tips and opens help on a right click.
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -80,8 +81,13 @@ public:
 
     // Centre the screen on its display (unless maximised or minimised).
     void centerform();
-    // Rescale every placed control to the screen's current inner size.
+    // Rescale every placed control to the screen's current inner size, and
+    // its font with the smaller of the two factors (never below the design).
     void scaleform();
+    // Gives the screen the smallest size at which every placed control still
+    // shows its text whole in its designed font (at most the designed size).
+    // Runs whenever the screen shows.
+    void updateMinimumSize();
 
     QString name() const { return m_name; }
     QWidget* canvas() const { return m_canvas; }
@@ -99,6 +105,10 @@ private:
     void tick();
     QWidget* placedAt(QWidget* w) const;
     void recordLayout();
+    QFont designFont(QWidget* control) const;
+    void applyScale(QWidget* control);
+    void applyFont(QWidget* control);
+    QSize neededRoom(QWidget* control) const;
 
     AppContext& m_ctx;
     QWidget* m_window;
@@ -112,6 +122,10 @@ private:
     QHash<QWidget*, int> m_tips;
     QHash<QWidget*, int> m_helpTopics;
     int m_backgroundHelp = 0;
+    QHash<QWidget*, QFont> m_designFonts;  // each placed control's own font and icon
+    QHash<QWidget*, QSize> m_designIcons;
+    int m_fontFactor = 100;
+    bool m_applyingFonts = false;
 };
 
 }  // namespace teecard

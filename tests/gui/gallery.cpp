@@ -77,13 +77,26 @@ int main(int argc, char** argv) {
             continue;
         }
         QApplication::processEvents();
-        QString path = QDir(out).filePath(QString::fromLatin1(s.file) + ".png");
-        QPixmap shot = w->grab();
-        if (shot.isNull() || !shot.save(path)) {
-            std::fprintf(stderr, "gallery: cannot save %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            std::printf("gallery: %s (%dx%d)\n", qPrintable(path), shot.width(), shot.height());
+        const QString file = QString::fromLatin1(s.file);
+        // Each screen as it opens; the program's screens also at their
+        // smallest and full screen.
+        std::vector<std::pair<QString, QSize>> shots{{file, QSize()}};
+        if (!file.contains('_') && w != f.help.window())
+            shots.insert(shots.end(),
+                         {{file + "_smallest", QSize(1, 1)}, {file + "_full", QSize(1920, 1080)}});
+        for (const auto& [name, size] : shots) {
+            if (size.isValid()) {
+                w->resize(size);
+                QApplication::processEvents();
+            }
+            QString path = QDir(out).filePath(name + ".png");
+            QPixmap shot = w->grab();
+            if (shot.isNull() || !shot.save(path)) {
+                std::fprintf(stderr, "gallery: cannot save %s\n", qPrintable(path));
+                ++failures;
+            } else {
+                std::printf("gallery: %s (%dx%d)\n", qPrintable(path), shot.width(), shot.height());
+            }
         }
         f.help.closeAll();
         if (w != f.help.window()) delete w;

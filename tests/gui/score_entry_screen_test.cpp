@@ -64,6 +64,7 @@ private slots:
     void pickingAPlayerShowsHim();
     void typingMovesTheFocusOn();
     void aTypedCardIsSaved();
+    void enterOnSaveSavesAndTheListTakesTheFocus();
     void totalOnlyEntry();
     void incompleteNineKeepsTheFocusOnItsHole();
     void clearEmptiesTheShownRound();
@@ -138,6 +139,20 @@ void ScoreEntryScreenTest::aTypedCardIsSaved() {
     QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QString());
     QCOMPARE(s.hole(0)->text(), QString());
     QVERIFY(s.f.dialogs.messages.empty());
+}
+
+void ScoreEntryScreenTest::enterOnSaveSavesAndTheListTakesTheFocus() {
+    Scor s;
+    QVERIFY(s.ready());
+    s.pick("BAKER");
+    for (int h : kSampleRound) s.type(QString::number(h));
+    QCOMPARE(QApplication::focusWidget(), s.find("cmd3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(int(s.stored(2).HoleScores[17]), kSampleRound[17]);
+    QCOMPARE(QApplication::focusWidget(), s.find("List1"));
+    // The next card, from the keyboard alone: Down picks the next player.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(!s.find<QLabel>("SSPanel1_4")->text().isEmpty());
 }
 
 void ScoreEntryScreenTest::totalOnlyEntry() {

@@ -150,7 +150,9 @@ void ScreenServicesTest::resizingScalesFromTheDesign() {
     t.window.resize(400, 100);
     QCOMPARE(t.box->geometry(), QRect(16, 10, 200, 20));
     QCOMPARE(t.button->geometry(), QRect(240, 10, 120, 20));
-    // Shrunk to a third of the width: factor 33.
+    // Shrunk to a third of the width: factor 33, below the minimum the
+    // screen keeps for its texts, so that is lifted here.
+    t.window.setMinimumSize(0, 0);
     t.window.resize(66, 50);
     QCOMPARE(t.box->geometry(), QRect(3, 5, 33, 10));  // 120*33/100 = 39 twips = 2.6 px
     // Back to the design: exactly the designed geometry, nothing accumulated.

@@ -192,6 +192,7 @@ TEST(ScoreEntry, SavingAFullRoundStoresItWithTheTieBreakFraction) {
     EXPECT_EQ(l.entry.total, "");
     EXPECT_FALSE(l.entry.unsaved);
     EXPECT_EQ(l.ws.player.Gross, 0);  // clrscore, in memory only
+    EXPECT_EQ(l.entry.takeFocus(), ScoreEntry::kPlayerList);
 }
 
 TEST(ScoreEntry, TotalOnlyEntryNetsTheCourseHandicap) {
@@ -306,6 +307,7 @@ TEST(ScoreEntry, ClearEmptiesTheShownPlayersRound) {
     l.dialogs.answers = {Dialogs::Answer::No};
     l.entry.clear();
     EXPECT_EQ(l.dialogs.messages.back().text, "Clear Score?");
+    EXPECT_EQ(l.dialogs.messages.back().defaultButton, Dialogs::Default::Decline);
     EXPECT_EQ(l.stored(1).HoleScores[0], 5);
     EXPECT_EQ(l.entry.total, "78");
 
@@ -341,6 +343,8 @@ TEST(ScoreEntry, UnsavedRoundIsOfferedForSavingBeforeAnotherPlayer) {
         l.entry.selectPlayer(2);
         ASSERT_EQ(l.dialogs.messages.size(), 1u);
         EXPECT_EQ(l.dialogs.messages[0].text, "Save Before Clearing?)");
+        // Yes keeps the card, so Enter may answer it.
+        EXPECT_EQ(l.dialogs.messages[0].defaultButton, Dialogs::Default::Accept);
         EXPECT_EQ(l.stored(1).Gross, answer == Dialogs::Answer::Yes ? 85 : 0);
         EXPECT_EQ(l.entry.playerName, "BAKER");
     }

@@ -204,6 +204,8 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
     EXPECT_EQ(l.dialogs.messages[1].text, "Are You Sure?");
     EXPECT_EQ(l.dialogs.messages[1].title, "Attention");
     EXPECT_EQ(l.dialogs.messages[1].icon, Dialogs::Icon::Critical);
+    // Restoring overwrites the files: Enter answers Cancel to both.
+    for (const auto& m : l.dialogs.messages) EXPECT_EQ(m.defaultButton, Dialogs::Default::Decline) << m.text;
     // "courses.fpl" replaced "Courses.fpl"; no second file.
     EXPECT_EQ(folderContents(l.data.path()),
               (std::map<std::string, std::string>{{"Courses.fpl", saved.at("courses.fpl")},

@@ -571,6 +571,7 @@ TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
     EXPECT_EQ(m.icon, Dialogs::Icon::Critical);
     EXPECT_EQ(m.buttons, Dialogs::Buttons::YesNo);
     EXPECT_EQ(m.title, "Attention!");
+    EXPECT_EQ(m.defaultButton, Dialogs::Default::Decline);
     EXPECT_TRUE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_TRUE(f.ws.competitionOpen());
 

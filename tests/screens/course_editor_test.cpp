@@ -308,6 +308,8 @@ TEST_F(CourseEditorCore, LeavingTheNameBoxAsksWhetherToStartBlank) {
             EXPECT_EQ(d.messages[0].icon, Dialogs::Icon::Question);
             EXPECT_EQ(d.messages[0].buttons, Dialogs::Buttons::YesNo);
             EXPECT_EQ(d.messages[0].title, "Attention");
+            // Yes throws the typed entries away.
+            EXPECT_EQ(d.messages[0].defaultButton, Dialogs::Default::Decline);
         }
         EXPECT_EQ(e.pars[12] == "", r.cleared || r.savedAtOnce);
         EXPECT_EQ(e.workPars[12] == 0, r.cleared);
@@ -336,6 +338,7 @@ TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
     EXPECT_EQ(dialogs.messages.back().text, "Delete Selected Course?");
     EXPECT_EQ(dialogs.messages.back().icon, Dialogs::Icon::Critical);
     EXPECT_EQ(dialogs.messages.back().buttons, Dialogs::Buttons::OkCancel);
+    EXPECT_EQ(dialogs.messages.back().defaultButton, Dialogs::Default::Decline);
     EXPECT_EQ(readAll(ws.dataFile(kCoursesFileName)), before);
     EXPECT_EQ(e.loaded, 2);
 

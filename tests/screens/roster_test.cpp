@@ -293,6 +293,7 @@ TEST_F(RosterFixture, DeletingTheFirstPlayerMovesTheOthersUp) {
     EXPECT_EQ(m.icon, Dialogs::Icon::Critical);
     EXPECT_EQ(m.buttons, Dialogs::Buttons::OkCancel);
     EXPECT_EQ(m.title, "Warning!");
+    EXPECT_EQ(m.defaultButton, Dialogs::Default::Decline);
     ASSERT_EQ(ws.playercount(), 1);
     EXPECT_EQ(trimmed(stored(1).Name), "BAKER");
     EXPECT_EQ(stored(1).CourseNo, 2);  // the number a reopened file takes

@@ -83,3 +83,41 @@ TEST(Scaling, CentringRoundsHalvesToEven) {
     EXPECT_EQ(centerOffset(1027, 800), 114);  // 113.5 -> 114
     EXPECT_EQ(centerOffset(800, 1000), -100);
 }
+
+TEST(Scaling, FontsGrowWithTheSmallerFactorNeverShrink) {
+    struct Row {
+        int width, height, want;
+    } rows[] = {{100, 100, 100}, {150, 200, 150}, {247, 255, 247}, {300, 120, 120},
+                {80, 60, 100},   {200, 90, 100},  {0, 0, 100}};
+    for (const auto& r : rows) EXPECT_EQ(fontFactor(r.width, r.height), r.want) << r.width << "x" << r.height;
+}
+
+TEST(Scaling, MinimumFactorIsTheSmallestThatStillFits) {
+    struct Row {
+        int needed, designed, want;
+    } rows[] = {{900, 900, 100}, {450, 900, 50},  {451, 900, 51},  {1200, 900, 100},
+                {0, 900, 0},     {300, 0, 100},   {1, 1500, 1}};
+    for (const auto& r : rows)
+        EXPECT_EQ(minimumFactor(r.needed, r.designed), r.want) << r.needed << "/" << r.designed;
+    // Whatever the sizes: at that factor the control is wide enough, one
+    // percent less and it is not.
+    for (int designed : {15, 480, 905, 11640})
+        for (int needed = 1; needed <= designed; needed += 7) {
+            int f = minimumFactor(needed, designed);
+            ControlLayout c{"c", -1, "s", 0, 0, designed, designed};
+            EXPECT_GE(scaleControl(c, f, f, false).width, needed) << needed << "/" << designed;
+            EXPECT_LT(scaleControl(c, f - 1, f - 1, false).width, needed) << needed << "/" << designed;
+        }
+}
+
+TEST(Scaling, MinimumExtentGivesAtLeastTheFactor) {
+    EXPECT_EQ(minimumExtent(11640, 100), 11640);
+    EXPECT_EQ(minimumExtent(11640, 50), 5820);
+    EXPECT_EQ(minimumExtent(6210, 73), 4534);  // 4533.3 rounded up
+    for (int reference : {1500, 6210, 11640})
+        for (int f = 1; f <= 100; ++f) {
+            std::int32_t e = minimumExtent(reference, f);
+            EXPECT_EQ(scaleFactor(e, reference), f) << reference << " " << f;
+            EXPECT_LT(scaleFactor(e - 1, reference), f) << reference << " " << f;
+        }
+}
