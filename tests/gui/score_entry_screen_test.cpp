@@ -14,6 +14,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <cerrno>
+
+#include "data/file_io.hpp"
 #include "gui_fixture.hpp"
 #include "sample_league.hpp"
 #include "scoring/score_entry_screen.hpp"
@@ -65,6 +68,7 @@ private slots:
     void typingMovesTheFocusOn();
     void aTypedCardIsSaved();
     void enterOnSaveSavesAndTheListTakesTheFocus();
+    void aCardThatCannotBeWrittenStaysOnTheScreen();
     void totalOnlyEntry();
     void incompleteNineKeepsTheFocusOnItsHole();
     void clearEmptiesTheShownRound();
@@ -139,6 +143,27 @@ void ScoreEntryScreenTest::aTypedCardIsSaved() {
     QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QString());
     QCOMPARE(s.hole(0)->text(), QString());
     QVERIFY(s.f.dialogs.messages.empty());
+}
+
+void ScoreEntryScreenTest::aCardThatCannotBeWrittenStaysOnTheScreen() {
+    Scor s;
+    QVERIFY(s.ready());
+    s.pick("BAKER");
+    for (int h : kSampleRound) s.type(QString::number(h));
+    const PlayerRecord before = s.stored(2);
+    fileio::failNth(fileio::Op::Write, 1, ENOSPC);  // the disk is full
+    QTest::mouseClick(s.find("cmd3"), Qt::LeftButton);
+    fileio::clearFaults();
+    QCOMPARE(s.f.dialogs.messages.size(), size_t(1));
+    QCOMPARE(s.f.dialogs.messages[0].text, std::string("Cannot write LEAGUE.REC: No space left on device"));
+    QCOMPARE(s.f.dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    QCOMPARE(s.stored(2).Gross, before.Gross);
+    // Nothing to type again: the card is still there, and Save now stores it.
+    QCOMPARE(s.hole(17)->text(), QString::number(kSampleRound[17]));
+    QCOMPARE(s.find<QLineEdit>("text3")->text(), QStringLiteral("78"));
+    QTest::mouseClick(s.find("cmd3"), Qt::LeftButton);
+    QCOMPARE(int(s.stored(2).HoleScores[17]), kSampleRound[17]);
+    QCOMPARE(s.hole(0)->text(), QString());
 }
 
 void ScoreEntryScreenTest::enterOnSaveSavesAndTheListTakesTheFocus() {
