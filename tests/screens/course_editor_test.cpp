@@ -355,6 +355,27 @@ TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
     EXPECT_TRUE(e.lastError().empty());
 }
 
+// "Deleted" follows the file, not the list's count, which stops at 32,767.
+TEST_F(CourseEditorCore, DeletedIsWhatTheFileSaysEvenPastTheLargestCount) {
+    CourseRecord c = makeCourse("A", 3, 30, 101);
+    std::array<std::uint8_t, CourseRecord::Size> record;
+    encode(c, record);
+    std::string bytes;
+    for (int n = 0; n < 32770; ++n) bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+    ws.closefiles();
+    {
+        std::ofstream out(dir.path() / "Courses.fpl", std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    must(ws.openfiles(dir.path()));
+    CourseEditor e(ws, dialogs);
+    e.activate();
+    e.pickEntry(e.entryIndex(1));
+    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
+    EXPECT_EQ(ws.courseRecords(), 32769);
+    EXPECT_TRUE(e.lastError().empty()) << e.lastError();
+}
+
 TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
     addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102)});
     ASSERT_TRUE(ws.opencompetition("LEAGUE.REC"));
