@@ -226,17 +226,11 @@ void Screen::scaleform() {
         int wf = scaleFactor(toTwips(m_canvas->width()), f->referenceWidth);
         int hf = scaleFactor(toTwips(m_canvas->height()), f->referenceHeight);
         m_fontFactor = fontFactor(wf, hf);
-        for (QWidget* w : m_canvas->findChildren<QWidget*>()) {
-            if (!w->property(kPlaced).toBool()) continue;
-            std::string name;
-            int index;
-            splitName(w->objectName(), name, index);
-            const ControlLayout* c = t.control(ss(m_name), name, index);
-            if (!c) continue;
-            Geometry g = scaleControl(*c, wf, hf, w->x() < 0);
+        forEachPlaced([&](QWidget* w, const ControlLayout& c) {
+            Geometry g = scaleControl(c, wf, hf, w->x() < 0);
             w->setGeometry(toPixels(g.left), toPixels(g.top), toPixels(g.width), toPixels(g.height));
             applyScale(w);
-        }
+        });
     }
     t.busy = false;
 }
@@ -382,23 +376,29 @@ QSize Screen::neededRoom(QWidget* control) const {
     return {};
 }
 
+void Screen::forEachPlaced(const std::function<void(QWidget*, const ControlLayout&)>& visit) {
+    LayoutTables& t = m_ctx.layouts;
+    for (QWidget* w : m_canvas->findChildren<QWidget*>()) {
+        if (!w->property(kPlaced).toBool()) continue;
+        std::string name;
+        int index;
+        splitName(w->objectName(), name, index);
+        if (const ControlLayout* c = t.control(ss(m_name), name, index)) visit(w, *c);
+    }
+}
+
 void Screen::updateMinimumSize() {
     LayoutTables& t = m_ctx.layouts;
     recordLayout();
     const FormLayout* f = t.form(ss(m_name));
     if (!f) return;
     int wf = 1, hf = 1;
-    for (QWidget* w : m_canvas->findChildren<QWidget*>()) {
-        if (!w->property(kPlaced).toBool()) continue;
-        std::string name;
-        int index;
-        splitName(w->objectName(), name, index);
-        const ControlLayout* c = t.control(ss(m_name), name, index);
-        if (!c) continue;
+    forEachPlaced([&](QWidget* w, const ControlLayout& c) {
         const QSize need = neededRoom(w);
-        if (need.width() > 0) wf = std::max(wf, minimumFactor(toTwips(need.width()), c->width));
-        if (need.height() > 0) hf = std::max(hf, minimumFactor(toTwips(need.height()), c->height));
-    }
+        if (need.width() > 0) wf = std::max(wf, minimumFactor(toTwips(need.width()), c.width));
+        if (need.height() > 0) hf = std::max(hf, minimumFactor(toTwips(need.height()), c.height));
+    });
+
     m_canvas->setMinimumSize(toPixelsUp(minimumExtent(f->referenceWidth, wf)),
                              toPixelsUp(minimumExtent(f->referenceHeight, hf)));
 }

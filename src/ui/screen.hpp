@@ -102,6 +102,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Calls `visit` for each placed control that has a layout entry.
+    void forEachPlaced(const std::function<void(QWidget*, const ControlLayout&)>& visit);
+
     void tick();
     QWidget* placedAt(QWidget* w) const;
     void recordLayout();

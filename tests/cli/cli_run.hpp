@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -13,15 +14,22 @@ struct CliRun {
     std::string out, err;
 };
 
-inline CliRun cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(TEECARD_CLI), args);
+// Waits for a started process and collects what it said.
+inline CliRun finished(QProcess& p) {
     CliRun r;
     if (!p.waitForFinished(20000)) return r;
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput().toStdString();
     r.err = p.readAllStandardError().toStdString();
     return r;
+}
+
+// `env`: variables set for this run on top of the test's own.
+inline CliRun cli(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TEECARD_CLI), args);
+    return finished(p);
 }
 
 inline QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }

@@ -10,47 +10,19 @@
 #include <map>
 
 #include "cli_run.hpp"
-#include "data/file_io.hpp"
+#include "../folder_files.hpp"
 #include "../temp_folder.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
-
-Files filesOf(const fs::path& dir) {
-    Files out;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        const std::string name = e.path().filename().string();
-        if (name == ".teecard.lock") continue;
-        std::string bytes;
-        if (!teecard::fileio::readWholeFile(e.path(), bytes)) ADD_FAILURE() << "cannot read " << name;
-        out[name] = bytes;
-    }
-    return out;
-}
-
-std::string differences(const Files& a, const Files& b) {
-    std::string out;
-    for (const auto& [name, bytes] : a)
-        if (!b.count(name) || b.at(name) != bytes) out += " " + name;
-    for (const auto& [name, bytes] : b)
-        if (!a.count(name)) out += " +" + name;
-    return out.empty() ? " (none)" : out;
-}
+using Files = FolderFiles;
 
 CliRun cliWith(const QStringList& args, const char* variable, long n) {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variable), QString::number(n));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TEECARD_CLI), args);
-    CliRun r;
-    if (!p.waitForFinished(20000)) return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.err = p.readAllStandardError().toStdString();
-    return r;
+    return cli(args, env);
 }
 
 // The demo league, and CUP.REC with one player and no course yet.
@@ -89,14 +61,14 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
     for (const QStringList& command : commands) {
         TempFolder base;
         fs::copy(league(), base.path(), fs::copy_options::recursive);
-        const Files before = filesOf(base.path());
+        const Files before = folderFiles(base.path());
         Files after;
         {
             TempFolder dir;
             fs::copy(base.path(), dir.path(), fs::copy_options::recursive);
             CliRun r = cli(command + QStringList{"--data-folder", q(dir.path())});
             ASSERT_EQ(r.code, 0) << command.join(' ').toStdString() << ": " << r.err;
-            after = filesOf(dir.path());
+            after = folderFiles(dir.path());
         }
         for (const char* variable : {"TEECARD_FAIL_WRITE", "TEECARD_FAIL_RENAME"}) {
             // Past the command's last call the fault never strikes: it then
@@ -110,7 +82,7 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
                 ASSERT_NE(r.code, -1) << where << ": crashed";
                 // The next start finishes what a recorded change left.
                 ASSERT_EQ(cli({"status", "--data-folder", q(dir.path())}).code, 0) << where;
-                const Files now = filesOf(dir.path());
+                const Files now = folderFiles(dir.path());
                 if (r.code == 0) {
                     EXPECT_TRUE(now == after) << where << ": exit 0, but" << differences(now, after);
                     ++clean;

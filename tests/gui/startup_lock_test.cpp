@@ -47,12 +47,7 @@ CliRun status(const QString& folder, const QString& asUser = {}) {
     p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=") + asUser, QStringLiteral("--regid=") + asUser,
                                          QStringLiteral("--clear-groups"), QStringLiteral(TEECARD_CLI),
                                          QStringLiteral("--data-folder"), folder, QStringLiteral("status")});
-    CliRun r;
-    if (!p.waitForFinished(20000)) return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput().toStdString();
-    r.err = p.readAllStandardError().toStdString();
-    return r;
+    return finished(p);
 }
 
 QStringList entries(const QString& folder) {

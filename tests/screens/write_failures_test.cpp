@@ -13,6 +13,7 @@
 
 #include "data/file_io.hpp"
 #include "data/file_plan.hpp"
+#include "folder_files.hpp"
 #include "gui/sample_league.hpp"
 #include "must.hpp"
 #include "screens/backup.hpp"
@@ -28,33 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
-
-void addFiles(Files& out, const fs::path& dir, const std::string& prefix) {
-    for (const auto& e : fs::directory_iterator(dir)) {
-        const std::string name = e.path().filename().string();
-        if (name == ".teecard.lock" || !e.is_regular_file()) continue;
-        std::string bytes;
-        if (!fileio::readWholeFile(e.path(), bytes)) ADD_FAILURE() << "cannot read " << name;
-        out[prefix + name] = bytes;
-    }
-}
-
-Files filesIn(const fs::path& dir) {
-    Files out;
-    addFiles(out, dir, "");
-    return out;
-}
-
-// The names that differ, to keep a failure short.
-std::string differences(const Files& a, const Files& b) {
-    std::string out;
-    for (const auto& [name, bytes] : a)
-        if (!b.count(name) || b.at(name) != bytes) out += " " + name;
-    for (const auto& [name, bytes] : b)
-        if (!a.count(name)) out += " +" + name;
-    return out.empty() ? " (none)" : out;
-}
+using Files = FolderFiles;
 
 // A data folder with the sample league open (Adams has a round in), a
 // second course setting, and a backup folder beside it.
@@ -75,8 +50,8 @@ struct League {
     // The data folder and the backup folder.
     Files files() const {
         Files out;
-        addFiles(out, folder(), "");
-        addFiles(out, away(), "away/");
+        addFolderFiles(out, folder());
+        addFolderFiles(out, away(), "away/");
         return out;
     }
 
@@ -299,10 +274,10 @@ TEST(WriteFailures, LeftoversOfAnUnrecordedChangeAreRemovedAtStart) {
     for (const char* name : {"Courses.fpl.new", "LEAGUE.REC.new", "courses.bak.new", ".teecard.journal.new"})
         ASSERT_EQ(fileio::writeWholeFile(l.folder() / name, "torn"), 0);
     ASSERT_EQ(fileio::writeWholeFile(l.folder() / "notes.new", "mine"), 0);
-    const Files before = filesIn(l.folder());
+    const Files before = folderFiles(l.folder());
     Workspace again;
     ASSERT_TRUE(again.openfiles(l.folder()));
-    Files now = filesIn(l.folder());
+    Files now = folderFiles(l.folder());
     EXPECT_EQ(now.count("Courses.fpl.new") + now.count("LEAGUE.REC.new") + now.count("courses.bak.new") +
                   now.count(".teecard.journal.new"),
               0u);

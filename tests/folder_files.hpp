@@ -1,0 +1,37 @@
+#pragma once
+// The files of a folder by name, to compare a folder before and after an
+// operation byte for byte (the program's lock file left out).
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "data/file_io.hpp"
+
+using FolderFiles = std::map<std::string, std::string>;
+
+inline void addFolderFiles(FolderFiles& out, const std::filesystem::path& dir, const std::string& prefix = {}) {
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name == ".teecard.lock" || !e.is_regular_file()) continue;
+        std::string bytes;
+        teecard::fileio::readWholeFile(e.path(), bytes);
+        out[prefix + name] = bytes;
+    }
+}
+
+inline FolderFiles folderFiles(const std::filesystem::path& dir) {
+    FolderFiles out;
+    addFolderFiles(out, dir);
+    return out;
+}
+
+// The names whose content differs (" +name": only in b), to keep a failure short.
+inline std::string differences(const FolderFiles& a, const FolderFiles& b) {
+    std::string out;
+    for (const auto& [name, bytes] : a)
+        if (!b.count(name) || b.at(name) != bytes) out += " " + name;
+    for (const auto& [name, bytes] : b)
+        if (!a.count(name)) out += " +" + name;
+    return out.empty() ? " (none)" : out;
+}
