@@ -188,8 +188,10 @@ ScoreEntry::SaveResult ScoreEntry::save() {
     }
     const PlayerRecord before = m_ws.player;
     m_ws.player = p;
-    Status written = retro(m_ws);
-    if (written) written = m_ws.writeback();
+    // The tie-break fraction goes in before the one write, so the record on
+    // the disk is either the old one or the whole new one.
+    retroRecord(m_ws.player);
+    Status written = m_ws.writeback();
     if (!written) {
         // Nothing is lost: the card stays on the screen and the record in
         // memory is the one on the disk again.
