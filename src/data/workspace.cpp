@@ -155,7 +155,10 @@ Status Workspace::replaceFiles(FilePlan& plan, const PlanHook& hook) {
     // A change that was recorded but not finished is tried again at once:
     // the program is still running, and the next start would do the same.
     if (!s && !hook && changePending(DataFolder)) {
-        if (Status again = finishInterruptedChange(DataFolder); again) s = again;
+        if (Status again = finishInterruptedChange(DataFolder); again)
+            s = again;
+        else
+            s.message += ". Teecard completes the change when it next starts.";
     }
     Status opened = m_settings.open(dataFile(kSettingsFileName));
     if (opened) opened = m_courses.open(dataFile(kCoursesFileName));

@@ -7,6 +7,7 @@
 
 #include "data/competition_name.hpp"
 #include "data/conv.hpp"
+#include "data/file_io.hpp"
 #include "data/workspace.hpp"
 #include "scoring/handicap.hpp"
 #include "screens/course_editor.hpp"
@@ -203,8 +204,8 @@ FileResult deleteCompetitionFile(Workspace& ws) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ws.DataFolder / onDisk, ec))
         return FileResult::fail(FileFailure::BadFileName);
-    if (!std::filesystem::remove(ws.DataFolder / onDisk, ec) || ec)
-        return ec ? FileResult::fromErrno(ec.value()) : FileResult::fail(FileFailure::FileNotFound);
+    if (int err = fileio::removeFile(ws.DataFolder / onDisk)) return FileResult::fromErrno(err);
+    (void)fileio::syncFolder(ws.DataFolder);
     ws.CompetitionFileName.clear();
     return FileResult::success();
 }

@@ -67,6 +67,7 @@ struct Operation {
     const char* name;
     std::function<bool(League&)> run;
     bool eachFile = false;
+    std::function<void(League&)> prepare = [](League&) {};  // before any fault
 };
 
 // Every file as before or as after: all together, or each on its own.
@@ -164,6 +165,15 @@ const Operation kOperations[] = {
          f.chooseCourse(0);  // PINE VALLEY BLUE, setting 2
          return f.continueClicked() == CompetitionFile::Outcome::Close && f.attached;
      }},
+    {"competition file delete",
+     [](League& l) {
+         CompetitionFile f(l.ws, l.dialogs);
+         f.open();
+         f.activate();
+         f.pickFile("LEAGUE.REC");
+         f.deleteFile();
+         return !fs::exists(l.folder() / "LEAGUE.REC");
+     }},
     {"settings save",
      [](League& l) {
          SettingsForm f = SettingsForm::load(l.ws.settings);
@@ -181,6 +191,22 @@ const Operation kOperations[] = {
          return b.cont() == Backup::Outcome::Copied;
      },
      true},
+    {"restore",
+     [](League& l) {
+         Backup b(l.ws, l.dialogs, 'R');
+         b.choose(Backup::Choice::Other);
+         b.path = l.away().string();
+         return b.cont() == Backup::Outcome::Copied;
+     },
+     true,
+     [](League& l) {
+         // A backup of another day: one player more.
+         fs::copy_file(l.folder() / "Courses.fpl", l.away() / "courses.fpl");
+         fs::copy_file(l.folder() / "Settings.fpl", l.away() / "settings.fpl");
+         std::string league;
+         ASSERT_TRUE(fileio::readWholeFile(l.folder() / "LEAGUE.REC", league));
+         ASSERT_EQ(fileio::writeWholeFile(l.away() / "LEAGUE.REC", league + league.substr(0, PlayerRecord::Size)), 0);
+     }},
 };
 
 bool saidSomething(const ScriptedDialogs& d) {
@@ -197,6 +223,7 @@ TEST(WriteFailures, EveryFailureIsReportedAndLeavesTheFilesWholeBeforeOrAfter) {
         Files before, after;
         {
             League l;
+            op.prepare(l);
             before = l.files();
             ASSERT_TRUE(op.run(l)) << op.name;
             after = l.files();
@@ -204,8 +231,10 @@ TEST(WriteFailures, EveryFailureIsReportedAndLeavesTheFilesWholeBeforeOrAfter) {
         }
         for (fileio::Op kind : {fileio::Op::Write, fileio::Op::Rename}) {
             const char* kindName = kind == fileio::Op::Write ? "write" : "rename";
+            long struck = 0;  // the runs where the fault did strike
             for (long n = 1;; ++n) {
                 League l;
+                op.prepare(l);
                 fileio::failNth(kind, n, kind == fileio::Op::Write ? ENOSPC : EIO);
                 const bool done = op.run(l);
                 const bool hit = fileio::callCount(kind) >= n;
@@ -219,6 +248,7 @@ TEST(WriteFailures, EveryFailureIsReportedAndLeavesTheFilesWholeBeforeOrAfter) {
                     EXPECT_TRUE(now == after) << where << ":" << differences(now, after);
                     break;
                 }
+                ++struck;
                 if (done) {
                     EXPECT_TRUE(now == after) << where << ": reported done, but" << differences(now, after);
                 } else {
@@ -227,6 +257,10 @@ TEST(WriteFailures, EveryFailureIsReportedAndLeavesTheFilesWholeBeforeOrAfter) {
                         << where << ": files neither before nor after:" << differences(now, before) << " /"
                         << differences(now, after);
                 }
+            }
+            // Every operation writes something (a record rewritten in place renames nothing).
+            if (kind == fileio::Op::Write) {
+                EXPECT_GT(struck, 0) << op.name;
             }
         }
     }
