@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Kills teecard-cli at each call that changes a file while it deletes a
-# course setting (which renumbers two competition files with it) and while
-# it deletes a player. After each kill the next start must find every file
+# course setting (which renumbers two competition files with it), while it
+# deletes a player and while it attaches a course to every player. After each kill the next start must find every file
 # as it was before or every file as the delete leaves it, and nothing aside.
-# Usage: delete_kills.sh TEECARD_CLI      (exit 77: strace is missing)
+# Usage: change_kills.sh TEECARD_CLI      (exit 77: strace is missing)
 set -euo pipefail
 
 cli=$1
@@ -33,8 +33,9 @@ run "$b" attach --competition CUP.REC --course 2
 declare -A command=(
   [course]="course delete 2"
   [player]="player delete --competition LEAGUE.REC --record 2"
+  [attach]="attach --competition CUP.REC --course 1"
 )
-for op in course player; do
+for op in course player attach; do
   cp -a "$b" "$work/after-$op"
   run "$work/after-$op" ${command[$op]}
 done
@@ -71,7 +72,7 @@ kill_case() {  # op call n
 }
 
 cases=0
-for op in course player; do
+for op in course player attach; do
   while read -r call n; do
     cases=$((cases + 1))
     kill_case "$op" "$call" "$n" >"$work/result-$cases" &
