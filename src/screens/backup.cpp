@@ -11,6 +11,7 @@
 #include "data/record_file.hpp"
 #include "data/safe_file.hpp"
 #include "data/workspace.hpp"
+#include "screens/competition_file.hpp"
 #include "ui/dialogs.hpp"
 
 namespace teecard {
@@ -236,10 +237,7 @@ void Backup::reopen() {
     if (opened && isCompetitionFileName(m_ws.CompetitionFileName))
         opened = m_ws.opencompetition(m_ws.CompetitionFileName);
     if (!opened) m_dialogs.failure(opened.message, kTitle);
-    if (!isCompetitionFileName(m_ws.CompetitionFileName)) return;
-    if (m_ws.readplayer(1)) m_ws.currentCourseNo = m_ws.player.CourseNo;
-    // A course number that names no setting leaves no current course.
-    if (m_ws.currentCourseNo <= 0 || !m_ws.readcourse(m_ws.currentCourseNo)) m_ws.course = CourseRecord{};
+    if (isCompetitionFileName(m_ws.CompetitionFileName)) makeAttachedCourseCurrent(m_ws);
 }
 
 }  // namespace teecard

@@ -10,6 +10,7 @@ cli=$1
 command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/kill_cases.sh"
 calls=write,pwrite64,fsync,fdatasync,ftruncate,rename,renameat,renameat2,unlink,unlinkat
 
 run() { "$cli" --data-folder "$@"; }
@@ -45,7 +46,7 @@ same_files() {  # folder reference
 }
 
 # "call n" for every call of the delete that changes a file.
-delete_calls() {  # op
+change_calls() {  # op
   cp -a "$b" "$work/count-$1"
   strace -f -qq -o "$work/$1.trace" -e trace="$calls" "$cli" --data-folder "$work/count-$1" ${command[$1]}
   awk '$2 !~ /^(write|pwrite64)\((1|2),/ { name = $2; sub(/\(.*/, "", name); print name " " ++count[name] }' \
@@ -55,9 +56,7 @@ delete_calls() {  # op
 kill_case() {  # op call n
   local d="$work/$1-$2-$3"
   cp -a "$b" "$d"
-  # strace ends as its tracee did, killed: keep that from ending this script.
-  if (strace -f -qq -o /dev/null -e trace="$2" -e inject="$2:signal=KILL:when=$3" \
-    "$cli" --data-folder "$d" ${command[$1]} >/dev/null 2>&1; exit) 2>/dev/null; then
+  if ! killed_at "$2" "$3" "$cli" --data-folder "$d" ${command[$1]}; then
     echo "$1: $2 #$3 was not made"
     return 0
   fi
@@ -71,16 +70,4 @@ kill_case() {  # op call n
   return 0
 }
 
-cases=0
-for op in course player attach; do
-  while read -r call n; do
-    cases=$((cases + 1))
-    kill_case "$op" "$call" "$n" >"$work/result-$cases" &
-    (($(jobs -rp | wc -l) < 4)) || wait -n || true
-  done < <(delete_calls "$op")
-done
-wait
-failures=$(cat "$work"/result-* | grep -c -v '^    ' || true)
-cat "$work"/result-* >&2
-echo "$cases kills, $failures failures"
-[ "$cases" -gt 0 ] && [ "$failures" -eq 0 ]
+run_kill_cases 4 change_calls kill_case course player attach

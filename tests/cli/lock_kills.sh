@@ -10,6 +10,7 @@ cli=$1
 command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/kill_cases.sh"
 
 mkdir "$work/template"
 "$cli" --data-folder "$work/template" status >/dev/null
@@ -41,8 +42,7 @@ lock_calls() {  # scenario
 kill_case() {  # scenario call n
   local d="$work/$1-$2-$3"
   prepare "$d" "$1"
-  if (strace -f -qq -o /dev/null -e trace="$2" -e inject="$2:signal=KILL:when=$3" \
-    "$cli" --data-folder "$d" status >/dev/null 2>&1; exit) 2>/dev/null; then
+  if ! killed_at "$2" "$3" "$cli" --data-folder "$d" status; then
     echo "$1: $2 #$3 was not made"
   elif ! out=$("$cli" --data-folder "$d" status 2>&1 >/dev/null); then
     echo "$1, killed at $2 #$3: the next start says: $out"
@@ -53,15 +53,4 @@ kill_case() {  # scenario call n
 }
 
 # Most cases wait for a lock file to grow old enough: run several at once.
-cases=0
-for scenario in none dead empty; do
-  while read -r call n; do
-    cases=$((cases + 1))
-    kill_case "$scenario" "$call" "$n" >"$work/result-$cases" &
-    (($(jobs -rp | wc -l) < 8)) || wait -n || true
-  done < <(lock_calls "$scenario")
-done
-wait
-failures=$(cat "$work"/result-* | tee /dev/stderr | wc -l)
-echo "$cases kills, $failures failures"
-[ "$cases" -gt 0 ] && [ "$failures" -eq 0 ]
+run_kill_cases 8 lock_calls kill_case none dead empty

@@ -247,16 +247,23 @@ TEST(CompetitionFileScreen, PickingAFileOpensItWithItsCourse) {
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
+// OLD.REC: one player on a course setting deleted long ago.
+void writeOldFile(const std::filesystem::path& folder) {
+    Workspace w;
+    w.DataFolder = folder;
+    must(w.opencompetition("OLD.REC"));
+    w.clrplayer();
+    setText(w.player.Name, "EVANS");
+    w.player.CourseNo = 9;
+    must(w.writeplayer(1));
+}
+
 TEST(CompetitionFileScreen, PickingAFileWhoseCourseIsGoneOrEmptyKeepsTheListsChoice) {
     Folder f;
+    writeOldFile(f.dir.path());
     {
         Workspace w;
         w.DataFolder = f.dir.path();
-        must(w.opencompetition("OLD.REC"));
-        w.clrplayer();
-        setText(w.player.Name, "EVANS");
-        w.player.CourseNo = 9; // deleted long ago
-        must(w.writeplayer(1));
         must(w.opencompetition("EMPTY.REC"));
     }
     f.screen.refreshFiles();
@@ -469,13 +476,7 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
         f.screen.activate();
     };
     auto oldFile = [](Folder& f) {
-        Workspace w;
-        w.DataFolder = f.dir.path();
-        must(w.opencompetition("OLD.REC"));
-        w.clrplayer();
-        setText(w.player.Name, "EVANS");
-        w.player.CourseNo = 9; // deleted long ago
-        must(w.writeplayer(1));
+        writeOldFile(f.dir.path());
         f.screen.refreshFiles();
     };
     struct Case {
