@@ -257,12 +257,7 @@ void ScoreEntryPanel::activate() {
     showState();
 }
 
-void ScoreEntryPanel::deselectPlayer() {
-    m_filling = true;
-    m_list->clearSelection();
-    m_list->setCurrentItem(nullptr);
-    m_filling = false;
-}
+void ScoreEntryPanel::deselectPlayer() { clearPick(m_list, m_filling); }
 
 void ScoreEntryPanel::playerClicked() {
     if (m_filling) return;

@@ -165,7 +165,7 @@ void CompetitionFileScreen::showState() {
         m_files->setCurrentRow(row);
     }
 
-    if (m_newName->text() != qs(m.newName)) m_newName->setText(qs(m.newName));
+    setTextIfChanged(m_newName, m.newName);
 
     bool same = m_courses->count() == static_cast<int>(m.courses.size());
     for (int i = 0; same && i < m_courses->count(); ++i)

@@ -168,10 +168,7 @@ void RosterScreen::deleteClicked() {
 
 void RosterScreen::deselect() {
     // The boxes no longer show the entry, and a click on it must load it again.
-    m_filling = true;
-    m_list->clearSelection();
-    m_list->setCurrentItem(nullptr);
-    m_filling = false;
+    clearPick(m_list, m_filling);
 }
 
 void RosterScreen::exitClicked() {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QShowEvent>
 
 #include "ui/emblem.hpp"
@@ -14,6 +15,13 @@ namespace teecard {
 void setTextIfChanged(QLineEdit* box, const std::string& text) {
     QString t = qs(text);
     if (box->text() != t) box->setText(t);
+}
+
+void clearPick(QListWidget* list, bool& filling) {
+    filling = true;
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    filling = false;
 }
 
 QLabel* sunkenPanel(QWidget* parent) {

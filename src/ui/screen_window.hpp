@@ -11,12 +11,17 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 
 namespace teecard {
 
 // A box shows the model's text; setting the same text again would move its
 // cursor and undo what the user is typing.
 void setTextIfChanged(QLineEdit* box, const std::string& text);
+
+// Leaves a list without a picked entry, so a click on the same entry picks
+// it again; `filling` keeps the list's own handler out meanwhile.
+void clearPick(QListWidget* list, bool& filling);
 
 // The sunken status-style panel the screens use for tip lines and displays.
 QLabel* sunkenPanel(QWidget* parent);
