@@ -207,10 +207,7 @@ void SettingsScreen::buildControls() {
     connect(save, &QPushButton::clicked, this, &SettingsScreen::save);
     auto* exit = smallFont(s.put(new QPushButton(QStringLiteral("E&xit"), this),
                                  QStringLiteral("cmdExit"), {390, 280, 98, 32}));
-    connect(exit, &QPushButton::clicked, this, [this] {
-        m_screen->stopTips();
-        close();
-    });
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
     m_tipLine = smallFont(
         s.put(sunkenPanel(this), QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22}));
     m_tipLine->setIndent(4);

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -33,6 +34,7 @@ private slots:
     void commandsCheckWhatTheirScreensNeed();
     void commandsOpenTheirScreensOnce();
     void closingAScreenReloadsTheMainWindow();
+    void everyCommandHasItsMenuEntryAndButton();
 };
 
 void MainWindowTest::captionAndMenus() {
@@ -250,6 +252,21 @@ void MainWindowTest::closingAScreenReloadsTheMainWindow() {
     roster->close();
     QTRY_COMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("ADAMS"));
+}
+
+void MainWindowTest::everyCommandHasItsMenuEntryAndButton() {
+    // A row naming an entry or button the window does not have would never run.
+    GuiFixture f;
+    MainWindow scor(f.ctx);
+    QVERIFY(!screenCommands().empty());
+    for (const ScreenCommand& c : screenCommands()) {
+        auto* entry = scor.findChild<QAction*>(QString::fromLatin1(c.action));
+        QVERIFY2(entry && entry->isEnabled() && entry->menu() == nullptr, c.action);
+        if (c.button) {
+            auto* button = scor.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            QVERIFY2(button && button->isEnabled(), c.button);
+        }
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
