@@ -6,7 +6,7 @@
 #include "app/startup.hpp"
 #include "data/file_io.hpp"
 #include "data/workspace.hpp"
-#include "scoring/score_entry_screen.hpp"
+#include "scoring/main_window.hpp"
 #include "ui/help_viewer.hpp"
 #include "ui/qt_dialogs.hpp"
 #include "ui/text.hpp"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     HelpViewer help(QDir(QApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpCollection)),
                     dialogs);
     AppContext ctx(ws, dialogs, help, [] { QCoreApplication::quit(); });
-    ScoreEntryScreen scor(ctx);
+    MainWindow scor(ctx);
     ctx.mainWindow = &scor;
     scor.screen().centerform();
     scor.show();

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +11,6 @@
 
 #include "ui/box_filter.hpp"
 #include "ui/dialogs.hpp"
-#include "ui/emblem.hpp"
 #include "ui/fonts.hpp"
 #include "ui/text.hpp"
 
@@ -21,12 +19,10 @@ namespace teecard {
 namespace {
 constexpr int kBackupHelp = 130;
 
-constexpr int tw(int px) { return px * kTwipsPerPixel; }
 constexpr int kWidth = 408;
 constexpr int kHeight = 136;
 
-template <class W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
+template <class W> W* captionFont(W* w) {
     w->setFont(sansFont(8.25));
     return w;
 }
@@ -50,26 +46,21 @@ std::vector<std::filesystem::path> removableVolumes() {
 }
 
 BackupScreen::BackupScreen(AppContext& ctx, char mode, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ctx(ctx), m_backup(ctx.ws, ctx.dialogs, mode) {
-    setObjectName(QStringLiteral("bkup"));
+    : ScreenWindow(ctx, QStringLiteral("bkup"), {}, parent), m_backup(ctx.ws, ctx.dialogs, mode) {
     setWindowTitle(qs(m_backup.caption()));
-    setWindowIcon(emblemIcon());
-    m_screen = new Screen(ctx, this, this, QStringLiteral("bkup"));
     buildControls();
-    m_screen->setBackgroundHelp(kBackupHelp);
-    m_screen->setDesignSize(tw(kWidth), tw(kHeight));
+    setDesign(kWidth, kHeight, kBackupHelp);
     choose(Backup::Choice::DriveA);
 }
 
 void BackupScreen::buildControls() {
     Screen& s = *m_screen;
-    auto* frame = named(s.place(new QGroupBox(this), tw(8), tw(8), tw(160), tw(120)), QStringLiteral("Frame1"));
+    auto* frame = captionFont(s.put(new QGroupBox(this), QStringLiteral("Frame1"), {8, 8, 160, 120}));
     const char* captions[3] = {" A: Drive", " B: Drive", " Other"};
     const Backup::Choice choices[3] = {Backup::Choice::DriveA, Backup::Choice::DriveB, Backup::Choice::Other};
     for (int k = 0; k < 3; ++k) {
-        m_options[k] = named(s.place(new QRadioButton(QString::fromLatin1(captions[k]), frame), tw(14),
-                                     tw(14 + k * 34), tw(136), tw(26)),
-                             QStringLiteral("Option%1").arg(k + 1));
+        m_options[k] = captionFont(s.put(new QRadioButton(QString::fromLatin1(captions[k]), frame),
+                                   QStringLiteral("Option%1").arg(k + 1), {14, 14 + k * 34, 136, 26}));
         connect(m_options[k], &QRadioButton::toggled, this, [this, c = choices[k]](bool on) {
             if (on) choose(c);
         });
@@ -77,18 +68,17 @@ void BackupScreen::buildControls() {
     }
     s.setHelpTopic(frame, kBackupHelp);
 
-    m_path = named(s.place(new QLineEdit(this), tw(180), tw(84), tw(220), tw(26)), QStringLiteral("Text1"));
+    m_path = captionFont(s.put(new QLineEdit(this), QStringLiteral("Text1"), {180, 84, 220, 26}));
     installKeyFilter(m_path, 0, m_ctx.dialogs);
     s.setHelpTopic(m_path, kBackupHelp);
-    m_hint = named(s.place(new QLabel(qs(pathHint()), this), tw(180), tw(110), tw(220), tw(20)),
-                   QStringLiteral("Label1"));
+    m_hint = captionFont(s.put(new QLabel(qs(pathHint()), this), QStringLiteral("Label1"), {180, 110, 220, 20}));
     m_hint->setFont(sansFont(8.25, false));
 
-    auto* go = named(s.place(new QPushButton(QStringLiteral("&Continue"), this), tw(180), tw(16), tw(104), tw(32)),
-                     QStringLiteral("Command1"));
+    auto* go = captionFont(s.put(new QPushButton(QStringLiteral("&Continue"), this), QStringLiteral("Command1"),
+                           {180, 16, 104, 32}));
     connect(go, &QPushButton::clicked, this, &BackupScreen::continueClicked);
-    auto* exit = named(s.place(new QPushButton(QStringLiteral("E&xit"), this), tw(296), tw(16), tw(104), tw(32)),
-                       QStringLiteral("Command2"));
+    auto* exit = captionFont(s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("Command2"),
+                             {296, 16, 104, 32}));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     for (QWidget* w : {static_cast<QWidget*>(go), static_cast<QWidget*>(exit)}) s.setHelpTopic(w, kBackupHelp);
 
@@ -126,21 +116,10 @@ void BackupScreen::continueClicked() {
     if (m_backup.cont() == Backup::Outcome::NoCompetition) close();
 }
 
-void BackupScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    // Opening: centred, " A: Drive" chosen, the hint hidden.
+void BackupScreen::opening() {
+    // " A: Drive" chosen, the hint hidden.
     refreshDrives();
     choose(Backup::Choice::DriveA);
-    m_screen->centerform();
-}
-
-void BackupScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace teecard

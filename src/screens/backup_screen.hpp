@@ -3,13 +3,12 @@
 // course file, the settings file and the current competition file to or
 // from a removable volume or a typed folder.
 
-#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "screens/backup.hpp"
-#include "ui/screen.hpp"
+#include "ui/screen_window.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -21,20 +20,18 @@ namespace teecard {
 // /run/media/$USER), in the order of their folders.
 std::vector<std::filesystem::path> removableVolumes();
 
-class BackupScreen : public QWidget {
+class BackupScreen : public ScreenWindow {
     Q_OBJECT
 public:
     // `mode`: 'S' to back up, 'R' to restore.
     BackupScreen(AppContext& ctx, char mode, QWidget* parent = nullptr);
 
-    Screen& screen() { return *m_screen; }
     Backup& model() { return m_backup; }
     // Where the drives come from; looked at again on every "&Continue".
     void setVolumeSource(std::function<std::vector<std::filesystem::path>()> source);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void opening() override;
 
 private:
     void buildControls();
@@ -42,9 +39,7 @@ private:
     void continueClicked();
     void refreshDrives();
 
-    AppContext& m_ctx;
     Backup m_backup;
-    Screen* m_screen = nullptr;
     std::function<std::vector<std::filesystem::path>()> m_volumes = removableVolumes;
 
     QRadioButton* m_options[3] = {};  // Option1 A:, Option2 B:, Option3 Other

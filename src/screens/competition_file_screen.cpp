@@ -1,11 +1,8 @@
 #include "screens/competition_file_screen.hpp"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +11,6 @@
 #include "data/workspace.hpp"
 #include "ui/box_filter.hpp"
 #include "ui/dialogs.hpp"
-#include "ui/emblem.hpp"
 #include "ui/fonts.hpp"
 #include "ui/text.hpp"
 
@@ -23,10 +19,6 @@ namespace teecard {
 namespace {
 constexpr int kHelpTopic = 90;
 
-// The design is laid out in pixels of a 96 dpi screen and placed in twips.
-constexpr int tw(int px) {
-    return px * kTwipsPerPixel;
-}
 constexpr int kWidth = 520;
 constexpr int kHeight = 312;
 
@@ -39,14 +31,6 @@ const TipTable kTips = {
     {7, " Return to main screen"},
 };
 
-QLabel* sunkenPanel(QWidget* parent, const char* name) {
-    auto* p = new QLabel(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    p->setIndent(6);
-    return p;
-}
-
 // A course entry shows its name; the record number travels in the item.
 QString courseCaption(const std::string& entry) {
     return qs(trimBlanks(entry.substr(0, entry.size() - 5)));
@@ -54,16 +38,10 @@ QString courseCaption(const std::string& entry) {
 } // namespace
 
 CompetitionFileScreen::CompetitionFileScreen(AppContext& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ctx(ctx), m_model(ctx.ws, ctx.dialogs) {
-    setObjectName(QStringLiteral("tfil"));
-    setWindowTitle(QStringLiteral("Select Competition File"));
-    setWindowIcon(emblemIcon());
-    m_screen = new Screen(ctx, this, this, QStringLiteral("tfil"));
+    : ScreenWindow(ctx, QStringLiteral("tfil"), QStringLiteral("Select Competition File"), parent),
+      m_model(ctx.ws, ctx.dialogs) {
     buildControls(this);
-    m_screen->setTipLine(m_status);
-    m_screen->setTipTable(kTips);
-    m_screen->setBackgroundHelp(kHelpTopic);
-    m_screen->setDesignSize(tw(kWidth), tw(kHeight));
+    setDesign(kWidth, kHeight, kHelpTopic, m_status, kTips);
     connect(m_screen, &Screen::activated, this, &CompetitionFileScreen::activate);
 }
 
@@ -71,12 +49,12 @@ void CompetitionFileScreen::buildControls(QWidget* canvas) {
     Screen& s = *m_screen;
     setFont(sansFont(8.25, false));
 
-    m_selected = s.place(sunkenPanel(canvas, "Panel3D1"), tw(12), tw(12), tw(232), tw(26));
+    m_selected = s.put(sunkenPanel(canvas), QStringLiteral("Panel3D1"), {12, 12, 232, 26});
+    m_selected->setIndent(6);
     m_selected->setFont(fixedFont(10, true));
     s.setTip(m_selected, 6);
 
-    m_files = s.place(new QListWidget(canvas), tw(12), tw(46), tw(232), tw(230));
-    m_files->setObjectName(QStringLiteral("File1"));
+    m_files = s.put(new QListWidget(canvas), QStringLiteral("File1"), {12, 46, 232, 230});
     m_files->setFont(fixedFont(10));
     m_files->setAccessibleName(QStringLiteral("Competition files"));
     // A pick is a selection: the focus alone only moves the list's cursor.
@@ -85,44 +63,40 @@ void CompetitionFileScreen::buildControls(QWidget* canvas) {
     s.setTip(m_files, 1);
     s.setHelpTopic(m_files, kHelpTopic);
 
-    m_newFrame = s.place(new QGroupBox(QStringLiteral("Add New Competition File"), canvas), tw(258),
-                         tw(8), tw(250), tw(92));
-    m_newFrame->setObjectName(QStringLiteral("Frame1"));
-    auto* label = s.place(new QLabel(QStringLiteral("New &Filename"), m_newFrame), tw(14), tw(40),
-                          tw(92), tw(24));
-    label->setObjectName(QStringLiteral("Label1"));
-    m_newName = s.place(new QLineEdit(m_newFrame), tw(110), tw(38), tw(124), tw(26));
-    m_newName->setObjectName(QStringLiteral("Text1"));
+    m_newFrame = s.put(new QGroupBox(QStringLiteral("Add New Competition File"), canvas),
+                       QStringLiteral("Frame1"), {258, 8, 250, 92});
+    auto* label = s.put(new QLabel(QStringLiteral("New &Filename"), m_newFrame),
+                        QStringLiteral("Label1"), {14, 40, 92, 24});
+    m_newName = s.put(new QLineEdit(m_newFrame), QStringLiteral("Text1"), {110, 38, 124, 26});
     label->setBuddy(m_newName);
     installKeyFilter(m_newName, 0, m_ctx.dialogs);
-    m_newName->installEventFilter(this);
+    s.whenLeft(m_newName, [this] {
+        m_model.leaveNewName();
+        showState();
+    });
     connect(m_newName, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_model.newNameChanged(ss(t)); });
     s.setTip(m_newFrame, 5);
     s.setHelpTopic(m_newFrame, kHelpTopic);
 
-    m_courseFrame = s.place(new QGroupBox(QStringLiteral("Select Course Setting"), canvas), tw(258),
-                            tw(110), tw(250), tw(80));
-    m_courseFrame->setObjectName(QStringLiteral("Frame2"));
-    m_courses = s.place(new QComboBox(m_courseFrame), tw(14), tw(36), tw(222), tw(26));
-    m_courses->setObjectName(QStringLiteral("Combo1"));
+    m_courseFrame = s.put(new QGroupBox(QStringLiteral("Select Course Setting"), canvas),
+                          QStringLiteral("Frame2"), {258, 110, 250, 80});
+    m_courses = s.put(new QComboBox(m_courseFrame), QStringLiteral("Combo1"), {14, 36, 222, 26});
     m_courses->setAccessibleName(QStringLiteral("Course setting"));
     connect(m_courses, &QComboBox::activated, this, &CompetitionFileScreen::courseActivated);
     s.setTip(m_courseFrame, 2);
     s.setHelpTopic(m_courseFrame, kHelpTopic);
 
-    m_continue = s.place(new QPushButton(QStringLiteral("&Continue"), canvas), tw(258), tw(244),
-                         tw(118), tw(32));
-    m_continue->setObjectName(QStringLiteral("Cmd3"));
+    m_continue = s.put(new QPushButton(QStringLiteral("&Continue"), canvas), QStringLiteral("Cmd3"),
+                       {258, 244, 118, 32});
     connect(m_continue, &QPushButton::clicked, this, &CompetitionFileScreen::continueClicked);
     s.setTip(m_continue, 7);
-    m_delete = s.place(new QPushButton(QStringLiteral("&Delete File"), canvas), tw(390), tw(244),
-                       tw(118), tw(32));
-    m_delete->setObjectName(QStringLiteral("Cmd2"));
+    m_delete = s.put(new QPushButton(QStringLiteral("&Delete File"), canvas), QStringLiteral("Cmd2"),
+                     {390, 244, 118, 32});
     connect(m_delete, &QPushButton::clicked, this, &CompetitionFileScreen::deleteClicked);
     s.setTip(m_delete, 3);
 
-    m_status = s.place(sunkenPanel(canvas, "Panel3D3"), 0, tw(290), tw(kWidth), tw(22));
+    m_status = s.put(sunkenPanel(canvas), QStringLiteral("Panel3D3"), {0, 290, kWidth, 22});
     m_status->setIndent(2);
 
     // Tab order: the file list, the new name, the course, Continue, Delete.
@@ -132,13 +106,7 @@ void CompetitionFileScreen::buildControls(QWidget* canvas) {
     setTabOrder(m_continue, m_delete);
 }
 
-void CompetitionFileScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Each opening, not a window coming back from the task bar.
-    if (event->spontaneous()) return;
-    m_closing = false;
-    m_screen->centerform();
-    m_screen->startTips();
+void CompetitionFileScreen::opening() {
     m_model.open();
     showState();
     m_files->setFocus(Qt::OtherFocusReason);
@@ -197,7 +165,7 @@ void CompetitionFileScreen::showState() {
         m_files->setCurrentRow(row);
     }
 
-    if (m_newName->text() != qs(m.newName)) m_newName->setText(qs(m.newName));
+    setTextIfChanged(m_newName, m.newName);
 
     bool same = m_courses->count() == static_cast<int>(m.courses.size());
     for (int i = 0; same && i < m_courses->count(); ++i)
@@ -213,35 +181,11 @@ void CompetitionFileScreen::showState() {
     if (m_model.takeNewNameFocus()) m_newName->setFocus(Qt::OtherFocusReason);
 }
 
-bool CompetitionFileScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_newName && event->type() == QEvent::FocusOut && !m_closing) {
-        // Leaving for another window or a menu is not leaving the box.
-        auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            m_model.leaveNewName();
-            showState();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void CompetitionFileScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void CompetitionFileScreen::closeEvent(QCloseEvent* event) {
-    // Closing the screen is not leaving the new-name box.
-    m_closing = true;
+void CompetitionFileScreen::closing() {
     m_model.leave();
-    m_screen->stopTips();
     // The course settings editor goes with this screen.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->objectName() == QLatin1String("tcrs") && w->isVisible()) w->close();
-    event->accept();
 }
 
 } // namespace teecard

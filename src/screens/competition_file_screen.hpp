@@ -3,10 +3,8 @@
 // picks, creates and deletes competition files and attaches a course
 // setting to the chosen one.
 
-#include <QWidget>
-
 #include "screens/competition_file.hpp"
-#include "ui/screen.hpp"
+#include "ui/screen_window.hpp"
 
 class QComboBox;
 class QGroupBox;
@@ -17,21 +15,18 @@ class QPushButton;
 
 namespace teecard {
 
-class CompetitionFileScreen : public QWidget {
+class CompetitionFileScreen : public ScreenWindow {
     Q_OBJECT
   public:
     explicit CompetitionFileScreen(AppContext& ctx, QWidget* parent = nullptr);
 
     // Runs each time the screen becomes the program's active screen.
     void activate();
-    Screen& screen() { return *m_screen; }
     CompetitionFile& model() { return m_model; }
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void opening() override;
+    void closing() override;
 
   private:
     void buildControls(QWidget* canvas);
@@ -42,11 +37,8 @@ class CompetitionFileScreen : public QWidget {
     // Puts the model's state into the widgets.
     void showState();
 
-    AppContext& m_ctx;
     CompetitionFile m_model;
-    Screen* m_screen = nullptr;
     bool m_filling = false;
-    bool m_closing = false;
 
     QLabel* m_selected = nullptr;
     QListWidget* m_files = nullptr;

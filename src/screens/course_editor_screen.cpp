@@ -1,19 +1,14 @@
 #include "screens/course_editor_screen.hpp"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "data/workspace.hpp"
 #include "ui/box_filter.hpp"
 #include "ui/dialogs.hpp"
-#include "ui/emblem.hpp"
 #include "ui/fonts.hpp"
 #include "ui/text.hpp"
 
@@ -22,10 +17,6 @@ namespace teecard {
 namespace {
 constexpr int kHelpTopic = 100;
 
-// The design is laid out in pixels of a 96 dpi screen and placed in twips.
-constexpr int tw(int px) {
-    return px * kTwipsPerPixel;
-}
 constexpr int kWidth = 760;
 constexpr int kHeight = 318;
 
@@ -52,43 +43,34 @@ const TipTable kTips = {
     {9, " Saves a new or edited course setting and clears the form"},
 };
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text, Qt::Alignment align) {
+QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment align) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
     l->setFont(sansFont(8.25));
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
 }
-
-void setTextIfChanged(QLineEdit* box, const std::string& text) {
-    QString t = qs(text);
-    if (box->text() != t) box->setText(t);
-}
 } // namespace
 
 CourseEditorScreen::CourseEditorScreen(AppContext& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ctx(ctx), m_editor(ctx.ws, ctx.dialogs) {
-    setObjectName(QStringLiteral("tcrs"));
-    setWindowTitle(QStringLiteral("Ratings, Pars & Handicap Holes"));
-    setWindowIcon(emblemIcon());
-    m_screen = new Screen(ctx, this, this, QStringLiteral("tcrs"));
+    : ScreenWindow(ctx, QStringLiteral("tcrs"), QStringLiteral("Ratings, Pars & Handicap Holes"), parent),
+      m_editor(ctx.ws, ctx.dialogs) {
     buildControls();
-    m_screen->setTipLine(m_tipLine);
-    m_screen->setTipTable(kTips);
-    m_screen->setBackgroundHelp(kHelpTopic);
-    m_screen->setDesignSize(tw(kWidth), tw(kHeight));
+    setDesign(kWidth, kHeight, kHelpTopic, m_tipLine, kTips);
     connect(m_screen, &Screen::activated, this, &CourseEditorScreen::activate);
 }
 
-QLineEdit* CourseEditorScreen::box(QWidget* parent, const QString& name, int left, int top,
-                                   int width, int mode, int maxLength) {
-    auto* b = m_screen->place(new QLineEdit(parent), tw(left), tw(top), tw(width), tw(26));
-    b->setObjectName(name);
+QLineEdit* CourseEditorScreen::box(QWidget* parent, const QString& name, QRect design, int mode,
+                                   int maxLength, std::function<void()> left) {
+    auto* b = m_screen->put(new QLineEdit(parent), name, design);
     b->setFont(sansFont(9.75));
     b->setAlignment(Qt::AlignCenter);
     b->setMaxLength(maxLength);
     installKeyFilter(b, mode, m_ctx.dialogs);
-    b->installEventFilter(this);
+    if (left)
+        m_screen->whenLeft(b, [this, left = std::move(left)] {
+            left();
+            showState();
+        });
     return b;
 }
 
@@ -96,18 +78,15 @@ void CourseEditorScreen::buildControls() {
     Screen& s = *m_screen;
 
     // The hole frame: header, the par row and the handicap row.
-    auto* holes = s.place(new QFrame(this), tw(8), tw(8), tw(744), tw(100));
-    holes->setObjectName(QStringLiteral("Frame1"));
+    auto* holes = s.put(new QFrame(this), QStringLiteral("Frame1"), {8, 8, 744, 100});
     holes->setFrameStyle(QFrame::Box | QFrame::Sunken);
     s.setTip(holes, 0);
-    auto* header = s.place(new QFrame(holes), tw(26), tw(6), tw(714), tw(22));
-    header->setObjectName(QStringLiteral("Panel3D1"));
+    auto* header = s.put(new QFrame(holes), QStringLiteral("Panel3D1"), {26, 6, 714, 22});
     header->setFrameStyle(QFrame::Panel | QFrame::Raised);
     header->setAccessibleName(kHeaderCaption);
     s.setTip(header, 0);
     auto headerLabel = [&](const QString& text, int x, int width, int index) {
-        auto* l = s.place(new QLabel(text, header), tw(x - 26), tw(2), tw(width), tw(18));
-        l->setObjectName(QStringLiteral("hdr_%1").arg(index));
+        auto* l = s.put(new QLabel(text, header), QStringLiteral("hdr_%1").arg(index), {x - 26, 2, width, 18});
         l->setFont(sansFont(8.25));
         l->setAlignment(Qt::AlignCenter);
     };
@@ -115,20 +94,22 @@ void CourseEditorScreen::buildControls() {
         headerLabel(QString::number(i + 1), holeX(i), kColumn, i);
     headerLabel(QStringLiteral("TOT"), kTotX, kWide, 18);
 
-    auto* p = s.place(caption(holes, "Label1_0", QStringLiteral("P"), Qt::AlignCenter), tw(4),
-                      tw(34), tw(20), tw(26));
-    auto* h = s.place(caption(holes, "Label1_1", QStringLiteral("H"), Qt::AlignCenter), tw(4),
-                      tw(66), tw(20), tw(26));
+    auto* p = s.put(caption(holes, QStringLiteral("P"), Qt::AlignCenter), QStringLiteral("Label1_0"),
+                    {4, 34, 20, 26});
+    auto* h = s.put(caption(holes, QStringLiteral("H"), Qt::AlignCenter), QStringLiteral("Label1_1"),
+                    {4, 66, 20, 26});
     s.setTip(p, 0);
     s.setTip(h, 0);
     for (int i = 0; i < 18; ++i) {
-        m_pars[i] = box(holes, QStringLiteral("Text1_%1").arg(i), holeX(i), 34, kColumn, 1, 2);
+        m_pars[i] = box(holes, QStringLiteral("Text1_%1").arg(i), {holeX(i), 34, kColumn, 26}, 1, 2,
+                        [this, i] { m_editor.parLeft(i); });
         s.setTip(m_pars[i], 3);
         connect(m_pars[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             m_editor.parChanged(i, ss(t));
             showState();
         });
-        m_hcps[i] = box(holes, QStringLiteral("Text2_%1").arg(i), holeX(i), 66, kColumn, 1, 2);
+        m_hcps[i] = box(holes, QStringLiteral("Text2_%1").arg(i), {holeX(i), 66, kColumn, 26}, 1, 2,
+                        [this, i] { m_editor.hcpLeft(i); });
         s.setTip(m_hcps[i], 4);
         connect(m_hcps[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             m_editor.hcpChanged(i, ss(t));
@@ -136,7 +117,7 @@ void CourseEditorScreen::buildControls() {
         });
     }
     // The total par is worked out, never typed.
-    m_totalPar = box(holes, QStringLiteral("Text1_18"), kTotX, 34, kWide, 1, 3);
+    m_totalPar = box(holes, QStringLiteral("Text1_18"), {kTotX, 34, kWide, 26}, 1, 3, {});
     m_totalPar->setReadOnly(true);
     m_totalPar->setFocusPolicy(Qt::NoFocus);
     m_totalPar->setFont(sansFont(9.75, true));
@@ -145,8 +126,7 @@ void CourseEditorScreen::buildControls() {
         l->setFont(sansFont(9.75, true));
 
     // The ratings strip.
-    auto* strip = s.place(new QFrame(this), tw(8), tw(116), tw(744), tw(40));
-    strip->setObjectName(QStringLiteral("Panel3D2"));
+    auto* strip = s.put(new QFrame(this), QStringLiteral("Panel3D2"), {8, 116, 744, 40});
     strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
     s.setTip(strip, 5);
     s.setHelpTopic(strip, kHelpTopic);
@@ -156,13 +136,14 @@ void CourseEditorScreen::buildControls() {
     const int captionX[3] = {40, 308, 528};
     const int captionW[3] = {170, 60, 60};
     for (int k = 0; k < 3; ++k) {
-        auto* l = s.place(caption(strip, stripNames[k], stripCaptions[k], Qt::AlignRight),
-                          tw(captionX[k]), tw(7), tw(captionW[k]), tw(26));
+        auto* l = s.put(caption(strip, stripCaptions[k], Qt::AlignRight), QString::fromLatin1(stripNames[k]),
+                        {captionX[k], 7, captionW[k], 26});
         s.setTip(l, 5);
         const int x = captionX[k] + captionW[k] + 8;
-        m_strip[2 * k] = box(strip, QStringLiteral("Text3_%1").arg(2 * k), x, 7, 56, 2, 6);
-        m_strip[2 * k + 1] =
-            box(strip, QStringLiteral("Text3_%1").arg(2 * k + 1), x + 60, 7, 48, 1, 3);
+        m_strip[2 * k] = box(strip, QStringLiteral("Text3_%1").arg(2 * k), {x, 7, 56, 26}, 2, 6,
+                             [this, k] { m_editor.stripLeft(2 * k); });
+        m_strip[2 * k + 1] = box(strip, QStringLiteral("Text3_%1").arg(2 * k + 1), {x + 60, 7, 48, 26}, 1, 3,
+                                 [this, k] { m_editor.stripLeft(2 * k + 1); });
         l->setBuddy(m_strip[2 * k]);
     }
     for (int k = 0; k < 6; ++k) {
@@ -174,56 +155,49 @@ void CourseEditorScreen::buildControls() {
     }
 
     // The lower frame: a new setting by name, or one of the list.
-    auto* lower = s.place(new QFrame(this), tw(8), tw(164), tw(744), tw(76));
-    lower->setObjectName(QStringLiteral("Frame2"));
+    auto* lower = s.put(new QFrame(this), QStringLiteral("Frame2"), {8, 164, 744, 76});
     lower->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto* addCaption =
-        s.place(caption(lower, "Label3", QStringLiteral("Add New Setting"), Qt::AlignLeft), tw(12),
-                tw(8), tw(260), tw(20));
-    m_name = s.place(new QLineEdit(lower), tw(12), tw(32), tw(260), tw(28));
-    m_name->setObjectName(QStringLiteral("Text4"));
+    auto* addCaption = s.put(caption(lower, QStringLiteral("Add New Setting"), Qt::AlignLeft),
+                             QStringLiteral("Label3"), {12, 8, 260, 20});
+    m_name = s.put(new QLineEdit(lower), QStringLiteral("Text4"), {12, 32, 260, 28});
     m_name->setFont(sansFont(9.75));
     installKeyFilter(m_name, 0, m_ctx.dialogs);
-    m_name->installEventFilter(this);
+    s.whenLeft(m_name, [this] {
+        m_editor.nameLeft();
+        showState();
+    });
     connect(m_name, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_editor.nameChanged(ss(t)); });
     addCaption->setBuddy(m_name);
     s.setTip(addCaption, 1);
     s.setTip(m_name, 1);
 
-    auto* editCaption =
-        s.place(caption(lower, "Label4", QStringLiteral("Edit Setting"), Qt::AlignLeft), tw(290),
-                tw(8), tw(300), tw(20));
+    auto* editCaption = s.put(caption(lower, QStringLiteral("Edit Setting"), Qt::AlignLeft),
+                              QStringLiteral("Label4"), {290, 8, 300, 20});
     s.setTip(editCaption, 2);
     // Fixed pitch: each entry ends, after its name, with its record number.
-    m_list = s.place(new QComboBox(lower), tw(290), tw(32), tw(442), tw(28));
-    m_list->setObjectName(QStringLiteral("Combo1"));
+    m_list = s.put(new QComboBox(lower), QStringLiteral("Combo1"), {290, 32, 442, 28});
     m_list->setFont(fixedFont(9, true));
     m_list->setMaxVisibleItems(12);
     editCaption->setBuddy(m_list);
     connect(m_list, &QComboBox::activated, this, &CourseEditorScreen::picked);
 
     // The commands, right-aligned above the tip line.
-    m_delete = s.place(new QPushButton(QStringLiteral("&Delete"), this), tw(432), tw(250), tw(100),
-                       tw(32));
-    m_delete->setObjectName(QStringLiteral("Command1"));
+    m_delete = s.put(new QPushButton(QStringLiteral("&Delete"), this), QStringLiteral("Command1"),
+                     {432, 250, 100, 32});
     s.setTip(m_delete, 8);
     connect(m_delete, &QPushButton::clicked, this, &CourseEditorScreen::deleteClicked);
-    m_save =
-        s.place(new QPushButton(QStringLiteral("&Save"), this), tw(542), tw(250), tw(100), tw(32));
-    m_save->setObjectName(QStringLiteral("Command2"));
+    m_save = s.put(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("Command2"),
+                   {542, 250, 100, 32});
     s.setTip(m_save, 9);
     connect(m_save, &QPushButton::clicked, this, &CourseEditorScreen::saveClicked);
-    m_exit =
-        s.place(new QPushButton(QStringLiteral("E&xit"), this), tw(652), tw(250), tw(100), tw(32));
-    m_exit->setObjectName(QStringLiteral("Command3"));
+    m_exit = s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("Command3"),
+                   {652, 250, 100, 32});
     connect(m_exit, &QPushButton::clicked, this, &CourseEditorScreen::exitClicked);
     for (QPushButton* b : {m_delete, m_save, m_exit})
         b->setFont(sansFont(8.25));
 
-    m_tipLine = s.place(new QLabel(this), 0, tw(294), tw(kWidth), tw(24));
-    m_tipLine->setObjectName(QStringLiteral("Panel3D3"));
-    m_tipLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_tipLine = s.put(sunkenPanel(this), QStringLiteral("Panel3D3"), {0, 294, kWidth, 24});
     m_tipLine->setFont(sansFont(8.25));
     m_tipLine->setIndent(4);
 
@@ -306,60 +280,8 @@ void CourseEditorScreen::applyFocus() {
     target->selectAll();
 }
 
-bool CourseEditorScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !m_closing) {
-        // Leaving a box for another window, a message box or a menu is not
-        // leaving it.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            bool left = true;
-            if (watched == m_name) {
-                m_editor.nameLeft();
-            } else {
-                left = false;
-                for (int i = 0; i < 18 && !left; ++i) {
-                    if (watched == m_pars[i]) {
-                        m_editor.parLeft(i);
-                        left = true;
-                    } else if (watched == m_hcps[i]) {
-                        m_editor.hcpLeft(i);
-                        left = true;
-                    }
-                }
-                for (int k = 0; k < 6 && !left; ++k)
-                    if (watched == m_strip[k]) {
-                        m_editor.stripLeft(k);
-                        left = true;
-                    }
-            }
-            if (left) showState();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void CourseEditorScreen::keyPressEvent(QKeyEvent* event) {
-    // Esc closes without a question; typing is not saved.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void CourseEditorScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    m_closing = false;
-    m_screen->centerform();
-    m_screen->startTips();
-}
-
-void CourseEditorScreen::closeEvent(QCloseEvent* event) {
-    m_closing = true;
+void CourseEditorScreen::closing() {
     m_editor.closed();
-    m_screen->stopTips();
-    event->accept();  // the main window comes forward as a screen closes
 }
 
 } // namespace teecard

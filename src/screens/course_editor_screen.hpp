@@ -3,13 +3,12 @@
 // Holes": pars, handicap holes, ratings and slopes of each course setting.
 // The rules live in CourseEditor; this window mirrors its state.
 
-#include <QWidget>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "screens/course_editor.hpp"
-#include "ui/screen.hpp"
+#include "ui/screen_window.hpp"
 
 class QComboBox;
 class QFrame;
@@ -19,26 +18,23 @@ class QPushButton;
 
 namespace teecard {
 
-class CourseEditorScreen : public QWidget {
+class CourseEditorScreen : public ScreenWindow {
     Q_OBJECT
   public:
     explicit CourseEditorScreen(AppContext& ctx, QWidget* parent = nullptr);
 
     // Runs whenever the window becomes the program's active screen.
     void activate();
-    Screen& screen() { return *m_screen; }
     CourseEditor& editor() { return m_editor; }
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closing() override;
 
   private:
     void buildControls();
-    QLineEdit* box(QWidget* parent, const QString& name, int left, int top, int width, int mode,
-                   int maxLength);
+    // A centred box of the hole rows or the strip; `left` runs as the focus leaves it.
+    QLineEdit* box(QWidget* parent, const QString& name, QRect design, int mode, int maxLength,
+                   std::function<void()> left);
     void picked(int index);
     void deleteClicked();
     void saveClicked();
@@ -47,10 +43,7 @@ class CourseEditorScreen : public QWidget {
     void showState();
     void applyFocus();
 
-    AppContext& m_ctx;
     CourseEditor m_editor;
-    Screen* m_screen = nullptr;
-    bool m_closing = false;
     std::vector<std::string> m_shownEntries;
 
     std::array<QLineEdit*, 18> m_pars{};

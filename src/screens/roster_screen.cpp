@@ -1,19 +1,15 @@
 #include "screens/roster_screen.hpp"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "data/workspace.hpp"
 #include "ui/box_filter.hpp"
 #include "ui/dialogs.hpp"
-#include "ui/emblem.hpp"
 #include "ui/fonts.hpp"
 #include "ui/text.hpp"
 
@@ -21,9 +17,6 @@ namespace teecard {
 
 namespace {
 constexpr int kHelpTopic = 160;
-
-// The design is laid out in pixels of a 96 dpi screen and placed in twips.
-constexpr int tw(int px) { return px * kTwipsPerPixel; }
 constexpr int kWidth = 560;
 constexpr int kHeight = 226;
 constexpr int kFrameX = 236;
@@ -39,32 +32,20 @@ const TipTable kTips = {
     {7, " Saves changes to player's data"},
     {8, " Deletes a player's TOTAL record"},
 };
-
-void setTextIfChanged(QLineEdit* box, const std::string& text) {
-    QString t = qs(text);
-    if (box->text() != t) box->setText(t);
-}
 }  // namespace
 
 RosterScreen::RosterScreen(AppContext& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ctx(ctx), m_roster(ctx.ws, ctx.dialogs) {
-    setObjectName(QStringLiteral("jadd"));
-    setWindowTitle(QStringLiteral("Add/Edit Player"));
-    setWindowIcon(emblemIcon());
-    m_screen = new Screen(ctx, this, this, QStringLiteral("jadd"));
+    : ScreenWindow(ctx, QStringLiteral("jadd"), QStringLiteral("Add/Edit Player"), parent),
+      m_roster(ctx.ws, ctx.dialogs) {
     buildControls();
-    m_screen->setTipLine(m_tipLine);
-    m_screen->setTipTable(kTips);
-    m_screen->setBackgroundHelp(kHelpTopic);
     m_screen->setHelpTopic(m_list, kHelpTopic);
-    m_screen->setDesignSize(tw(kWidth), tw(kHeight));
+    setDesign(kWidth, kHeight, kHelpTopic, m_tipLine, kTips);
 }
 
 void RosterScreen::buildControls() {
     Screen& s = *m_screen;
 
-    m_list = s.place(new QListWidget(this), tw(8), tw(8), tw(220), tw(180));
-    m_list->setObjectName(QStringLiteral("List1"));
+    m_list = s.put(new QListWidget(this), QStringLiteral("List1"), {8, 8, 220, 180});
     m_list->setFont(fixedFont(9, true));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideNone);
@@ -72,25 +53,21 @@ void RosterScreen::buildControls() {
     s.setTip(m_list, 1);
 
     // The player's boxes in a frame on the right.
-    auto* frame = s.place(new QFrame(this), tw(kFrameX), tw(8), tw(316), tw(140));
-    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* frame = s.put(new QFrame(this), QStringLiteral("Frame1"), {kFrameX, 8, 316, 140});
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto label = [&](const char* objectName, const QString& caption, int x, int y, int w) {
-        auto* l = s.place(new QLabel(caption, frame), tw(x), tw(y), tw(w), tw(18));
-        l->setObjectName(QString::fromLatin1(objectName));
+        auto* l = s.put(new QLabel(caption, frame), QString::fromLatin1(objectName), {x, y, w, 18});
         l->setFont(sansFont(8.25));
         return l;
     };
     auto box = [&](const char* objectName, int x, int y, int w, int mode) {
-        auto* b = s.place(new QLineEdit(frame), tw(x), tw(y), tw(w), tw(26));
-        b->setObjectName(QString::fromLatin1(objectName));
+        auto* b = s.put(new QLineEdit(frame), QString::fromLatin1(objectName), {x, y, w, 26});
         b->setFont(sansFont(9.75));
         installKeyFilter(b, mode, m_ctx.dialogs);
         return b;
     };
     auto combo = [&](const char* objectName, const QStringList& entries, int x, int y, int w) {
-        auto* c = s.place(new QComboBox(frame), tw(x), tw(y), tw(w), tw(26));
-        c->setObjectName(QString::fromLatin1(objectName));
+        auto* c = s.put(new QComboBox(frame), QString::fromLatin1(objectName), {x, y, w, 26});
         c->setFont(sansFont(9.75));
         c->addItems(entries);
         return c;
@@ -129,8 +106,8 @@ void RosterScreen::buildControls() {
 
     // The four commands in a row under the frame.
     auto button = [&](const char* objectName, const QString& caption, int k, int tip) {
-        auto* b = s.place(new QPushButton(caption, this), tw(kFrameX + k * 80), tw(kButtonY), tw(76), tw(32));
-        b->setObjectName(QString::fromLatin1(objectName));
+        auto* b = s.put(new QPushButton(caption, this), QString::fromLatin1(objectName),
+                        {kFrameX + k * 80, kButtonY, 76, 32});
         b->setFont(sansFont(8.25));
         if (tip > 0) s.setTip(b, tip);
         return b;
@@ -144,9 +121,7 @@ void RosterScreen::buildControls() {
     connect(del, &QPushButton::clicked, this, &RosterScreen::deleteClicked);
     connect(exit, &QPushButton::clicked, this, &RosterScreen::exitClicked);
 
-    m_tipLine = s.place(new QLabel(this), 0, tw(kHeight - 22), tw(kWidth), tw(22));
-    m_tipLine->setObjectName(QStringLiteral("Panel3D5"));
-    m_tipLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_tipLine = s.put(sunkenPanel(this), QStringLiteral("Panel3D5"), {0, kHeight - 22, kWidth, 22});
     m_tipLine->setFont(sansFont(8.25));
     m_tipLine->setIndent(4);
 
@@ -160,30 +135,9 @@ void RosterScreen::buildControls() {
     setTabOrder(del, exit);
 }
 
-void RosterScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Restoring a minimised window is not opening the screen.
-    if (m_open || event->spontaneous()) return;
-    m_open = true;
+void RosterScreen::opening() {
     m_roster.open();
     showState();
-    m_screen->centerform();
-    m_screen->startTips();
-}
-
-void RosterScreen::closeEvent(QCloseEvent* event) {
-    m_screen->stopTips();
-    m_open = false;
-    event->accept();
-}
-
-void RosterScreen::keyPressEvent(QKeyEvent* event) {
-    // Esc leaves at once, whatever was typed.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void RosterScreen::playerClicked() {
@@ -214,10 +168,7 @@ void RosterScreen::deleteClicked() {
 
 void RosterScreen::deselect() {
     // The boxes no longer show the entry, and a click on it must load it again.
-    m_filling = true;
-    m_list->clearSelection();
-    m_list->setCurrentItem(nullptr);
-    m_filling = false;
+    clearPick(m_list, m_filling);
 }
 
 void RosterScreen::exitClicked() {

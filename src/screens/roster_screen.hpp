@@ -2,10 +2,8 @@
 // The player roster `jadd`, caption "Add/Edit Player": adds, edits and
 // deletes the players of the open competition file.
 
-#include <QWidget>
-
 #include "screens/roster.hpp"
-#include "ui/screen.hpp"
+#include "ui/screen_window.hpp"
 
 class QComboBox;
 class QLabel;
@@ -15,18 +13,15 @@ class QPushButton;
 
 namespace teecard {
 
-class RosterScreen : public QWidget {
+class RosterScreen : public ScreenWindow {
     Q_OBJECT
 public:
     explicit RosterScreen(AppContext& ctx, QWidget* parent = nullptr);
 
-    Screen& screen() { return *m_screen; }
     Roster& roster() { return m_roster; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void opening() override;
 
 private:
     void buildControls();
@@ -39,11 +34,8 @@ private:
     // Puts the model's state into the widgets and moves the focus it asks for.
     void showState();
 
-    AppContext& m_ctx;
     Roster m_roster;
-    Screen* m_screen = nullptr;
     bool m_filling = false;
-    bool m_open = false;
 
     QListWidget* m_list = nullptr;
     QLineEdit* m_name = nullptr;

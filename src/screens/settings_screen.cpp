@@ -3,9 +3,8 @@
 #include "ui/dialogs.hpp"
 
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +15,6 @@
 
 #include "data/workspace.hpp"
 #include "ui/box_filter.hpp"
-#include "ui/emblem.hpp"
 #include "ui/fonts.hpp"
 #include "ui/text.hpp"
 
@@ -26,8 +24,6 @@ namespace {
 constexpr int kSettingsHelp = 120;
 constexpr int kHiddenHoleHelp = 100;
 
-// The design is laid out in pixels of a 96 dpi screen and placed in twips.
-constexpr int tw(int px) { return px * kTwipsPerPixel; }
 constexpr int kWidth = 496;
 constexpr int kHeight = 348;
 // Each tab's frame, inside the tab's page.
@@ -51,10 +47,14 @@ const TipTable kTips = {
 
 const char* kAllowanceCaptions[6] = {"Double Bogey", "Bogey", "Par", "Birdie", "Eagle", "Double Eagle"};
 
-template <class W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
+template <class W> W* smallFont(W* w) {
     w->setFont(sansFont(8.25));
     return w;
+}
+
+template <class W> W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return smallFont(w);
 }
 
 QLineEdit* numberBox(QWidget* parent, const QString& name, int maxLength) {
@@ -71,23 +71,18 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidg
 }
 }  // namespace
 
-SettingsScreen::SettingsScreen(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), m_ctx(ctx) {
-    setObjectName(QStringLiteral("dflt"));
-    setWindowTitle(QStringLiteral("Program and Competition Settings"));
-    setWindowIcon(emblemIcon());
-    m_screen = new Screen(ctx, this, this, QStringLiteral("dflt"));
+SettingsScreen::SettingsScreen(AppContext& ctx, QWidget* parent)
+    : ScreenWindow(ctx, QStringLiteral("dflt"), QStringLiteral("Program and Competition Settings"),
+                   parent) {
     buildControls();
-    m_screen->setTipLine(m_tipLine);
-    m_screen->setTipTable(kTips);
-    m_screen->setBackgroundHelp(kSettingsHelp);
-    m_screen->setDesignSize(tw(kWidth), tw(kHeight));
+    setDesign(kWidth, kHeight, kSettingsHelp, m_tipLine, kTips);
     showForm(SettingsForm::load(ctx.ws.settings));
 }
 
 void SettingsScreen::buildControls() {
     Screen& s = *m_screen;
 
-    m_tabs = named(s.place(new QTabWidget(this), tw(8), tw(8), tw(480), tw(262)), QStringLiteral("SSTab1"));
+    m_tabs = smallFont(s.put(new QTabWidget(this), QStringLiteral("SSTab1"), {8, 8, 480, 262}));
     QWidget* pages[4];
     const char* tabNames[4] = {"General", "Quota Points", "Hidden Hole", "Wagers"};
     for (int t = 0; t < 4; ++t) {
@@ -106,8 +101,8 @@ void SettingsScreen::buildControls() {
     });
 
     // General: the four switches and the club title.
-    auto* general = named(s.place(new QGroupBox(pages[General]), tw(kFrameX), tw(kFrameY), tw(kFrameW), tw(kFrameH)),
-                          QStringLiteral("Frame1"));
+    auto* general = smallFont(s.put(new QGroupBox(pages[General]), QStringLiteral("Frame1"),
+                                    {kFrameX, kFrameY, kFrameW, kFrameH}));
     m_areaTips.insert(general, 0);
     s.setHelpTopic(general, kSettingsHelp);
     struct Check {
@@ -123,100 +118,98 @@ void SettingsScreen::buildControls() {
         {&m_tips, "Chk3", " Show Help Tips on Lower Screen", 8},
     };
     for (int k = 0; k < 4; ++k) {
-        auto* box = named(s.place(new QCheckBox(QString::fromLatin1(checks[k].caption), general), tw(20),
-                                  tw(18 + k * 32), tw(320), tw(26)),
+        auto* box = named(s.put(new QCheckBox(QString::fromLatin1(checks[k].caption), general),
+                                {20, 18 + k * 32, 320, 26}),
                           QString::fromLatin1(checks[k].name));
         s.setTip(box, checks[k].tip);
         *checks[k].box = box;
     }
-    m_title = named(s.place(new QLineEdit(general), tw(116), tw(162), tw(320), tw(26)), QStringLiteral("txtTitle"));
+    m_title =
+        smallFont(s.put(new QLineEdit(general), QStringLiteral("txtTitle"), {116, 162, 320, 26}));
     m_title->setMaxLength(static_cast<int>(SettingsForm::kTitleLength));
     installTextGuard(m_title, m_ctx.dialogs);
-    s.place(caption(general, QStringLiteral("lblTitle"), QStringLiteral("Club &Title"), m_title), tw(20), tw(162),
-            tw(92), tw(26));
+    s.put(caption(general, QStringLiteral("lblTitle"), QStringLiteral("Club &Title"), m_title),
+          {20, 162, 92, 26});
 
     // Quota Points: the six allowances in two columns.
-    m_allowFrame = named(s.place(new QGroupBox(QStringLiteral("Point Allowances"), pages[QuotaPoints]), tw(kFrameX),
-                                 tw(kFrameY), tw(kFrameW), tw(kFrameH)),
-                         QStringLiteral("Frame2"));
+    m_allowFrame =
+        smallFont(s.put(new QGroupBox(QStringLiteral("Point Allowances"), pages[QuotaPoints]),
+                        QStringLiteral("Frame2"), {kFrameX, kFrameY, kFrameW, kFrameH}));
     s.setTip(m_allowFrame, 4);
     m_areaTips.insert(m_allowFrame, 4);
     s.setHelpTopic(m_allowFrame, kSettingsHelp);
     for (int k = 0; k < 6; ++k) {
         const int x = k < 3 ? 24 : 244, y = 44 + (k % 3) * 52;
-        auto* box = s.place(numberBox(m_allowFrame, QStringLiteral("text4_%1").arg(k), 3), tw(x + 124), tw(y),
-                            tw(56), tw(26));
+        auto* box = s.put(numberBox(m_allowFrame, QStringLiteral("text4_%1").arg(k), 3),
+                          {x + 124, y, 56, 26});
         installKeyFilter(box, 1, m_ctx.dialogs);
-        auto* label = s.place(caption(m_allowFrame, QStringLiteral("Label4_%1").arg(k),
-                                      QString::fromLatin1(kAllowanceCaptions[k]), box),
-                              tw(x), tw(y), tw(118), tw(26));
+        auto* label = s.put(caption(m_allowFrame, QStringLiteral("Label4_%1").arg(k),
+                                    QString::fromLatin1(kAllowanceCaptions[k]), box),
+                            {x, y, 118, 26});
         s.setTip(box, 4);
         s.setTip(label, 4);
         m_allowances[k] = box;
     }
 
     // Hidden Hole: the multiplier, the two rows of holes and the random choice.
-    auto* hidden = named(s.place(new QGroupBox(pages[HiddenHole]), tw(kFrameX), tw(kFrameY), tw(kFrameW), tw(kFrameH)),
-                         QStringLiteral("Frame3"));
+    auto* hidden = smallFont(s.put(new QGroupBox(pages[HiddenHole]), QStringLiteral("Frame3"),
+                                   {kFrameX, kFrameY, kFrameW, kFrameH}));
     m_areaTips.insert(hidden, 0);
     s.setHelpTopic(hidden, kHiddenHoleHelp);
-    m_multiplier = s.place(numberBox(hidden, QStringLiteral("text3"), 8), tw(236), tw(22), tw(64), tw(26));
+    m_multiplier = s.put(numberBox(hidden, QStringLiteral("text3"), 8), {236, 22, 64, 26});
     installKeyFilter(m_multiplier, 2, m_ctx.dialogs);
     s.setTip(m_multiplier, 5);
-    s.place(caption(hidden, QStringLiteral("lblMultiplier"), QStringLiteral("Handicap Multiplier"), m_multiplier),
-            tw(20), tw(22), tw(200), tw(26));
+    s.put(caption(hidden, QStringLiteral("lblMultiplier"), QStringLiteral("Handicap Multiplier"),
+                  m_multiplier),
+          {20, 22, 200, 26});
     const char* rows[2] = {"Front Nine Handicap Holes", "Back Nine Handicap Holes"};
     for (int r = 0; r < 2; ++r) {
         for (int k = 0; k < 3; ++k) {
-            auto* box = s.place(numberBox(hidden, QStringLiteral("text2_%1").arg(r * 3 + k), 2), tw(236 + k * 56),
-                                tw(72 + r * 40), tw(44), tw(26));
+            auto* box = s.put(numberBox(hidden, QStringLiteral("text2_%1").arg(r * 3 + k), 2),
+                              {236 + k * 56, 72 + r * 40, 44, 26});
             installKeyFilter(box, 1, m_ctx.dialogs);
             s.setTip(box, 6);
             m_holes[r * 3 + k] = box;
         }
-        s.place(caption(hidden, QStringLiteral("lblHoles_%1").arg(r), QString::fromLatin1(rows[r]), m_holes[r * 3]),
-                tw(20), tw(72 + r * 40), tw(200), tw(26));
+        s.put(caption(hidden, QStringLiteral("lblHoles_%1").arg(r), QString::fromLatin1(rows[r]),
+                      m_holes[r * 3]),
+              {20, 72 + r * 40, 200, 26});
     }
-    auto* random = named(s.place(new QPushButton(QStringLiteral("&Random Selection"), hidden), tw(236), tw(160),
-                                 tw(156), tw(32)),
-                         QStringLiteral("cmdRandom"));
+    auto* random = smallFont(s.put(new QPushButton(QStringLiteral("&Random Selection"), hidden),
+                                   QStringLiteral("cmdRandom"), {236, 160, 156, 32}));
     s.setTip(random, 7);
     connect(random, &QPushButton::clicked, this, &SettingsScreen::randomClicked);
 
     // Wagers: the skins frame.
-    auto* skins = named(s.place(new QGroupBox(QStringLiteral("Skins "), pages[Wagers]), tw(kFrameX), tw(kFrameY),
-                                tw(kFrameW), tw(kFrameH)),
-                        QStringLiteral("Frame4"));
+    auto* skins = smallFont(s.put(new QGroupBox(QStringLiteral("Skins "), pages[Wagers]),
+                                  QStringLiteral("Frame4"), {kFrameX, kFrameY, kFrameW, kFrameH}));
     m_areaTips.insert(skins, 0);
-    m_wager = named(s.place(new QLineEdit(skins), tw(236), tw(40), tw(96), tw(26)), QStringLiteral("Text1"));
+    m_wager = smallFont(s.put(new QLineEdit(skins), QStringLiteral("Text1"), {236, 40, 96, 26}));
     m_wager->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_wager->setMaxLength(12);
-    auto* wagerLabel = s.place(caption(skins, QStringLiteral("Label1"), QStringLiteral("Total for Group or Overall"),
-                                       m_wager),
-                               tw(20), tw(40), tw(210), tw(26));
+    auto* wagerLabel = s.put(caption(skins, QStringLiteral("Label1"),
+                                     QStringLiteral("Total for Group or Overall"), m_wager),
+                             {20, 40, 210, 26});
     s.setTip(m_wager, 9);
     s.setTip(wagerLabel, 9);
-    m_average = named(s.place(new QRadioButton(QStringLiteral("Average on Number of Skins"), skins), tw(20), tw(96),
-                              tw(360), tw(26)),
-                      QStringLiteral("Option1"));
-    m_carry = named(s.place(new QRadioButton(QStringLiteral("Carry-Over Holes - Accumulative"), skins), tw(20),
-                            tw(130), tw(360), tw(26)),
-                    QStringLiteral("Option2"));
+    m_average =
+        smallFont(s.put(new QRadioButton(QStringLiteral("Average on Number of Skins"), skins),
+                        QStringLiteral("Option1"), {20, 96, 360, 26}));
+    m_carry =
+        smallFont(s.put(new QRadioButton(QStringLiteral("Carry-Over Holes - Accumulative"), skins),
+                        QStringLiteral("Option2"), {20, 130, 360, 26}));
     s.setTip(m_average, 10);
     s.setTip(m_carry, 11);
 
     // The commands under the tabs, and the tip line across the foot.
-    auto* save = named(s.place(new QPushButton(QStringLiteral("Sa&ve"), this), tw(282), tw(280), tw(98), tw(32)),
-                       QStringLiteral("cmdSave"));
+    auto* save = smallFont(s.put(new QPushButton(QStringLiteral("Sa&ve"), this),
+                                 QStringLiteral("cmdSave"), {282, 280, 98, 32}));
     connect(save, &QPushButton::clicked, this, &SettingsScreen::save);
-    auto* exit = named(s.place(new QPushButton(QStringLiteral("E&xit"), this), tw(390), tw(280), tw(98), tw(32)),
-                       QStringLiteral("cmdExit"));
-    connect(exit, &QPushButton::clicked, this, [this] {
-        m_screen->stopTips();
-        close();
-    });
-    m_tipLine = named(s.place(new QLabel(this), 0, tw(kHeight - 22), tw(kWidth), tw(22)), QStringLiteral("Panel3D1"));
-    m_tipLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* exit = smallFont(s.put(new QPushButton(QStringLiteral("E&xit"), this),
+                                 QStringLiteral("cmdExit"), {390, 280, 98, 32}));
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    m_tipLine = smallFont(
+        s.put(sunkenPanel(this), QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22}));
     m_tipLine->setIndent(4);
 
     for (auto it = m_areaTips.begin(); it != m_areaTips.end(); ++it) {
@@ -293,29 +286,15 @@ void SettingsScreen::focusFirstBoxOfTab() {
     }
 }
 
-void SettingsScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    // Opening: every control from the record, centred, tips, "General".
+void SettingsScreen::opening() {
+    // Every control from the record, on "General".
     showForm(SettingsForm::load(m_ctx.ws.settings));
-    m_screen->centerform();
-    m_screen->startTips();
     m_tabs->setCurrentIndex(General);
 }
 
-void SettingsScreen::closeEvent(QCloseEvent* event) {
+void SettingsScreen::closing() {
     // Leaving the screen in any way keeps what it shows.
     save();
-    m_screen->stopTips();
-    event->accept();
-}
-
-void SettingsScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();  // the main window comes forward as a screen closes
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -2,11 +2,10 @@
 // The settings screen `dflt`, caption "Program and Competition Settings":
 // four tabs over the settings record. Every way of closing it saves.
 
-#include <QWidget>
 #include <array>
 
 #include "screens/settings_form.hpp"
-#include "ui/screen.hpp"
+#include "ui/screen_window.hpp"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,21 +17,19 @@ class QTabWidget;
 
 namespace teecard {
 
-class SettingsScreen : public QWidget {
+class SettingsScreen : public ScreenWindow {
     Q_OBJECT
 public:
     explicit SettingsScreen(AppContext& ctx, QWidget* parent = nullptr);
 
-    Screen& screen() { return *m_screen; }
     // What the controls hold, as the form the core stores.
     SettingsForm gather() const;
     // "Sa&ve": stores the controls into the settings record and writes it.
     void save();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void opening() override;
+    void closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -40,9 +37,6 @@ private:
     void showForm(const SettingsForm& f);
     void randomClicked();
     void focusFirstBoxOfTab();
-
-    AppContext& m_ctx;
-    Screen* m_screen = nullptr;
 
     QTabWidget* m_tabs = nullptr;
     QCheckBox* m_calc = nullptr;      // chk4

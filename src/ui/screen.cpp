@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +114,7 @@ Screen::Screen(AppContext& ctx, QWidget* window, QWidget* canvas, QString name)
     m_canvas->installEventFilter(this);
     if (m_window != m_canvas) m_window->installEventFilter(this);
     m_canvas->setMouseTracking(true);
-    m_tipTimer.setInterval(kTipIntervalMs);
+    m_tipTimer.setInterval(m_ctx.tipIntervalMs);
     connect(&m_tipTimer, &QTimer::timeout, this, &Screen::tick);
 }
 
@@ -131,6 +132,11 @@ void Screen::placeWidget(QWidget* control, int left, int top, int width, int hei
 }
 
 void Screen::setTipLine(QLabel* line) { m_tipLine = line; }
+
+void Screen::whenLeft(QWidget* box, std::function<void()> left) {
+    m_leaving.insert(box, std::move(left));
+    box->installEventFilter(this);
+}
 
 void Screen::setTip(QWidget* control, int tip) {
     m_tips.insert(control, tip);
@@ -154,13 +160,15 @@ void Screen::settip(int n) {
     if (m_tipState.lineCleared) {
         m_tipTimer.stop();
         if (m_tipLine) m_tipLine->clear();
-    } else if (m_tipState.timerRunning && !m_tipTimer.isActive()) {
-        m_tipTimer.start();
+    } else if (m_tipState.timerRunning &&
+               (!m_tipTimer.isActive() || m_tipTimer.interval() != m_ctx.tipIntervalMs)) {
+        m_tipTimer.start(m_ctx.tipIntervalMs);
     }
 }
 
 void Screen::startTips() {
-    if (m_ctx.showTips()) m_tipTimer.start();
+    // A screen without a tip line has nothing to tick into.
+    if (m_ctx.showTips() && m_tipLine) m_tipTimer.start(m_ctx.tipIntervalMs);
 }
 
 void Screen::stopTips() { m_tipTimer.stop(); }
@@ -428,6 +436,12 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Enter:
         if (w && m_tips.contains(w)) settip(m_tips.value(w));
+        break;
+    case QEvent::FocusOut:
+        if (w && !m_closing && m_leaving.contains(w)) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) m_leaving.value(w)();
+        }
         break;
     case QEvent::MouseMove:
         if (watched == m_canvas) {

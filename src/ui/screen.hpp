@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -36,6 +37,7 @@ struct AppContext {
     QPointer<QWidget> mainWindow;
     QPointer<QWidget> lastActiveScreen;     // the program's screen that was active last
     bool ending = false;                    // set while endex() runs
+    int tipIntervalMs = kTipIntervalMs;     // tests shorten it; the program keeps 1000 ms
     bool showTips() const;
 };
 
@@ -44,6 +46,8 @@ struct AppContext {
 void endex(AppContext& ctx);
 
 inline constexpr int kTwipsPerPixel = 15;
+// The screens are designed in pixels of a 96 dpi screen and placed in twips.
+constexpr int twips(int px) { return px * kTwipsPerPixel; }
 
 class Screen : public QObject {
     Q_OBJECT
@@ -61,10 +65,27 @@ public:
         return control;
     }
     void placeWidget(QWidget* control, int left, int top, int width, int height);
+    // Places a control at its design in pixels (96 dpi), and names it.
+    template <class W> W* put(W* control, QRect design) {
+        placeWidget(control, twips(design.left()), twips(design.top()), twips(design.width()),
+                    twips(design.height()));
+        return control;
+    }
+    template <class W> W* put(W* control, const QString& name, QRect design) {
+        control->setObjectName(name);
+        return put(control, design);
+    }
+
+    // Runs `left` when the focus leaves a box for another control of the
+    // screen; leaving for another window or a menu, or while the screen
+    // closes, is not leaving it.
+    void whenLeft(QWidget* box, std::function<void()> left);
+    void setClosing(bool closing) { m_closing = closing; }
 
     // Tips: the status line, the table of texts and each control's number.
     void setTipLine(QLabel* line);
     void setTipTable(TipTable table) { m_tipTable = std::move(table); }
+    void addTips(const TipTable& more) { m_tipTable.insert(more.begin(), more.end()); }
     void setTip(QWidget* control, int tip);
     void settip(int n);
     // Starts the tip timer when tips are shown (when the screen opens).
@@ -124,6 +145,8 @@ private:
     QTimer m_tipTimer;
     QHash<QWidget*, int> m_tips;
     QHash<QWidget*, int> m_helpTopics;
+    QHash<QWidget*, std::function<void()>> m_leaving;
+    bool m_closing = false;
     int m_backgroundHelp = 0;
     QHash<QWidget*, QFont> m_designFonts;  // each placed control's own font and icon
     QHash<QWidget*, QSize> m_designIcons;

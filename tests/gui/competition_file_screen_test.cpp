@@ -134,6 +134,7 @@ void CompetitionFileScreenTest::opensWithTheFilesAndTheFirstCourse() {
 
 void CompetitionFileScreenTest::tipsAndHelpTopics() {
     Tfil t;
+    t.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(t.ready());
     t.f.ws.settings.ShowTips = 'Y';
     const QList<QPair<QString, QString>> tips = {

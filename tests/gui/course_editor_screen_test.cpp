@@ -358,6 +358,7 @@ void CourseEditorScreenTest::comingBackRefillsTheScreen() {
 
 void CourseEditorScreenTest::tipsAndHelpTopic() {
     Tcrs s;
+    s.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(s.ready());
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(s.box("Text2_6"), &enter);

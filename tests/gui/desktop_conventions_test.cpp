@@ -20,7 +20,7 @@
 #include "clipping.hpp"
 #include "gui_fixture.hpp"
 #include "sample_league.hpp"
-#include "scoring/score_entry_screen.hpp"
+#include "scoring/main_window.hpp"
 #include "screens/backup_screen.hpp"
 #include "screens/competition_file_screen.hpp"
 #include "screens/course_editor_screen.hpp"
@@ -42,7 +42,7 @@ void selectEntry(QWidget* w, const char* list, const QString& startsWith) {
 const std::map<QString, std::function<QWidget*(GuiFixture&)>> kScreens = {
     {"scor",
      [](GuiFixture& f) -> QWidget* {
-         auto* w = new ScoreEntryScreen(f.ctx);
+         auto* w = new MainWindow(f.ctx);
          f.ctx.mainWindow = w;
          return w;
      }},

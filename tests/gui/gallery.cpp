@@ -17,7 +17,7 @@
 #include "gui_fixture.hpp"
 #include "sample_league.hpp"
 #include "scoring/score_entry.hpp"
-#include "scoring/score_entry_screen.hpp"
+#include "scoring/main_window.hpp"
 #include "ui/text.hpp"
 
 using namespace teecard;
@@ -27,7 +27,7 @@ namespace {
 // The main window with Adams picked from the list, optionally showing the
 // hole ratings instead of the pars.
 QWidget* mainWindowWithRound(GuiFixture& f, bool ratings) {
-    auto* w = new ScoreEntryScreen(f.ctx);
+    auto* w = new MainWindow(f.ctx);
     w->show();
     w->activate();
     auto* list = w->findChild<QListWidget*>("List1");
@@ -45,7 +45,7 @@ const GalleryEntry kScorEnlarged("scor_enlarged", [](GuiFixture& f) {
     return w;
 });
 const GalleryEntry kScorEmpty("scor_empty", [](GuiFixture& f) -> QWidget* {
-    auto* w = new ScoreEntryScreen(f.ctx);
+    auto* w = new MainWindow(f.ctx);
     w->show();
     w->activate();
     return w;

@@ -4,12 +4,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "gui_fixture.hpp"
 #include "results/report_title.hpp"
-#include "scoring/score_entry_screen.hpp"
+#include "scoring/main_window.hpp"
 
 using namespace teecard;
 
@@ -33,11 +34,12 @@ private slots:
     void commandsCheckWhatTheirScreensNeed();
     void commandsOpenTheirScreensOnce();
     void closingAScreenReloadsTheMainWindow();
+    void everyCommandHasItsMenuEntryAndButton();
 };
 
 void MainWindowTest::captionAndMenus() {
     GuiFixture f;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     QCOMPARE(scor.windowTitle(), QStringLiteral("Score Entry"));
     QCOMPARE(scor.objectName(), QStringLiteral("scor"));
 
@@ -76,7 +78,7 @@ void MainWindowTest::captionAndMenus() {
 
 void MainWindowTest::exitAnsweredNoKeepsEverything() {
     GuiFixture f;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     f.ctx.mainWindow = &scor;
     scor.show();
     f.dialogs.answers = {Dialogs::Answer::No};
@@ -95,7 +97,7 @@ void MainWindowTest::exitAnsweredNoKeepsEverything() {
 
 void MainWindowTest::exitAnsweredYesEndsTheProgram() {
     GuiFixture f;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     f.ctx.mainWindow = &scor;
     scor.show();
     f.help.showhelp(10);
@@ -111,7 +113,7 @@ void MainWindowTest::exitAnsweredYesEndsTheProgram() {
 
 void MainWindowTest::closeBoxEndsWithoutAsking() {
     GuiFixture f;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     f.ctx.mainWindow = &scor;
     scor.show();
     scor.close();
@@ -130,7 +132,7 @@ void MainWindowTest::helpOpensTopicTen_data() {
 void MainWindowTest::helpOpensTopicTen() {
     QFETCH(QString, how);
     GuiFixture f;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     scor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scor));
     if (how == "F1") {
@@ -155,7 +157,7 @@ void MainWindowTest::helpOpensTopicTen() {
 
 void MainWindowTest::missingHelpFileIsReported() {
     GuiFixture f(QStringLiteral("/nonexistent/teecard.qhc"));
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     scor.findChild<QAction*>("mnuHelp")->trigger();
     QCOMPARE(f.dialogs.messages.size(), size_t(1));
     QCOMPARE(QString::fromStdString(f.dialogs.messages[0].text), QStringLiteral("Help File Not Found!"));
@@ -164,7 +166,7 @@ void MainWindowTest::missingHelpFileIsReported() {
 
 void MainWindowTest::bannerShowsTheReportTitle() {
     GuiFixture f;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     scor.activate();
     auto* banner = scor.findChild<QLabel*>("SSPanel2");
     QCOMPARE(banner->text(), QStringLiteral("Teecard ~ Personal Edition"));
@@ -177,7 +179,7 @@ void MainWindowTest::bannerShowsTheReportTitle() {
 
 void MainWindowTest::commandsCheckWhatTheirScreensNeed() {
     GuiFixture f;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     scor.findChild<QAction*>("mnuSelectFile")->trigger();
     scor.findChild<QAction*>("mnuAddEdit")->trigger();
     QCOMPARE(f.dialogs.messages.size(), size_t(2));
@@ -199,7 +201,7 @@ void MainWindowTest::commandsOpenTheirScreensOnce() {
     must(f.ws.writecourse(1));
     must(f.ws.opencompetition("LEAGUE.REC"));
     f.ws.competitionLoaded = true;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     f.ctx.mainWindow = &scor;
     scor.show();
     struct Row {
@@ -232,7 +234,7 @@ void MainWindowTest::closingAScreenReloadsTheMainWindow() {
     GuiFixture f;
     must(f.ws.opencompetition("LEAGUE.REC"));
     f.ws.competitionLoaded = true;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     f.ctx.mainWindow = &scor;
     scor.show();
     scor.activate();
@@ -250,6 +252,21 @@ void MainWindowTest::closingAScreenReloadsTheMainWindow() {
     roster->close();
     QTRY_COMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("ADAMS"));
+}
+
+void MainWindowTest::everyCommandHasItsMenuEntryAndButton() {
+    // A row naming an entry or button the window does not have would never run.
+    GuiFixture f;
+    MainWindow scor(f.ctx);
+    QVERIFY(!screenCommands().empty());
+    for (const ScreenCommand& c : screenCommands()) {
+        auto* entry = scor.findChild<QAction*>(QString::fromLatin1(c.action));
+        QVERIFY2(entry && entry->isEnabled() && entry->menu() == nullptr, c.action);
+        if (c.button) {
+            auto* button = scor.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            QVERIFY2(button && button->isEnabled(), c.button);
+        }
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

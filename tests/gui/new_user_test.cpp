@@ -1,6 +1,7 @@
 // A new organiser, from an empty folder and with the windows alone: a course
 // setting, a competition, four players, their cards on the main window.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +12,7 @@
 
 #include "data/conv.hpp"
 #include "gui_fixture.hpp"
-#include "scoring/score_entry_screen.hpp"
+#include "scoring/main_window.hpp"
 
 using namespace teecard;
 
@@ -51,14 +52,14 @@ private slots:
 
 void NewUserTest::fromAnEmptyFolderToAFullCard() {
     GuiFixture f;
-    ScoreEntryScreen scor(f.ctx);
+    MainWindow scor(f.ctx);
     f.ctx.mainWindow = &scor;
     scor.show();
     scor.activate();
     QVERIFY(QTest::qWaitForWindowExposed(&scor));
 
     // A course setting.
-    scor.courseSettings();
+    scor.findChild<QAction*>("mnuCourses")->trigger();
     QWidget* tcrs = openScreen("tcrs");
     QVERIFY(tcrs);
     // A user types once the window is there: it empties its boxes as it
@@ -79,7 +80,7 @@ void NewUserTest::fromAnEmptyFolderToAFullCard() {
     QCOMPARE(f.ws.coursecount(), 1);
 
     // A competition file with that course.
-    scor.selectFile();
+    scor.findChild<QAction*>("mnuSelectFile")->trigger();
     QWidget* tfil = openScreen("tfil");
     QVERIFY(tfil);
     QVERIFY(QTest::qWaitForWindowActive(tfil));
@@ -91,7 +92,7 @@ void NewUserTest::fromAnEmptyFolderToAFullCard() {
     QCOMPARE(QString::fromStdString(f.ws.CompetitionFileName), QStringLiteral("LEAGUE.REC"));
 
     // Four players.
-    scor.roster();
+    scor.findChild<QAction*>("mnuAddEdit")->trigger();
     QWidget* jadd = openScreen("jadd");
     QVERIFY(jadd);
     QVERIFY(QTest::qWaitForWindowActive(jadd));

@@ -373,6 +373,7 @@ void RosterScreenTest::exitAsksOnlyForUnsavedEntries() {
 
 void RosterScreenTest::tipsAndHelp() {
     Jadd s;
+    s.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(s.ready());
     auto hover = [&](const char* name) {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));

@@ -19,7 +19,7 @@
 #include "data/file_io.hpp"
 #include "gui_fixture.hpp"
 #include "sample_league.hpp"
-#include "scoring/score_entry_screen.hpp"
+#include "scoring/main_window.hpp"
 
 using namespace teecard;
 
@@ -55,7 +55,7 @@ struct Scor {
     }
 
     GuiFixture f;
-    ScoreEntryScreen window;
+    MainWindow window;
 };
 
 }  // namespace
@@ -254,6 +254,7 @@ void ScoreEntryScreenTest::statisticsFollowTheSetting() {
 
 void ScoreEntryScreenTest::tipsAndHelpTopics() {
     Scor s;
+    s.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(s.ready());
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(s.hole(6), &enter);

@@ -261,6 +261,7 @@ void SettingsScreenTest::randomSelectionFillsTheHoleBoxes() {
 
 void SettingsScreenTest::tipsAndHelpTopics() {
     Dflt d;
+    d.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(d.ready());
     auto* line = d.find<QLabel>("Panel3D1");
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
