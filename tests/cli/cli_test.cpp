@@ -8,10 +8,10 @@
 #include <QLockFile>
 #include <QProcess>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 
 TEST(Cli, VersionAndHelp) {

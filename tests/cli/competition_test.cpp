@@ -6,10 +6,10 @@
 #include <map>
 #include <iterator>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
 
 using namespace teecard;

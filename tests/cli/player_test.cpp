@@ -4,11 +4,11 @@
 
 #include <QFile>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 namespace {
 

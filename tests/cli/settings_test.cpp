@@ -4,8 +4,8 @@
 
 #include <QFile>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/records.hpp"
 
 namespace {

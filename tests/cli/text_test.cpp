@@ -5,11 +5,11 @@
 
 #include <QFile>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
 #include "screens/settings_form.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 

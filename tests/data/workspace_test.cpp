@@ -6,8 +6,8 @@
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
-#include "temp_folder.hpp"
-#include "must.hpp"
+#include "support/temp_folder.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include <map>
 
 #include "gui_fixture.hpp"
-#include "sample_league.hpp"
+#include "support/sample_league.hpp"
 #include "screens/backup_screen.hpp"
 
 using namespace teecard;

@@ -8,7 +8,7 @@
 
 #include "gallery.hpp"
 #include "screens/competition_file_screen.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 

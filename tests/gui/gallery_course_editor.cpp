@@ -9,7 +9,7 @@
 #include "gallery.hpp"
 #include "screens/course_editor.hpp"
 #include "screens/course_editor_screen.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 

@@ -254,4 +254,4 @@ void MainWindowTest::closingAScreenReloadsTheMainWindow() {
 
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
-#include "../must.hpp"
+#include "support/must.hpp"

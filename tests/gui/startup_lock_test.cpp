@@ -14,7 +14,7 @@
 #include <optional>
 #include <unistd.h>
 
-#include "../cli/cli_run.hpp"
+#include "support/cli_run.hpp"
 #include "app/startup.hpp"
 
 using teecard::InstanceLock;

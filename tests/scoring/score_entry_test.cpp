@@ -6,9 +6,9 @@
 
 #include "data/workspace.hpp"
 #include "scoring/score_entry.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 

@@ -6,11 +6,11 @@
 #include <map>
 
 #include "data/workspace.hpp"
-#include "gui/sample_league.hpp"
+#include "support/sample_league.hpp"
 #include "screens/backup.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;

@@ -10,9 +10,9 @@
 #include "data/workspace.hpp"
 #include "screens/competition_file.hpp"
 #include "screens/course_editor.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;

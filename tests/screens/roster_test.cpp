@@ -14,9 +14,9 @@
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 

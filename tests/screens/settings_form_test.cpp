@@ -10,7 +10,7 @@
 
 #include "data/workspace.hpp"
 #include "screens/settings_form.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 

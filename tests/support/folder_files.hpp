@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "data/file_io.hpp"
+#include "support/file_bytes.hpp"
 
 using FolderFiles = std::map<std::string, std::string>;
 
@@ -14,9 +14,7 @@ inline void addFolderFiles(FolderFiles& out, const std::filesystem::path& dir, c
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
         if (name == ".teecard.lock" || !e.is_regular_file()) continue;
-        std::string bytes;
-        teecard::fileio::readWholeFile(e.path(), bytes);
-        out[prefix + name] = bytes;
+        out[prefix + name] = fileBytes(e.path());
     }
 }
 
