@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QProcess>
 
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "support/cli_run.hpp"
 #include "data/workspace.hpp"
@@ -113,11 +114,6 @@ teecard::PlayerRecord player(const std::filesystem::path& dir, int n) {
     return ws.player;
 }
 
-std::string bytes(const std::filesystem::path& p) {
-    QFile f(q(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
-
 const QString kCard = "5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5";
 
 }  // namespace
@@ -166,7 +162,7 @@ TEST(CliScore, TotalOnlyIsCappedBeforeItsNet) {
 TEST(CliScore, RefusalsExitOneAndWriteNothing) {
     TempFolder dir;
     writeLeague(dir.path());
-    std::string before = bytes(dir.path() / "LEAGUE.REC");
+    std::string before = fileBytes(dir.path() / "LEAGUE.REC");
     struct Row {
         QStringList args;
         std::string err;
@@ -180,7 +176,7 @@ TEST(CliScore, RefusalsExitOneAndWriteNothing) {
         CliRun r = cli(QStringList{"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC"} + row.args);
         EXPECT_EQ(r.code, 1) << row.args.join(' ').toStdString();
         EXPECT_EQ(r.err, row.err);
-        EXPECT_EQ(bytes(dir.path() / "LEAGUE.REC"), before);
+        EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), before);
     }
     for (const char* name : {"CUP.REC", "../LEAGUE.REC", "sub/LEAGUE.REC"}) {
         CliRun r = cli({"score", "--data-folder", q(dir.path()), "--competition", name, "--record", "1", "--total", "80"});
@@ -194,7 +190,7 @@ TEST(CliScore, RefusalsExitOneAndWriteNothing) {
 TEST(CliScore, UsageErrorsExitTwo) {
     TempFolder dir;
     writeLeague(dir.path());
-    std::string before = bytes(dir.path() / "LEAGUE.REC");
+    std::string before = fileBytes(dir.path() / "LEAGUE.REC");
     for (const QStringList& extra : {QStringList{"--record", "1", "--total", "80", "--holes", kCard},
                                      QStringList{"--record", "1"},
                                      QStringList{"--record", "1", "--holes", "5,4,3"},
@@ -208,7 +204,7 @@ TEST(CliScore, UsageErrorsExitTwo) {
     CliRun r = cli({"clear-score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC", "--record", "1",
                     "--total", "80"});
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(bytes(dir.path() / "LEAGUE.REC"), before);
+    EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), before);
 }
 
 TEST(CliScore, WarningsGoToStderrAndTheCommandGoesOn) {

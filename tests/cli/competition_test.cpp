@@ -6,6 +6,7 @@
 #include <map>
 #include <iterator>
 
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "support/cli_run.hpp"
 #include "data/workspace.hpp"
@@ -14,11 +15,6 @@
 using namespace teecard;
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A data folder with course settings PINE (slope 123) and OAK (slope 130);
 // with `players`, LEAGUE.REC holds ADAMS (index 10.0, CH 11) and BAKER (no

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "support/cli_run.hpp"
 #include "data/conv.hpp"
@@ -36,11 +37,6 @@ void writeLeague(const std::filesystem::path& dir) {
     must(ws.writeplayer(1));
 }
 
-std::string bytes(const std::filesystem::path& p) {
-    QFile f(q(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
-
 struct League {
     League() { writeLeague(dir.path()); }
     CliRun run(const QStringList& args) {
@@ -53,8 +49,8 @@ struct League {
         ws.readplayer(n);
         return ws.player;
     }
-    int count() { return static_cast<int>(bytes(dir.path() / "LEAGUE.REC").size() / teecard::PlayerRecord::Size); }
-    std::string file() { return bytes(dir.path() / "LEAGUE.REC"); }
+    int count() { return static_cast<int>(fileBytes(dir.path() / "LEAGUE.REC").size() / teecard::PlayerRecord::Size); }
+    std::string file() { return fileBytes(dir.path() / "LEAGUE.REC"); }
     TempFolder dir;
 };
 
@@ -103,7 +99,7 @@ TEST(CliPlayer, AddEditListDelete) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(l.count(), 1);
     EXPECT_EQ(teecard::trimmed(l.player(1).Name), "O'BRI\xC9N PAT");
-    EXPECT_EQ(bytes(l.dir.path() / "scores.bak"), before);
+    EXPECT_EQ(fileBytes(l.dir.path() / "scores.bak"), before);
     r = l.run({"player", "delete", "--record", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(l.count(), 0);

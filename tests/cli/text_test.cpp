@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "support/cli_run.hpp"
 #include "data/workspace.hpp"
@@ -14,11 +15,6 @@
 using namespace teecard;
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& p) {
-    QFile f(q(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
 
 // Course 1 PINE and LEAGUE.REC with ADAMS on it.
 void writeLeague(const std::filesystem::path& dir) {

@@ -6,6 +6,7 @@
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "support/must.hpp"
 
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::uint8_t> readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = fileBytes(p);
+    return {bytes.begin(), bytes.end()};
 }
 
 void writeAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {

@@ -13,6 +13,7 @@
 
 #include "gui_fixture.hpp"
 #include "support/cli_twin.hpp"
+#include "support/record_bytes.hpp"
 #include "support/sample_league.hpp"
 #include "screens/course_editor_screen.hpp"
 
@@ -60,15 +61,7 @@ struct Tcrs {
             QTest::keyClick(list, Qt::Key_Down);
     }
     CourseRecord stored(int n) {
-        std::string bytes = fileBytes(f.folder.path() / "Courses.fpl");
-        CourseRecord c{};
-        if (bytes.size() >= static_cast<std::size_t>(n) * CourseRecord::Size)
-            decode(std::span<const std::uint8_t, CourseRecord::Size>(
-                       reinterpret_cast<const std::uint8_t*>(bytes.data()) +
-                           (n - 1) * CourseRecord::Size,
-                       CourseRecord::Size),
-                   c);
-        return c;
+        return recordAt<CourseRecord>(fileBytes(f.folder.path() / "Courses.fpl"), static_cast<std::size_t>(n));
     }
     QStringList messages() const {
         QStringList m;

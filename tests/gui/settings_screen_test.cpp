@@ -20,6 +20,7 @@
 #include "support/cli_twin.hpp"
 #include "results/report_title.hpp"
 #include "screens/settings_screen.hpp"
+#include "support/record_bytes.hpp"
 
 using namespace teecard;
 
@@ -48,13 +49,7 @@ struct Dflt {
     }
     // The settings record as the file holds it now.
     SettingsRecord stored() {
-        std::string b = fileBytes(f.folder.path() / kSettingsFileName);
-        SettingsRecord s;
-        if (b.size() >= SettingsRecord::Size)
-            decode(std::span<const std::uint8_t, SettingsRecord::Size>(
-                       reinterpret_cast<const std::uint8_t*>(b.data()), SettingsRecord::Size),
-                   s);
-        return s;
+        return recordAt<SettingsRecord>(fileBytes(f.folder.path() / kSettingsFileName), 1);
     }
 
     GuiFixture f;

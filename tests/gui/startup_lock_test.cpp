@@ -16,14 +16,14 @@
 
 #include "support/cli_run.hpp"
 #include "app/startup.hpp"
+#include "support/file_bytes.hpp"
 
 using teecard::InstanceLock;
 
 namespace {
 
 QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QByteArray::fromStdString(fileBytes(path.toStdString()));
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes, int ageSeconds) {

@@ -6,6 +6,7 @@
 
 #include "data/workspace.hpp"
 #include "scoring/score_entry.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
 #include "support/must.hpp"
@@ -63,8 +64,7 @@ struct League {
     }
 
     std::string fileBytes() {
-        std::ifstream in(dir.path() / "LEAGUE.REC", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return ::fileBytes(dir.path() / "LEAGUE.REC");
     }
 
     TempFolder dir;

@@ -10,6 +10,7 @@
 #include "data/workspace.hpp"
 #include "screens/competition_file.hpp"
 #include "screens/course_editor.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
 #include "support/must.hpp"
@@ -19,14 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void touch(const fs::path& p, const std::string& bytes = {}) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+void touch(const fs::path& p, const std::string& bytes = {}) { writeBytes(p, bytes); }
 
 // A data folder with two course settings, PINE VALLEY WHITE (1, slope 123)
 // and OAK HILLS (2, slope 130), and LEAGUE.REC with three players on course

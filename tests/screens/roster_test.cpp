@@ -14,6 +14,7 @@
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
 #include "support/must.hpp"
@@ -21,11 +22,6 @@
 using namespace teecard;
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A competition file on a course of total slope 123, course 1 current.
 struct RosterFixture : ::testing::Test {

@@ -24,6 +24,14 @@ inline FolderFiles folderFiles(const std::filesystem::path& dir) {
     return out;
 }
 
+// Every entry of a folder, sub-folders (as empty) and the lock file included,
+// for checks that nothing at all was added.
+inline FolderFiles folderEntries(const std::filesystem::path& dir) {
+    FolderFiles out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) out[e.path().filename().string()] = fileBytes(e.path());
+    return out;
+}
+
 // The names whose content differs (" +name": only in b), to keep a failure short.
 inline std::string differences(const FolderFiles& a, const FolderFiles& b) {
     std::string out;
