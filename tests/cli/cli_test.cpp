@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include "support/file_bytes.hpp"
+#include "support/league.hpp"
 #include "support/temp_folder.hpp"
 #include "support/cli_run.hpp"
 #include "data/workspace.hpp"
@@ -87,32 +88,15 @@ namespace {
 
 // Two players on a course rated 1 to 18; `rated` false leaves the ratings out.
 void writeLeague(const std::filesystem::path& dir, bool rated = true) {
-    teecard::Workspace ws;
-    must(ws.openfiles(dir));
-    teecard::setText(ws.course.CourseName, "LINKS");
-    for (int i = 0; i < 18; ++i) {
-        ws.course.Pars[i] = 4;
-        ws.course.HcpHoles[i] = rated ? static_cast<std::int16_t>(i + 1) : 0;
-    }
-    ws.course.Slopes = {113, 113, 113};
-    must(ws.writecourse(1));
-    must(ws.opencompetition("LEAGUE.REC"));
-    for (int n = 1; n <= 2; ++n) {
-        ws.clrplayer();
-        teecard::setText(ws.player.Name, n == 1 ? "ADAMS" : "BAKER");
-        ws.player.CourseNo = 1;
-        ws.player.CourseHandicap = 10;
-        must(ws.writeplayer(n));
-    }
+    league::writeFolder(dir,
+                        {{.name = "LINKS",
+                          .pars = league::kAllFours,
+                          .hcpHoles = rated ? league::kRatedInOrder : std::array<std::int16_t, 18>{},
+                          .slopes = {113, 113, 113}}},
+                        {{"ADAMS", 1, 0.0f, 10}, {"BAKER", 1, 0.0f, 10}});
 }
 
-teecard::PlayerRecord player(const std::filesystem::path& dir, int n) {
-    teecard::Workspace ws;
-    ws.DataFolder = dir;
-    must(ws.opencompetition("LEAGUE.REC"));
-    ws.readplayer(n);
-    return ws.player;
-}
+teecard::PlayerRecord player(const std::filesystem::path& dir, int n) { return league::storedPlayer(dir, n); }
 
 const QString kCard = "5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5";
 

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "support/file_bytes.hpp"
+#include "support/league.hpp"
 #include "support/record_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "support/cli_run.hpp"
@@ -32,13 +33,7 @@ struct CliCourse : ::testing::Test {
         {
             Workspace ws;
             ws.DataFolder = dir.path();
-            ASSERT_TRUE(ws.opencompetition("MAKING.REC"));
-            for (std::size_t i = 0; i < courses.size(); ++i) {
-                ws.clrplayer();
-                setText(ws.player.Name, "PLAYER " + std::to_string(i + 1));
-                ws.player.CourseNo = courses[i];
-                ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
-            }
+            league::writePlayers(ws, "MAKING.REC", league::playersOn(courses));
         }
         std::filesystem::rename(dir.path() / "MAKING.REC", dir.path() / name);
     }

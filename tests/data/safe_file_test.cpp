@@ -7,6 +7,7 @@
 #include "data/workspace.hpp"
 #include "screens/course_editor.hpp"
 #include "support/file_bytes.hpp"
+#include "support/league.hpp"
 #include "support/temp_folder.hpp"
 #include "support/must.hpp"
 
@@ -65,13 +66,7 @@ TEST(SafeFile, DeletingPlayerThreeOfFiveMovesTheOthersUp) {
     TempFolder dir;
     Workspace ws;
     must(ws.openfiles(dir.path()));
-    must(ws.opencompetition("LEAGUE.REC"));
-    for (int n = 1; n <= 5; ++n) {
-        ws.clrplayer();
-        setText(ws.player.Name, "P" + std::to_string(n));
-        ws.player.CourseNo = 2;
-        must(ws.writeplayer(n));
-    }
+    league::writePlayers(ws, "LEAGUE.REC", {{"P1", 2}, {"P2", 2}, {"P3", 2}, {"P4", 2}, {"P5", 2}});
     std::string before = fileBytes(dir.path() / "LEAGUE.REC");
     ASSERT_TRUE(ws.deleteplayer(3));
     EXPECT_EQ(ws.playercount(), 4);
@@ -92,11 +87,7 @@ TEST(SafeFile, DeletingCourseTwoOfThree) {
     TempFolder dir;
     Workspace ws;
     must(ws.openfiles(dir.path()));
-    for (int n = 1; n <= 3; ++n) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, "C" + std::to_string(n));
-        must(ws.writecourse(n));
-    }
+    league::writeCourses(ws, {{.name = "C1"}, {.name = "C2"}, {.name = "C3"}});
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
     EXPECT_EQ(ws.courseCountValue, 2);
     ASSERT_TRUE(ws.readcourse(2));

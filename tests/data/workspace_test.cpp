@@ -7,6 +7,7 @@
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "support/file_bytes.hpp"
+#include "support/league.hpp"
 #include "support/temp_folder.hpp"
 #include "support/must.hpp"
 
@@ -27,14 +28,9 @@ void writeAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
 
 // A competition file of `names.size()` players written through the workspace.
 void makeCompetition(Workspace& ws, const std::string& file, const std::vector<std::string>& names) {
-    ASSERT_TRUE(ws.opencompetition(file));
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        ws.clrplayer();
-        setText(ws.player.Name, names[i]);
-        ws.player.InPlay = 'Y';
-        ws.player.CourseNo = 2;
-        ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
-    }
+    std::vector<league::Player> players;
+    for (const std::string& name : names) players.push_back({.name = name, .courseNo = 2, .inPlay = 'Y'});
+    league::writePlayers(ws, file, players);
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ namespace {
 // BAKER's index is 10.0 and CLARK has no index and a course handicap of 7.
 void writeLeague(Workspace& ws) {
     writeSampleLeague(ws);
-    ws.course = CourseRecord{};
-    setText(ws.course.CourseName, "OAK HILLS");
-    ws.course.Slopes = {128, 132, 130};
+    ws.course = league::courseRecord({.name = "OAK HILLS", .slopes = {128, 132, 130}});
     must(ws.writecourse(2));
     ws.courseCountValue = ws.coursecount();
     ws.readplayer(2);
@@ -49,9 +47,7 @@ struct Tfil {
         if (league) {
             writeLeague(f.ws);
         } else {
-            f.ws.course = CourseRecord{};
-            setText(f.ws.course.CourseName, "PINE VALLEY WHITE");
-            must(f.ws.writecourse(1));
+            league::writeCourses(f.ws, {{.name = "PINE VALLEY WHITE"}});
         }
         window.show();
         window.activateWindow();
@@ -70,13 +66,7 @@ struct Tfil {
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, keys);
     }
-    PlayerRecord stored(int n) {
-        Workspace other;
-        other.DataFolder = f.folder.path();
-        must(other.opencompetition("LEAGUE.REC"));
-        other.readplayer(n);
-        return other.player;
-    }
+    PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
     QString lastMessage() const {
         return f.dialogs.messages.empty() ? QString()
                                           : QString::fromStdString(f.dialogs.messages.back().text);

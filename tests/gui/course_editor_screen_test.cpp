@@ -214,10 +214,7 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
     for (const char* name : {"ASH CREEK", "OAK HILL"}) {
         CourseRecord c = s.f.ws.course;
         setText(c.CourseName, name);
-        CourseRecord keep = s.f.ws.course;
-        s.f.ws.course = c;
-        must(s.f.ws.writecourse(s.f.ws.coursecount() + 1));
-        s.f.ws.course = keep;
+        league::appendCourse(s.f.ws, c);
     }
     for (int n = 1; n <= 4; ++n) {
         s.f.ws.readplayer(n);

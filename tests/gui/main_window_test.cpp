@@ -10,6 +10,7 @@
 #include "gui_fixture.hpp"
 #include "results/report_title.hpp"
 #include "scoring/score_entry_screen.hpp"
+#include "support/league.hpp"
 
 using namespace teecard;
 
@@ -193,10 +194,7 @@ void MainWindowTest::commandsCheckWhatTheirScreensNeed() {
 
 void MainWindowTest::commandsOpenTheirScreensOnce() {
     GuiFixture f;
-    CourseRecord c{};
-    setText(c.CourseName, "LINKS");
-    f.ws.course = c;
-    must(f.ws.writecourse(1));
+    league::writeCourses(f.ws, {{.name = "LINKS"}});
     must(f.ws.opencompetition("LEAGUE.REC"));
     f.ws.competitionLoaded = true;
     ScoreEntryScreen scor(f.ctx);

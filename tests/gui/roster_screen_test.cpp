@@ -70,13 +70,7 @@ struct Jadd {
         combo->setFocus();
         for (int i = 0; i < steps; ++i) QTest::keyClick(combo, Qt::Key_Down);
     }
-    PlayerRecord stored(int n) {
-        Workspace other;
-        other.DataFolder = f.folder.path();
-        must(other.opencompetition("LEAGUE.REC"));
-        other.readplayer(n);
-        return other.player;
-    }
+    PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
     int count() {
         Workspace other;
         other.DataFolder = f.folder.path();

@@ -46,13 +46,7 @@ struct Scor {
     void type(const QString& keys) {
         for (QChar k : keys) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
     }
-    PlayerRecord stored(int n) {
-        Workspace other;
-        other.DataFolder = f.folder.path();
-        must(other.opencompetition("LEAGUE.REC"));
-        other.readplayer(n);
-        return other.player;
-    }
+    PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
 
     GuiFixture f;
     ScoreEntryScreen window;

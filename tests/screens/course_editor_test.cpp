@@ -11,6 +11,7 @@
 #include "data/workspace.hpp"
 #include "screens/course_editor.hpp"
 #include "support/file_bytes.hpp"
+#include "support/league.hpp"
 #include "support/record_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
@@ -41,12 +42,7 @@ struct CourseEditorCore : ::testing::Test {
     CourseEditorCore() { must(ws.openfiles(dir.path())); }
     // Appends settings to the course file, leaving the current course as it was.
     void addCourses(const std::vector<CourseRecord>& courses) {
-        const CourseRecord keep = ws.course;
-        for (const CourseRecord& c : courses) {
-            ws.course = c;
-            ASSERT_TRUE(ws.writecourse(ws.coursecount() + 1));
-        }
-        ws.course = keep;
+        for (const CourseRecord& c : courses) league::appendCourse(ws, c);
     }
     CourseRecord stored(long long n) {
         std::string bytes = fileBytes(ws.dataFile(kCoursesFileName));
@@ -391,14 +387,8 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     // Players on settings 1, 2, 3 and none, in two files of different case;
     // scores.bak and a file that needs no change stay as they are.
     auto writeFile = [&](const std::string& name, std::vector<std::int16_t> courses) {
-        ASSERT_TRUE(ws.opencompetition(name));
-        for (std::size_t i = 0; i < courses.size(); ++i) {
-            ws.clrplayer();
-            setText(ws.player.Name, "PLAYER " + std::to_string(i));
-            ws.player.CourseNo = courses[i];
-            ws.player.Reserved1344 = {0xAB, 0xCD};
-            ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
-        }
+        league::writePlayers(ws, name, league::playersOn(courses, 0),
+                             [](PlayerRecord& p) { p.Reserved1344 = {0xAB, 0xCD}; });
     };
     writeFile("cup.rec", {3, 3});
     // scores.bak holds player records too, but is no competition file.

@@ -50,6 +50,14 @@ inline void writeCourses(teecard::Workspace& ws, const std::vector<Course>& cour
     }
 }
 
+// Appends a course setting after the last, the current course in `ws` kept.
+inline void appendCourse(teecard::Workspace& ws, const teecard::CourseRecord& c) {
+    const teecard::CourseRecord keep = ws.course;
+    ws.course = c;
+    must(ws.writecourse(ws.coursecount() + 1));
+    ws.course = keep;
+}
+
 struct Player {
     std::string name;
     std::int16_t courseNo = 1;
@@ -68,6 +76,14 @@ inline teecard::PlayerRecord playerRecord(const Player& p) {
     r.Group = p.group;
     r.InPlay = p.inPlay;
     return r;
+}
+
+// Players "PLAYER <first>", "PLAYER <first + 1>", ... on the given course settings.
+inline std::vector<Player> playersOn(const std::vector<std::int16_t>& courses, int first = 1) {
+    std::vector<Player> out;
+    for (std::size_t i = 0; i < courses.size(); ++i)
+        out.push_back({"PLAYER " + std::to_string(first + static_cast<int>(i)), courses[i]});
+    return out;
 }
 
 // Opens (making it) competition file `file` in `ws` and writes the players
