@@ -180,12 +180,7 @@ TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {
     TempFolder dir;
     Workspace ws;
     must(ws.openfiles(dir.path()));
-    for (int n = 1; n <= 2; ++n) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, n == 1 ? "RED" : "BLUE");
-        ws.course.Slopes[2] = static_cast<std::int16_t>(120 + n);
-        ASSERT_TRUE(ws.writecourse(n));
-    }
+    league::writeCourses(ws, {{.name = "RED", .slopes = {0, 0, 121}}, {.name = "BLUE", .slopes = {0, 0, 122}}});
     makeCompetition(ws, "LEAGUE.REC", {"ADAMS"});
     ws.CompetitionFileName = "LEAGUE.REC";
     ws.currentCourseNo = 2;

@@ -170,12 +170,7 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
     Workspace ws;
     must(ws.openfiles(dir.path()));
     // Windows-1252 puts "Š" (0x8A) before "É" (0xC9); UTF-8 the other way round.
-    const char* names[] = {"\xC9TANG", "ZEBRA", "\x8AKODA"};
-    for (int i = 0; i < 3; ++i) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, names[i]);
-        must(ws.writecourse(i + 1));
-    }
+    league::writeCourses(ws, {{.name = "\xC9TANG"}, {.name = "ZEBRA"}, {.name = "\x8AKODA"}});
     ScriptedDialogs dialogs;
     CompetitionFile fileScreen(ws, dialogs);
     fileScreen.activate();

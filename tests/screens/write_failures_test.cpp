@@ -41,9 +41,7 @@ struct League {
         writeSampleLeague(ws, true);
         CourseRecord second = ws.course;
         setText(second.CourseName, "PINE VALLEY BLUE");
-        ws.course = second;
-        must(ws.writecourse(2));
-        ws.readcourse(1);
+        league::appendCourse(ws, second);
     }
     fs::path folder() const { return data.path() / "data"; }
     fs::path away() const { return data.path() / "away"; }
