@@ -21,7 +21,7 @@ const QString kPars = QStringLiteral("4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5");
 const QString kHcps = QStringLiteral("7,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10");
 
 struct CliCourse : ::testing::Test {
-    CliRun run(QStringList args) { return cli(QStringList{"--data-folder", q(dir.path())} + args); }
+    CliRun run(QStringList args) { return cliIn(dir.path(), args); }
     CourseRecord course(int n) {
         const std::string bytes = fileBytes(dir.path() / "Courses.fpl");
         EXPECT_GE(bytes.size(), static_cast<std::size_t>(n) * CourseRecord::Size);

@@ -50,9 +50,7 @@ CliRun status(const QString& folder, const QString& asUser = {}) {
     return finished(p);
 }
 
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+QStringList entries(const QString& folder) { return filesIn(folder.toStdString()); }
 
 }  // namespace
 

@@ -32,7 +32,7 @@ public:
     // Runs teecard-cli over this folder: "" when it ended with exit 0 and
     // nothing on stderr, else what it did instead.
     std::string run(const QStringList& args) const {
-        const CliRun r = cli(QStringList{"--data-folder", q(m_folder.path())} + args);
+        const CliRun r = cliIn(m_folder.path(), args);
         if (r.code == 0 && r.err.empty()) return {};
         return "teecard-cli " + args.join(' ').toStdString() + ": exit " + std::to_string(r.code) + ", " + r.err;
     }
