@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"

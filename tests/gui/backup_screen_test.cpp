@@ -9,7 +9,6 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "gui_fixture.hpp"

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "data/workspace.hpp"
 #include "scoring/score_entry.hpp"

@@ -9,8 +9,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <iterator>
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
