@@ -8,10 +8,12 @@
 #include <QLockFile>
 #include <QProcess>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 
 TEST(Cli, VersionAndHelp) {
@@ -86,37 +88,15 @@ namespace {
 
 // Two players on a course rated 1 to 18; `rated` false leaves the ratings out.
 void writeLeague(const std::filesystem::path& dir, bool rated = true) {
-    teecard::Workspace ws;
-    must(ws.openfiles(dir));
-    teecard::setText(ws.course.CourseName, "LINKS");
-    for (int i = 0; i < 18; ++i) {
-        ws.course.Pars[i] = 4;
-        ws.course.HcpHoles[i] = rated ? static_cast<std::int16_t>(i + 1) : 0;
-    }
-    ws.course.Slopes = {113, 113, 113};
-    must(ws.writecourse(1));
-    must(ws.opencompetition("LEAGUE.REC"));
-    for (int n = 1; n <= 2; ++n) {
-        ws.clrplayer();
-        teecard::setText(ws.player.Name, n == 1 ? "ADAMS" : "BAKER");
-        ws.player.CourseNo = 1;
-        ws.player.CourseHandicap = 10;
-        must(ws.writeplayer(n));
-    }
+    league::writeFolder(dir,
+                        {{.name = "LINKS",
+                          .pars = league::kAllFours,
+                          .hcpHoles = rated ? league::kRatedInOrder : std::array<std::int16_t, 18>{},
+                          .slopes = {113, 113, 113}}},
+                        {{"ADAMS", 1, 0.0f, 10}, {"BAKER", 1, 0.0f, 10}});
 }
 
-teecard::PlayerRecord player(const std::filesystem::path& dir, int n) {
-    teecard::Workspace ws;
-    ws.DataFolder = dir;
-    must(ws.opencompetition("LEAGUE.REC"));
-    ws.readplayer(n);
-    return ws.player;
-}
-
-std::string bytes(const std::filesystem::path& p) {
-    QFile f(q(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
+teecard::PlayerRecord player(const std::filesystem::path& dir, int n) { return league::storedPlayer(dir, n); }
 
 const QString kCard = "5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5";
 
@@ -166,7 +146,7 @@ TEST(CliScore, TotalOnlyIsCappedBeforeItsNet) {
 TEST(CliScore, RefusalsExitOneAndWriteNothing) {
     TempFolder dir;
     writeLeague(dir.path());
-    std::string before = bytes(dir.path() / "LEAGUE.REC");
+    std::string before = fileBytes(dir.path() / "LEAGUE.REC");
     struct Row {
         QStringList args;
         std::string err;
@@ -180,7 +160,7 @@ TEST(CliScore, RefusalsExitOneAndWriteNothing) {
         CliRun r = cli(QStringList{"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC"} + row.args);
         EXPECT_EQ(r.code, 1) << row.args.join(' ').toStdString();
         EXPECT_EQ(r.err, row.err);
-        EXPECT_EQ(bytes(dir.path() / "LEAGUE.REC"), before);
+        EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), before);
     }
     for (const char* name : {"CUP.REC", "../LEAGUE.REC", "sub/LEAGUE.REC"}) {
         CliRun r = cli({"score", "--data-folder", q(dir.path()), "--competition", name, "--record", "1", "--total", "80"});
@@ -194,7 +174,7 @@ TEST(CliScore, RefusalsExitOneAndWriteNothing) {
 TEST(CliScore, UsageErrorsExitTwo) {
     TempFolder dir;
     writeLeague(dir.path());
-    std::string before = bytes(dir.path() / "LEAGUE.REC");
+    std::string before = fileBytes(dir.path() / "LEAGUE.REC");
     for (const QStringList& extra : {QStringList{"--record", "1", "--total", "80", "--holes", kCard},
                                      QStringList{"--record", "1"},
                                      QStringList{"--record", "1", "--holes", "5,4,3"},
@@ -208,7 +188,7 @@ TEST(CliScore, UsageErrorsExitTwo) {
     CliRun r = cli({"clear-score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC", "--record", "1",
                     "--total", "80"});
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(bytes(dir.path() / "LEAGUE.REC"), before);
+    EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), before);
 }
 
 TEST(CliScore, WarningsGoToStderrAndTheCommandGoesOn) {

@@ -6,56 +6,27 @@
 #include <map>
 #include <iterator>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A data folder with course settings PINE (slope 123) and OAK (slope 130);
 // with `players`, LEAGUE.REC holds ADAMS (index 10.0, CH 11) and BAKER (no
 // index, CH 7) on course 1.
 void writeFolder(const std::filesystem::path& dir, bool players) {
-    Workspace ws;
-    must(ws.openfiles(dir));
-    const char* names[] = {"PINE", "OAK"};
-    const std::int16_t slopes[] = {123, 130};
-    for (int i = 0; i < 2; ++i) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, names[i]);
-        ws.course.Slopes = {0, 0, slopes[i]};
-        must(ws.writecourse(i + 1));
-    }
-    if (!players) return;
-    must(ws.opencompetition("LEAGUE.REC"));
-    const char* who[] = {"ADAMS", "BAKER"};
-    const float index[] = {10.0f, 0.0f};
-    const std::int16_t ch[] = {11, 7};
-    for (int i = 0; i < 2; ++i) {
-        ws.clrplayer();
-        setText(ws.player.Name, who[i]);
-        ws.player.CourseNo = 1;
-        ws.player.HcIndex = index[i];
-        ws.player.CourseHandicap = ch[i];
-        must(ws.writeplayer(i + 1));
-    }
+    league::writeFolder(dir, {{.name = "PINE", .slopes = {0, 0, 123}}, {.name = "OAK", .slopes = {0, 0, 130}}},
+                        players ? std::vector<league::Player>{{"ADAMS", 1, 10.0f, 11}, {"BAKER", 1, 0.0f, 7}}
+                                : std::vector<league::Player>{});
 }
 
-PlayerRecord stored(const std::filesystem::path& dir, int n) {
-    Workspace ws;
-    ws.DataFolder = dir;
-    must(ws.opencompetition("LEAGUE.REC"));
-    ws.readplayer(n);
-    return ws.player;
-}
+PlayerRecord stored(const std::filesystem::path& dir, int n) { return league::storedPlayer(dir, n); }
 
 } // namespace
 

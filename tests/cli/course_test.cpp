@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/record_bytes.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
 
 using namespace teecard;
@@ -17,24 +18,12 @@ namespace {
 const QString kPars = QStringLiteral("4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5");
 const QString kHcps = QStringLiteral("7,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10");
 
-std::string bytesOf(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct CliCourse : ::testing::Test {
-    CliRun run(QStringList args) { return cli(QStringList{"--data-folder", q(dir.path())} + args); }
+    CliRun run(QStringList args) { return cliIn(dir.path(), args); }
     CourseRecord course(int n) {
-        const std::string bytes = bytesOf(dir.path() / "Courses.fpl");
-        CourseRecord c{};
+        const std::string bytes = fileBytes(dir.path() / "Courses.fpl");
         EXPECT_GE(bytes.size(), static_cast<std::size_t>(n) * CourseRecord::Size);
-        if (bytes.size() >= static_cast<std::size_t>(n) * CourseRecord::Size)
-            decode(std::span<const std::uint8_t, CourseRecord::Size>(
-                       reinterpret_cast<const std::uint8_t*>(bytes.data()) +
-                           (n - 1) * CourseRecord::Size,
-                       CourseRecord::Size),
-                   c);
-        return c;
+        return recordAt<CourseRecord>(bytes, static_cast<std::size_t>(n));
     }
     // A competition file whose players are on the given settings.
     // (Any other name, scores.bak say, gets the same records.)
@@ -42,28 +31,13 @@ struct CliCourse : ::testing::Test {
         {
             Workspace ws;
             ws.DataFolder = dir.path();
-            ASSERT_TRUE(ws.opencompetition("MAKING.REC"));
-            for (std::size_t i = 0; i < courses.size(); ++i) {
-                ws.clrplayer();
-                setText(ws.player.Name, "PLAYER " + std::to_string(i + 1));
-                ws.player.CourseNo = courses[i];
-                ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
-            }
+            league::writePlayers(ws, "MAKING.REC", league::playersOn(courses));
         }
         std::filesystem::rename(dir.path() / "MAKING.REC", dir.path() / name);
     }
     std::vector<int> courseNos(const std::string& name) {
-        const std::string bytes = bytesOf(dir.path() / name);
         std::vector<int> v;
-        for (std::size_t at = 0; at + PlayerRecord::Size <= bytes.size();
-             at += PlayerRecord::Size) {
-            PlayerRecord p;
-            decode(
-                std::span<const std::uint8_t, PlayerRecord::Size>(
-                    reinterpret_cast<const std::uint8_t*>(bytes.data()) + at, PlayerRecord::Size),
-                p);
-            v.push_back(p.CourseNo);
-        }
+        for (const PlayerRecord& p : recordsIn<PlayerRecord>(fileBytes(dir.path() / name))) v.push_back(p.CourseNo);
         return v;
     }
 
@@ -100,10 +74,10 @@ TEST_F(CliCourse, AddEditAndList) {
                          std::string(8 + 20, ' ') + " 1\n");
 
     // An edit with nothing to change leaves the file as it is.
-    const std::string before = bytesOf(dir.path() / "Courses.fpl");
+    const std::string before = fileBytes(dir.path() / "Courses.fpl");
     r = run({"course", "edit", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(bytesOf(dir.path() / "Courses.fpl"), before);
+    EXPECT_EQ(fileBytes(dir.path() / "Courses.fpl"), before);
 
     // Only the back nine changes; the totals follow.
     r = run({"course", "edit", "1", "--back", "36.1/130"});
@@ -127,7 +101,7 @@ TEST_F(CliCourse, AddEditAndList) {
 
 TEST_F(CliCourse, BadWordsChangeNothing) {
     ASSERT_EQ(run({"course", "add", "--name", "pine"}).code, 0);
-    const std::string before = bytesOf(dir.path() / "Courses.fpl");
+    const std::string before = fileBytes(dir.path() / "Courses.fpl");
     struct Row {
         QStringList args;
         int code;
@@ -150,7 +124,7 @@ TEST_F(CliCourse, BadWordsChangeNothing) {
         CliRun r = run(row.args);
         EXPECT_EQ(r.code, row.code) << row.args.join(' ').toStdString();
         EXPECT_NE(r.err.find(row.err), std::string::npos) << r.err;
-        EXPECT_EQ(bytesOf(dir.path() / "Courses.fpl"), before);
+        EXPECT_EQ(fileBytes(dir.path() / "Courses.fpl"), before);
     }
 }
 
@@ -160,18 +134,18 @@ TEST_F(CliCourse, DeleteRenumbersTheCompetitionFiles) {
     competition("LEAGUE.REC", {3, 3, 2, 1, 0});
     competition("cup.Rec", {2, 3});
     competition("scores.bak", {3, 2});
-    const std::string courses = bytesOf(dir.path() / "Courses.fpl");
-    const std::string bak = bytesOf(dir.path() / "scores.bak");
+    const std::string courses = fileBytes(dir.path() / "Courses.fpl");
+    const std::string bak = fileBytes(dir.path() / "scores.bak");
 
     CliRun r = run({"course", "delete", "2"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(bytesOf(dir.path() / "courses.bak"), courses);
-    EXPECT_EQ(bytesOf(dir.path() / "Courses.fpl").size(), 2 * CourseRecord::Size);
+    EXPECT_EQ(fileBytes(dir.path() / "courses.bak"), courses);
+    EXPECT_EQ(fileBytes(dir.path() / "Courses.fpl").size(), 2 * CourseRecord::Size);
     EXPECT_EQ(trimmed(course(2).CourseName), "THIRD");
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{2, 2, 0, 1, 0}));
     EXPECT_EQ(courseNos("cup.Rec"), (std::vector<int>{0, 2}));
-    EXPECT_EQ(bytesOf(dir.path() / "scores.bak"), bak);
+    EXPECT_EQ(fileBytes(dir.path() / "scores.bak"), bak);
     EXPECT_EQ(filesIn(dir.path()), (QStringList{"Courses.fpl", "LEAGUE.REC", "Settings.fpl",
                                                 "courses.bak", "cup.Rec", "scores.bak"}));
 

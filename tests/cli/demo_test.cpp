@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 TEST(CliDemo, WritesASampleLeagueIntoAnEmptyFolder) {
     TempFolder dir;

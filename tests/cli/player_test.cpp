@@ -2,43 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 namespace {
 
 // A course of total slope 123 as course 1, and a league whose one player
 // carries it.
 void writeLeague(const std::filesystem::path& dir) {
-    teecard::Workspace ws;
-    must(ws.openfiles(dir));
-    teecard::setText(ws.course.CourseName, "PINE");
-    for (int h = 0; h < 18; ++h) {
-        ws.course.Pars[h] = 4;
-        ws.course.HcpHoles[h] = static_cast<std::int16_t>(h + 1);
-    }
-    ws.course.Slopes = {120, 125, 123};
-    must(ws.writecourse(1));
-    must(ws.opencompetition("LEAGUE.REC"));
-    ws.clrplayer();
-    teecard::setText(ws.player.Name, "ADAMS JOHN");
-    ws.player.InPlay = 'Y';
-    ws.player.CourseNo = 1;
-    ws.player.Group = 1;
-    ws.player.HcIndex = 8;
-    ws.player.CourseHandicap = 9;
-    ws.player.HistScores[0] = 80;
-    must(ws.writeplayer(1));
-}
-
-std::string bytes(const std::filesystem::path& p) {
-    QFile f(q(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    league::writeFolder(dir,
+                        {{.name = "PINE",
+                          .pars = league::kAllFours,
+                          .hcpHoles = league::kRatedInOrder,
+                          .slopes = {120, 125, 123}}},
+                        {{"ADAMS JOHN", 1, 8.0f, 9, 1, 'Y'}}, [](teecard::PlayerRecord& p) { p.HistScores[0] = 80; });
 }
 
 struct League {
@@ -46,15 +29,9 @@ struct League {
     CliRun run(const QStringList& args) {
         return cli(args + QStringList{"--data-folder", q(dir.path()), "--competition", "league.rec"});
     }
-    teecard::PlayerRecord player(int n) {
-        teecard::Workspace ws;
-        ws.DataFolder = dir.path();
-        must(ws.opencompetition("LEAGUE.REC"));
-        ws.readplayer(n);
-        return ws.player;
-    }
-    int count() { return static_cast<int>(bytes(dir.path() / "LEAGUE.REC").size() / teecard::PlayerRecord::Size); }
-    std::string file() { return bytes(dir.path() / "LEAGUE.REC"); }
+    teecard::PlayerRecord player(int n) { return league::storedPlayer(dir.path(), n); }
+    int count() { return static_cast<int>(fileBytes(dir.path() / "LEAGUE.REC").size() / teecard::PlayerRecord::Size); }
+    std::string file() { return fileBytes(dir.path() / "LEAGUE.REC"); }
     TempFolder dir;
 };
 
@@ -103,7 +80,7 @@ TEST(CliPlayer, AddEditListDelete) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(l.count(), 1);
     EXPECT_EQ(teecard::trimmed(l.player(1).Name), "O'BRI\xC9N PAT");
-    EXPECT_EQ(bytes(l.dir.path() / "scores.bak"), before);
+    EXPECT_EQ(fileBytes(l.dir.path() / "scores.bak"), before);
     r = l.run({"player", "delete", "--record", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(l.count(), 0);

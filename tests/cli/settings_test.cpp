@@ -2,27 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/file_bytes.hpp"
+#include "support/record_bytes.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/records.hpp"
 
 namespace {
 
-std::string bytes(const std::filesystem::path& p) {
-    QFile f(q(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
-
 teecard::SettingsRecord settingsIn(const std::filesystem::path& dir) {
-    std::string b = bytes(dir / "Settings.fpl");
-    teecard::SettingsRecord s;
-    if (b.size() >= teecard::SettingsRecord::Size)
-        teecard::decode(std::span<const std::uint8_t, teecard::SettingsRecord::Size>(
-                            reinterpret_cast<const std::uint8_t*>(b.data()), teecard::SettingsRecord::Size),
-                        s);
-    return s;
+    return recordAt<teecard::SettingsRecord>(fileBytes(dir / "Settings.fpl"), 1);
 }
 
 CliRun settings(const std::filesystem::path& dir, const QStringList& words) {
@@ -69,7 +59,7 @@ TEST(CliSettings, SetStoresAsTheScreenDoes) {
     EXPECT_EQ(s.SkinsCarry, 'Y');
     EXPECT_EQ(s.OwnerTitle[8], 0xE9);
     EXPECT_EQ(s.OwnerTitle[9], 0);
-    EXPECT_EQ(bytes(dir.path() / "Settings.fpl").substr(26, 25), std::string(25, ' '));
+    EXPECT_EQ(fileBytes(dir.path() / "Settings.fpl").substr(26, 25), std::string(25, ' '));
 
     // Changing one key keeps the others.
     r = cli({"--data-folder", q(dir.path()), "settings", "set", "skins-scheme", "average", "--", "hh-multiplier", "-1.5"});
@@ -97,20 +87,20 @@ TEST(CliSettings, ShownValuesSetAgainChangeNothing) {
     // first run built from the title before.
     ASSERT_EQ(settings(dir.path(), first).code, 0);
     ASSERT_EQ(settings(dir.path(), first).code, 0);
-    const std::string before = bytes(dir.path() / "Settings.fpl");
+    const std::string before = fileBytes(dir.path() / "Settings.fpl");
     CliRun shown = settings(dir.path(), {"show"});
     QStringList words{"set"};
     for (const QString& line : QString::fromStdString(shown.out).split('\n', Qt::SkipEmptyParts))
         words << line.section(' ', 0, 0) << line.section(' ', 1);
     CliRun r = settings(dir.path(), words);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(bytes(dir.path() / "Settings.fpl"), before);
+    EXPECT_EQ(fileBytes(dir.path() / "Settings.fpl"), before);
 }
 
 TEST(CliSettings, UsageErrorsChangeNoSetting) {
     TempFolder dir;
     ASSERT_EQ(settings(dir.path(), {"show"}).code, 0);
-    const std::string before = bytes(dir.path() / "Settings.fpl");
+    const std::string before = fileBytes(dir.path() / "Settings.fpl");
     for (const QStringList& words :
          {QStringList{"set"}, QStringList{"set", "canadian"}, QStringList{"set", "colour", "red"},
           QStringList{"set", "canadian", "maybe"}, QStringList{"set", "hidden-holes", "1,2,3"},
@@ -120,6 +110,6 @@ TEST(CliSettings, UsageErrorsChangeNoSetting) {
         CliRun r = settings(dir.path(), words);
         EXPECT_EQ(r.code, 2) << words.join(' ').toStdString();
         EXPECT_FALSE(r.err.empty());
-        EXPECT_EQ(bytes(dir.path() / "Settings.fpl"), before) << words.join(' ').toStdString();
+        EXPECT_EQ(fileBytes(dir.path() / "Settings.fpl"), before) << words.join(' ').toStdString();
     }
 }

@@ -3,35 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 
-#include "../temp_folder.hpp"
-#include "cli_run.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/temp_folder.hpp"
+#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
 #include "screens/settings_form.hpp"
-#include "../must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& p) {
-    QFile f(q(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
-
 // Course 1 PINE and LEAGUE.REC with ADAMS on it.
 void writeLeague(const std::filesystem::path& dir) {
-    Workspace ws;
-    must(ws.openfiles(dir));
-    setText(ws.course.CourseName, "PINE");
-    ws.course.Slopes = {120, 126, 123};
-    must(ws.writecourse(1));
-    must(ws.opencompetition("LEAGUE.REC"));
-    ws.clrplayer();
-    setText(ws.player.Name, "ADAMS");
-    ws.player.CourseNo = 1;
-    must(ws.writeplayer(1));
+    league::writeFolder(dir, {{.name = "PINE", .slopes = {120, 126, 123}}}, {{"ADAMS", 1}});
 }
 
 struct Folder {

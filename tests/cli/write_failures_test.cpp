@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <map>
 
-#include "cli_run.hpp"
-#include "../folder_files.hpp"
-#include "../temp_folder.hpp"
+#include "support/cli_run.hpp"
+#include "support/folder_files.hpp"
+#include "support/temp_folder.hpp"
 
 namespace fs = std::filesystem;
 

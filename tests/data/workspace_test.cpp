@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
-#include "temp_folder.hpp"
-#include "must.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/temp_folder.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::uint8_t> readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = fileBytes(p);
+    return {bytes.begin(), bytes.end()};
 }
 
 void writeAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
@@ -26,14 +27,9 @@ void writeAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
 
 // A competition file of `names.size()` players written through the workspace.
 void makeCompetition(Workspace& ws, const std::string& file, const std::vector<std::string>& names) {
-    ASSERT_TRUE(ws.opencompetition(file));
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        ws.clrplayer();
-        setText(ws.player.Name, names[i]);
-        ws.player.InPlay = 'Y';
-        ws.player.CourseNo = 2;
-        ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
-    }
+    std::vector<league::Player> players;
+    for (const std::string& name : names) players.push_back({.name = name, .courseNo = 2, .inPlay = 'Y'});
+    league::writePlayers(ws, file, players);
 }
 
 }  // namespace
@@ -183,12 +179,7 @@ TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {
     TempFolder dir;
     Workspace ws;
     must(ws.openfiles(dir.path()));
-    for (int n = 1; n <= 2; ++n) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, n == 1 ? "RED" : "BLUE");
-        ws.course.Slopes[2] = static_cast<std::int16_t>(120 + n);
-        ASSERT_TRUE(ws.writecourse(n));
-    }
+    league::writeCourses(ws, {{.name = "RED", .slopes = {0, 0, 121}}, {.name = "BLUE", .slopes = {0, 0, 122}}});
     makeCompetition(ws, "LEAGUE.REC", {"ADAMS"});
     ws.CompetitionFileName = "LEAGUE.REC";
     ws.currentCourseNo = 2;

@@ -9,23 +9,17 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "gui_fixture.hpp"
-#include "sample_league.hpp"
+#include "support/folder_files.hpp"
+#include "support/sample_league.hpp"
 #include "screens/backup_screen.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::map<std::string, std::string> folderContents(const fs::path& dir) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = fileBytes(e.path());
-    return out;
-}
 
 struct Bkup {
     explicit Bkup(char mode, bool league = true) {
@@ -93,12 +87,12 @@ void BackupScreenTest::backupToATypedFolder() {
     Bkup b('S');
     TempFolder away;
     QVERIFY(b.ready());
-    const auto data = folderContents(b.f.folder.path());
+    const auto data = folderEntries(b.f.folder.path());
     // Typed in capitals; the folder is found under its own spelling.
     b.chooseOther(away.path());
     b.click("Command1");
     QVERIFY(b.f.dialogs.messages.empty());
-    QCOMPARE(folderContents(away.path()),
+    QCOMPARE(folderEntries(away.path()),
              (std::map<std::string, std::string>{{"courses.fpl", data.at("Courses.fpl")},
                                                  {"settings.fpl", data.at("Settings.fpl")},
                                                  {"LEAGUE.REC", data.at("LEAGUE.REC")}}));
@@ -114,7 +108,7 @@ void BackupScreenTest::backupToTheFirstRemovableVolume() {
     QVERIFY(b.ready());
     QTest::mouseClick(b.option(2), Qt::LeftButton, {}, QPoint(8, 10));
     b.click("Command1");
-    QCOMPARE(folderContents(card.path()).size(), std::size_t(3));
+    QCOMPARE(folderEntries(card.path()).size(), std::size_t(3));
     QVERIFY(fs::is_empty(stick.path()));
     QCOMPARE(b.option(2)->toolTip(), QString::fromStdString(card.path().string()));
 }
@@ -161,14 +155,14 @@ void BackupScreenTest::cancelledRestoreChangesNothing() {
     TempFolder away;
     for (const char* name : {"courses.fpl", "settings.fpl", "LEAGUE.REC"})
         std::ofstream(away.path() / name, std::ios::binary) << "other";
-    const auto data = folderContents(b.f.folder.path());
+    const auto data = folderEntries(b.f.folder.path());
     QVERIFY(b.ready());
     b.chooseOther(away.path());
     b.f.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Cancel};
     b.click("Command1");
     QCOMPARE(b.f.dialogs.messages.size(), std::size_t(2));
     QVERIFY(b.f.dialogs.messages[1].icon == Dialogs::Icon::Critical);
-    QCOMPARE(folderContents(b.f.folder.path()), data);
+    QCOMPARE(folderEntries(b.f.folder.path()), data);
     QVERIFY(b.window->isVisible());
 }
 

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -16,7 +15,8 @@
 #include <iterator>
 
 #include "gui_fixture.hpp"
-#include "sample_league.hpp"
+#include "support/cli_twin.hpp"
+#include "support/sample_league.hpp"
 #include "screens/competition_file_screen.hpp"
 
 using namespace teecard;
@@ -29,9 +29,7 @@ namespace {
 // BAKER's index is 10.0 and CLARK has no index and a course handicap of 7.
 void writeLeague(Workspace& ws) {
     writeSampleLeague(ws);
-    ws.course = CourseRecord{};
-    setText(ws.course.CourseName, "OAK HILLS");
-    ws.course.Slopes = {128, 132, 130};
+    ws.course = league::courseRecord({.name = "OAK HILLS", .slopes = {128, 132, 130}});
     must(ws.writecourse(2));
     ws.courseCountValue = ws.coursecount();
     ws.readplayer(2);
@@ -49,9 +47,7 @@ struct Tfil {
         if (league) {
             writeLeague(f.ws);
         } else {
-            f.ws.course = CourseRecord{};
-            setText(f.ws.course.CourseName, "PINE VALLEY WHITE");
-            must(f.ws.writecourse(1));
+            league::writeCourses(f.ws, {{.name = "PINE VALLEY WHITE"}});
         }
         window.show();
         window.activateWindow();
@@ -70,13 +66,7 @@ struct Tfil {
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, keys);
     }
-    PlayerRecord stored(int n) {
-        Workspace other;
-        other.DataFolder = f.folder.path();
-        must(other.opencompetition("LEAGUE.REC"));
-        other.readplayer(n);
-        return other.player;
-    }
+    PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
     QString lastMessage() const {
         return f.dialogs.messages.empty() ? QString()
                                           : QString::fromStdString(f.dialogs.messages.back().text);
@@ -295,12 +285,7 @@ void CompetitionFileScreenTest::sameFilesAsTheCommandLine() {
     // The same league in two folders: one worked on the screen, one by the
     // command line.
     Tfil t;
-    TempFolder other;
-    {
-        Workspace ws;
-        must(ws.openfiles(other.path()));
-        writeLeague(ws);
-    }
+    CliTwin other(writeLeague);
     QVERIFY(t.ready());
     t.pick("LEAGUE.REC");
     QTest::keyClick(t.find("Combo1"), Qt::Key_Up);
@@ -313,23 +298,14 @@ void CompetitionFileScreenTest::sameFilesAsTheCommandLine() {
     QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);
     QVERIFY(t.f.dialogs.messages.empty());
 
-    const QString folder = QString::fromStdString(other.path().string());
-    for (const QStringList& args :
-         {QStringList{"attach", "--competition", "league.rec", "--course", "2"},
-          QStringList{"new-competition", "cup.txt"}}) {
-        QProcess p;
-        p.start(QStringLiteral(TEECARD_CLI), QStringList{"--data-folder", folder} + args);
-        QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(p.readAllStandardError(), QByteArray());
-        QCOMPARE(p.exitCode(), 0);
-    }
-    for (const char* file : {"LEAGUE.REC", "CUP.REC", "Settings.fpl", "Courses.fpl"}) {
-        QVERIFY2(fs::exists(other.path() / file) && fs::exists(t.f.folder.path() / file), file);
-        QVERIFY2(fileBytes(t.f.folder.path() / file) == fileBytes(other.path() / file), file);
-    }
+    QVERIFY_PARITY(other.run({"attach", "--competition", "league.rec", "--course", "2"}));
+    QVERIFY_PARITY(other.run({"new-competition", "cup.txt"}));
+    // A new competition file holds no record yet.
+    QVERIFY_PARITY(other.sameFiles(t.f.folder.path(), {"LEAGUE.REC", "CUP.REC", "Settings.fpl", "Courses.fpl"},
+                                   /*mayBeEmpty=*/true));
     QCOMPARE(t.stored(2).CourseHandicap, std::int16_t(12));
 }
 
 QTEST_MAIN(CompetitionFileScreenTest)
 #include "competition_file_screen_test.moc"
-#include "../must.hpp"
+#include "support/must.hpp"

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -13,7 +12,9 @@
 #include <iterator>
 
 #include "gui_fixture.hpp"
-#include "sample_league.hpp"
+#include "support/cli_twin.hpp"
+#include "support/record_bytes.hpp"
+#include "support/sample_league.hpp"
 #include "screens/course_editor_screen.hpp"
 
 using namespace teecard;
@@ -60,15 +61,7 @@ struct Tcrs {
             QTest::keyClick(list, Qt::Key_Down);
     }
     CourseRecord stored(int n) {
-        std::string bytes = fileBytes(f.folder.path() / "Courses.fpl");
-        CourseRecord c{};
-        if (bytes.size() >= static_cast<std::size_t>(n) * CourseRecord::Size)
-            decode(std::span<const std::uint8_t, CourseRecord::Size>(
-                       reinterpret_cast<const std::uint8_t*>(bytes.data()) +
-                           (n - 1) * CourseRecord::Size,
-                       CourseRecord::Size),
-                   c);
-        return c;
+        return recordAt<CourseRecord>(fileBytes(f.folder.path() / "Courses.fpl"), static_cast<std::size_t>(n));
     }
     QStringList messages() const {
         QStringList m;
@@ -221,10 +214,7 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
     for (const char* name : {"ASH CREEK", "OAK HILL"}) {
         CourseRecord c = s.f.ws.course;
         setText(c.CourseName, name);
-        CourseRecord keep = s.f.ws.course;
-        s.f.ws.course = c;
-        must(s.f.ws.writecourse(s.f.ws.coursecount() + 1));
-        s.f.ws.course = keep;
+        league::appendCourse(s.f.ws, c);
     }
     for (int n = 1; n <= 4; ++n) {
         s.f.ws.readplayer(n);
@@ -390,25 +380,8 @@ void CourseEditorScreenTest::sameFilesAsTheCommandLine() {
     // The same league in two folders: one typed on the screen, one by the
     // command line.
     Tcrs s;
-    TempFolder other;
-    {
-        Workspace ws;
-        must(ws.openfiles(other.path()));
-        writeSampleLeague(ws);
-    }
+    CliTwin other([](Workspace& ws) { writeSampleLeague(ws); });
     QVERIFY(s.ready());
-    auto run = [&](const QStringList& args) {
-        QProcess p;
-        p.start(QStringLiteral(TEECARD_CLI),
-                QStringList{"--data-folder", QString::fromStdString(other.path().string())} + args);
-        QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(p.readAllStandardError(), QByteArray());
-        QCOMPARE(p.exitCode(), 0);
-    };
-    auto same = [&](const char* file) {
-        std::string a = fileBytes(s.f.folder.path() / file), b = fileBytes(other.path() / file);
-        QVERIFY2(!a.empty() && a == b, file);
-    };
 
     // A new setting.
     s.at("Text4");
@@ -418,11 +391,10 @@ void CourseEditorScreenTest::sameFilesAsTheCommandLine() {
     s.type(kHcpKeys);
     s.type("36\t118\t35.9\t");
     s.click("Command2");
-    run({"course", "add", "--name", "Blue tees", "--pars", "4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5",
+    QVERIFY_PARITY(other.run({"course", "add", "--name", "Blue tees", "--pars", "4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5",
          "--hcp-holes", "7,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10", "--front", "36/118",
-         "--back", "35.9"});
-    for (const char* file : {"Courses.fpl", "Settings.fpl", "LEAGUE.REC"})
-        same(file);
+         "--back", "35.9"}));
+    QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"Courses.fpl", "Settings.fpl", "LEAGUE.REC"}));
 
     // An edit of the first setting in the list (BLUE TEES, record 2).
     s.window.activate();
@@ -431,19 +403,18 @@ void CourseEditorScreenTest::sameFilesAsTheCommandLine() {
     s.at("Text2_0");
     s.type("8");
     s.click("Command2");
-    run({"course", "edit", "2", "--back", "35.9/121", "--hcp-holes",
-         "8,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10"});
-    same("Courses.fpl");
+    QVERIFY_PARITY(other.run({"course", "edit", "2", "--back", "35.9/121", "--hcp-holes",
+                              "8,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10"}));
+    QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"Courses.fpl"}));
 
     // Deleting the sample course renumbers the league on both sides.
     s.window.activate();
     s.pickWithKeys(1);
     s.click("Command1");
-    run({"course", "delete", "1"});
-    for (const char* file : {"Courses.fpl", "courses.bak", "LEAGUE.REC"})
-        same(file);
+    QVERIFY_PARITY(other.run({"course", "delete", "1"}));
+    QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"Courses.fpl", "courses.bak", "LEAGUE.REC"}));
 }
 
 QTEST_MAIN(CourseEditorScreenTest)
 #include "course_editor_screen_test.moc"
-#include "../must.hpp"
+#include "support/must.hpp"

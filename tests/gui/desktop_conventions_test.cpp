@@ -19,7 +19,7 @@
 
 #include "clipping.hpp"
 #include "gui_fixture.hpp"
-#include "sample_league.hpp"
+#include "support/sample_league.hpp"
 #include "scoring/main_window.hpp"
 #include "screens/backup_screen.hpp"
 #include "screens/competition_file_screen.hpp"

@@ -15,7 +15,7 @@
 
 #include "gallery.hpp"
 #include "gui_fixture.hpp"
-#include "sample_league.hpp"
+#include "support/sample_league.hpp"
 #include "scoring/score_entry.hpp"
 #include "scoring/main_window.hpp"
 #include "ui/text.hpp"

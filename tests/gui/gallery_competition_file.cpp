@@ -8,7 +8,8 @@
 
 #include "gallery.hpp"
 #include "screens/competition_file_screen.hpp"
-#include "../must.hpp"
+#include "support/league.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 
@@ -16,12 +17,7 @@ namespace {
 
 // A second course setting and two more competition files beside the league.
 void addSamples(GuiFixture& f) {
-    const CourseRecord keep = f.ws.course;
-    f.ws.course = CourseRecord{};
-    setText(f.ws.course.CourseName, "OAK HILLS BLUE");
-    f.ws.course.Slopes = {128, 132, 130};
-    must(f.ws.writecourse(2));
-    f.ws.course = keep;
+    league::appendCourse(f.ws, league::courseRecord({.name = "OAK HILLS BLUE", .slopes = {128, 132, 130}}));
     for (const char* name : {"CUP2024.REC", "Seniors.rec"})
         std::ofstream(f.folder.path() / name);
 }

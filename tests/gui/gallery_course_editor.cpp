@@ -9,7 +9,8 @@
 #include "gallery.hpp"
 #include "screens/course_editor.hpp"
 #include "screens/course_editor_screen.hpp"
-#include "../must.hpp"
+#include "support/league.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 
@@ -17,14 +18,11 @@ namespace {
 
 // A second setting beside the sample course, so the list has two entries.
 void addBlueTees(GuiFixture& f) {
-    CourseRecord keep = f.ws.course;
-    CourseRecord blue = keep;
+    CourseRecord blue = f.ws.course;
     setText(blue.CourseName, "PINE VALLEY BLUE");
     blue.Ratings = {36.4f, 36.5f, 72.9f};
     blue.Slopes = {128, 131, 130};
-    f.ws.course = blue;
-    must(f.ws.writecourse(f.ws.coursecount() + 1));
-    f.ws.course = keep;
+    league::appendCourse(f.ws, blue);
 }
 
 CourseEditorScreen* open(GuiFixture& f) {

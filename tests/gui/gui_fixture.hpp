@@ -4,22 +4,15 @@
 
 #include <QString>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
-#include "../temp_folder.hpp"
 #include "data/workspace.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/help_viewer.hpp"
 #include "ui/screen.hpp"
-#include "../must.hpp"
-
-// The whole content of a file, to compare files byte for byte.
-inline std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+#include "support/file_bytes.hpp"
+#include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 struct GuiFixture {
     explicit GuiFixture(QString helpCollection = QStringLiteral(TEECARD_TEST_HELP))

@@ -11,6 +11,7 @@
 #include "gui_fixture.hpp"
 #include "results/report_title.hpp"
 #include "scoring/main_window.hpp"
+#include "support/league.hpp"
 
 using namespace teecard;
 
@@ -195,10 +196,7 @@ void MainWindowTest::commandsCheckWhatTheirScreensNeed() {
 
 void MainWindowTest::commandsOpenTheirScreensOnce() {
     GuiFixture f;
-    CourseRecord c{};
-    setText(c.CourseName, "LINKS");
-    f.ws.course = c;
-    must(f.ws.writecourse(1));
+    league::writeCourses(f.ws, {{.name = "LINKS"}});
     must(f.ws.opencompetition("LEAGUE.REC"));
     f.ws.competitionLoaded = true;
     MainWindow scor(f.ctx);
@@ -271,4 +269,4 @@ void MainWindowTest::everyCommandHasItsMenuEntryAndButton() {
 
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
-#include "../must.hpp"
+#include "support/must.hpp"

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -16,7 +15,8 @@
 #include <iterator>
 
 #include "gui_fixture.hpp"
-#include "sample_league.hpp"
+#include "support/cli_twin.hpp"
+#include "support/sample_league.hpp"
 #include "scoring/handicap.hpp"
 #include "screens/roster_screen.hpp"
 
@@ -70,13 +70,7 @@ struct Jadd {
         combo->setFocus();
         for (int i = 0; i < steps; ++i) QTest::keyClick(combo, Qt::Key_Down);
     }
-    PlayerRecord stored(int n) {
-        Workspace other;
-        other.DataFolder = f.folder.path();
-        must(other.opencompetition("LEAGUE.REC"));
-        other.readplayer(n);
-        return other.player;
-    }
+    PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
     int count() {
         Workspace other;
         other.DataFolder = f.folder.path();
@@ -403,12 +397,7 @@ void RosterScreenTest::sameFilesAsTheCommandLine() {
     // The same league in two folders: one changed on the screen, one by the
     // command line.
     Jadd s;
-    TempFolder other;
-    {
-        Workspace ws;
-        must(ws.openfiles(other.path()));
-        writeSampleLeague(ws);
-    }
+    CliTwin other([](Workspace& ws) { writeSampleLeague(ws); });
     QVERIFY(s.ready());
     s.name()->setFocus();
     QTest::keyClicks(s.name(), "evans bob");
@@ -422,23 +411,14 @@ void RosterScreenTest::sameFilesAsTheCommandLine() {
     s.pick("CLARK");
     s.click("command2");
 
-    const QString folder = QString::fromStdString(other.path().string());
     const QStringList steps[] = {
         {"player", "add", "--name", "evans bob", "--index", "15.5", "--group", "3", "--in-play", "no"},
         {"player", "edit", "--record", "2", "--index", "10.1"},
         {"player", "delete", "--record", "3"},
     };
-    for (const QStringList& step : steps) {
-        QProcess p;
-        p.start(QStringLiteral(TEECARD_CLI), step + QStringList{"--data-folder", folder, "--competition", "league.rec"});
-        QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(p.readAllStandardError(), QByteArray());
-        QCOMPARE(p.exitCode(), 0);
-    }
-    for (const char* file : {"LEAGUE.REC", "scores.bak", "Settings.fpl", "Courses.fpl"}) {
-        std::string a = fileBytes(s.f.folder.path() / file), b = fileBytes(other.path() / file);
-        QVERIFY2(!a.empty() && a == b, file);
-    }
+    for (const QStringList& step : steps)
+        QVERIFY_PARITY(other.run(step + QStringList{"--competition", "league.rec"}));
+    QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"LEAGUE.REC", "scores.bak", "Settings.fpl", "Courses.fpl"}));
     QCOMPARE(s.stored(2).HcIndex, 10.1f);
 }
 
@@ -480,4 +460,4 @@ void RosterScreenTest::keepsOutWhatTheFileCannotHold() {
 
 QTEST_MAIN(RosterScreenTest)
 #include "roster_screen_test.moc"
-#include "../must.hpp"
+#include "support/must.hpp"

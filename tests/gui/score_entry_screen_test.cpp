@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -18,7 +17,8 @@
 
 #include "data/file_io.hpp"
 #include "gui_fixture.hpp"
-#include "sample_league.hpp"
+#include "support/cli_twin.hpp"
+#include "support/sample_league.hpp"
 #include "scoring/main_window.hpp"
 
 using namespace teecard;
@@ -46,13 +46,7 @@ struct Scor {
     void type(const QString& keys) {
         for (QChar k : keys) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
     }
-    PlayerRecord stored(int n) {
-        Workspace other;
-        other.DataFolder = f.folder.path();
-        must(other.opencompetition("LEAGUE.REC"));
-        other.readplayer(n);
-        return other.player;
-    }
+    PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
 
     GuiFixture f;
     MainWindow window;
@@ -287,12 +281,7 @@ void ScoreEntryScreenTest::sameFilesAsTheCommandLine() {
     // The same league in two folders: one typed on the screen, one by the
     // command line.
     Scor s;
-    TempFolder other;
-    {
-        Workspace ws;
-        must(ws.openfiles(other.path()));
-        writeSampleLeague(ws);
-    }
+    CliTwin other([](Workspace& ws) { writeSampleLeague(ws); });
     QVERIFY(s.ready());
     s.pick("DAVIS");
     if (keys.startsWith("total:")) {
@@ -309,17 +298,8 @@ void ScoreEntryScreenTest::sameFilesAsTheCommandLine() {
     s.type("29");
     QTest::mouseClick(s.find("cmd3"), Qt::LeftButton);
 
-    QProcess p;
-    p.start(QStringLiteral(TEECARD_CLI),
-            QStringList{"score", "--data-folder", QString::fromStdString(other.path().string()), "--competition",
-                        "league.rec", "--record", "4"} + cli);
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.readAllStandardError(), QByteArray());
-    QCOMPARE(p.exitCode(), 0);
-    for (const char* file : {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}) {
-        std::string a = fileBytes(s.f.folder.path() / file), b = fileBytes(other.path() / file);
-        QVERIFY2(!a.empty() && a == b, file);
-    }
+    QVERIFY_PARITY(other.run(QStringList{"score", "--competition", "league.rec", "--record", "4"} + cli));
+    QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
     QVERIFY(s.stored(4).Gross > 0);
 }
 
@@ -416,4 +396,4 @@ void ScoreEntryScreenTest::openingAScreenSettlesAnUnsavedCard() {
 
 QTEST_MAIN(ScoreEntryScreenTest)
 #include "score_entry_screen_test.moc"
-#include "../must.hpp"
+#include "support/must.hpp"

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -18,8 +17,10 @@
 #include <iterator>
 
 #include "gui_fixture.hpp"
+#include "support/cli_twin.hpp"
 #include "results/report_title.hpp"
 #include "screens/settings_screen.hpp"
+#include "support/record_bytes.hpp"
 
 using namespace teecard;
 
@@ -48,13 +49,7 @@ struct Dflt {
     }
     // The settings record as the file holds it now.
     SettingsRecord stored() {
-        std::string b = fileBytes(f.folder.path() / kSettingsFileName);
-        SettingsRecord s;
-        if (b.size() >= SettingsRecord::Size)
-            decode(std::span<const std::uint8_t, SettingsRecord::Size>(
-                       reinterpret_cast<const std::uint8_t*>(b.data()), SettingsRecord::Size),
-                   s);
-        return s;
+        return recordAt<SettingsRecord>(fileBytes(f.folder.path() / kSettingsFileName), 1);
     }
 
     GuiFixture f;
@@ -288,7 +283,7 @@ void SettingsScreenTest::tipsAndHelpTopics() {
 
 void SettingsScreenTest::sameBytesAsTheCommandLine() {
     Dflt d;
-    TempFolder other;
+    CliTwin other;
     QVERIFY(d.ready());
     QTest::mouseClick(d.find<QCheckBox>("chk4"), Qt::LeftButton, {}, QPoint(6, 8));
     QTest::mouseClick(d.find<QCheckBox>("chk5"), Qt::LeftButton, {}, QPoint(6, 8));
@@ -307,18 +302,11 @@ void SettingsScreenTest::sameBytesAsTheCommandLine() {
     d.find<QRadioButton>("Option1")->click();
     QTest::mouseClick(d.find("cmdExit"), Qt::LeftButton);
 
-    QProcess p;
-    p.start(QStringLiteral(TEECARD_CLI),
-            {"settings", "set", "--data-folder", QString::fromStdString(other.path().string()), "calc-handicaps", "Y",
-             "canadian", "Y", "title", QStringLiteral("Club Café"), "quota-allowances", "1,1,2,8,4,5",
-             "hh-multiplier", "2.5", "hidden-holes", "0,4,0,0,13,0", "skins-wager", "12.5", "skins-scheme",
-             "average"});
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.readAllStandardError(), QByteArray());
-    QCOMPARE(p.exitCode(), 0);
-    const std::string a = fileBytes(d.f.folder.path() / kSettingsFileName);
-    QCOMPARE(a.size(), SettingsRecord::Size);
-    QVERIFY(a == fileBytes(other.path() / kSettingsFileName));
+    QVERIFY_PARITY(other.run({"settings", "set", "calc-handicaps", "Y", "canadian", "Y", "title",
+                              QStringLiteral("Club Café"), "quota-allowances", "1,1,2,8,4,5", "hh-multiplier", "2.5",
+                              "hidden-holes", "0,4,0,0,13,0", "skins-wager", "12.5", "skins-scheme", "average"}));
+    QCOMPARE(fileBytes(d.f.folder.path() / kSettingsFileName).size(), SettingsRecord::Size);
+    QVERIFY_PARITY(other.sameFiles(d.f.folder.path(), {kSettingsFileName}));
 }
 
 void SettingsScreenTest::titleKeepsOutWhatTheFileCannotHold() {
@@ -339,4 +327,4 @@ void SettingsScreenTest::titleKeepsOutWhatTheFileCannotHold() {
 
 QTEST_MAIN(SettingsScreenTest)
 #include "settings_screen_test.moc"
-#include "../must.hpp"
+#include "support/must.hpp"

@@ -14,16 +14,16 @@
 #include <optional>
 #include <unistd.h>
 
-#include "../cli/cli_run.hpp"
+#include "support/cli_run.hpp"
 #include "app/startup.hpp"
+#include "support/file_bytes.hpp"
 
 using teecard::InstanceLock;
 
 namespace {
 
 QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QByteArray::fromStdString(fileBytes(path.toStdString()));
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes, int ageSeconds) {
@@ -50,9 +50,7 @@ CliRun status(const QString& folder, const QString& asUser = {}) {
     return finished(p);
 }
 
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+QStringList entries(const QString& folder) { return filesIn(folder.toStdString()); }
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/file_bytes.hpp"
+
 class StartupTest : public QObject {
     Q_OBJECT
 
@@ -50,8 +52,7 @@ bool StartupTest::startProgram() {
 }
 
 QByteArray StartupTest::settings() const {
-    QFile f(m_dir->filePath("Settings.fpl"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QByteArray::fromStdString(fileBytes(m_dir->filePath("Settings.fpl").toStdString()));
 }
 
 void StartupTest::firstStartMakesTheDataFiles() {
@@ -66,7 +67,9 @@ void StartupTest::firstStartMakesTheDataFiles() {
 
 void StartupTest::secondInstanceIsRefusedAndTouchesNothing() {
     QVERIFY(startProgram());
-    QTest::qWait(300);  // let the first one settle before taking stock
+    // Start-up makes Courses.fpl last; once it is there the first one writes
+    // nothing more until someone works in it.
+    QVERIFY(QTest::qWaitFor([this] { return QFileInfo::exists(m_dir->filePath("Courses.fpl")); }, 10000));
     QDir dir(m_dir->path());
     auto stock = [&] {
         QStringList out;

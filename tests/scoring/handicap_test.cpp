@@ -7,8 +7,8 @@
 
 #include "data/workspace.hpp"
 #include "scoring/handicap.hpp"
-#include "temp_folder.hpp"
-#include "must.hpp"
+#include "support/temp_folder.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 

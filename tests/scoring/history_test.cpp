@@ -8,8 +8,8 @@
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "scoring/history.hpp"
-#include "temp_folder.hpp"
-#include "must.hpp"
+#include "support/temp_folder.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 

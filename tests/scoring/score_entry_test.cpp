@@ -1,46 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "data/workspace.hpp"
 #include "scoring/score_entry.hpp"
-#include "temp_folder.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 
 namespace {
-
-constexpr std::int16_t kPars[18] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
 
 // One course rated 1 to 18 over the course (odd holes out, even holes in),
 // and a league of two players: ADAMS with course handicap 12, BAKER with 0.
 struct League {
     League() {
         must(ws.openfiles(dir.path()));
-        setText(ws.course.CourseName, "PINE VALLEY WHITE");
-        for (int i = 0; i < 18; ++i) {
-            ws.course.Pars[i] = kPars[i];
-            ws.course.HcpHoles[i] = static_cast<std::int16_t>(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2);
-        }
-        ws.course.Ratings = {35.5f, 36.5f, 72.0f};
-        ws.course.Slopes = {113, 113, 113};
-        must(ws.writecourse(1));
-        must(ws.opencompetition("LEAGUE.REC"));
-        const char* names[] = {"ADAMS", "BAKER"};
-        const std::int16_t ch[] = {12, 0};
-        for (int i = 0; i < 2; ++i) {
-            ws.clrplayer();
-            setText(ws.player.Name, names[i]);
-            ws.player.InPlay = 'Y';
-            ws.player.CourseNo = 1;
-            ws.player.Group = 1;
-            ws.player.CourseHandicap = ch[i];
-            must(ws.writeplayer(i + 1));
-        }
+        league::writeCourses(ws, {{.name = "PINE VALLEY WHITE",
+                                   .pars = league::kPars,
+                                   .hcpHoles = {1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18},
+                                   .ratings = {35.5f, 36.5f, 72.0f},
+                                   .slopes = {113, 113, 113}}});
+        league::writePlayers(ws, "LEAGUE.REC", {{"ADAMS", 1, 0.0f, 12, 1, 'Y'}, {"BAKER", 1, 0.0f, 0, 1, 'Y'}});
         ws.currentCourseNo = 1;
         ws.competitionLoaded = true;
         entries = entry.activate();
@@ -54,17 +38,10 @@ struct League {
         }
     }
 
-    PlayerRecord stored(int n) {
-        Workspace other;
-        other.DataFolder = dir.path();
-        must(other.opencompetition("LEAGUE.REC"));
-        other.readplayer(n);
-        return other.player;
-    }
+    PlayerRecord stored(int n) { return league::storedPlayer(dir.path(), n); }
 
     std::string fileBytes() {
-        std::ifstream in(dir.path() / "LEAGUE.REC", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return ::fileBytes(dir.path() / "LEAGUE.REC");
     }
 
     TempFolder dir;

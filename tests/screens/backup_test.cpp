@@ -1,37 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 
 #include "data/workspace.hpp"
-#include "gui/sample_league.hpp"
+#include "support/folder_files.hpp"
+#include "support/sample_league.hpp"
 #include "screens/backup.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
-std::map<std::string, std::string> folderContents(const fs::path& dir) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = fileBytes(e.path());
-    return out;
-}
 
 // The sample league in a data folder, loaded as the competition file screen
 // leaves it.
@@ -150,17 +134,17 @@ TEST(Backup, LocationOfEachChoice) {
 TEST(Backup, BackupToATypedFolderWritesTheThreeFiles) {
     League l;
     TempFolder away;
-    const auto data = folderContents(l.data.path());
+    const auto data = folderEntries(l.data.path());
     Backup b(l.ws, l.dialogs, 'S');
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
     EXPECT_TRUE(l.dialogs.messages.empty());
-    EXPECT_EQ(folderContents(away.path()),
+    EXPECT_EQ(folderEntries(away.path()),
               (std::map<std::string, std::string>{{"courses.fpl", data.at("Courses.fpl")},
                                                   {"settings.fpl", data.at("Settings.fpl")},
                                                   {"LEAGUE.REC", data.at("LEAGUE.REC")}}));
-    EXPECT_EQ(folderContents(l.data.path()), data);
+    EXPECT_EQ(folderEntries(l.data.path()), data);
     // The data is open again for the main window.
     EXPECT_TRUE(l.ws.settingsOpen() && l.ws.coursesOpen() && l.ws.competitionOpen());
     EXPECT_EQ(l.ws.playercount(), 4);
@@ -169,7 +153,7 @@ TEST(Backup, BackupToATypedFolderWritesTheThreeFiles) {
     TempFolder second;
     b.path = second.path().string() + "/";
     EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
-    EXPECT_EQ(folderContents(second.path()).size(), 3u);
+    EXPECT_EQ(folderEntries(second.path()).size(), 3u);
 }
 
 TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
@@ -190,7 +174,7 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
         fs::rename(away.path() / "Courses.fpl", away.path() / "courses.fpl");
         fs::rename(away.path() / "Settings.fpl", away.path() / "settings.fpl");
     }
-    const auto saved = folderContents(away.path());
+    const auto saved = folderEntries(away.path());
     l.ws.currentCourseNo = 0;
     Backup b(l.ws, l.dialogs, 'R');
     b.choose(Backup::Choice::Other);
@@ -207,7 +191,7 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
     // Restoring overwrites the files: Enter answers Cancel to both.
     for (const auto& m : l.dialogs.messages) EXPECT_EQ(m.defaultButton, Dialogs::Default::Decline) << m.text;
     // "courses.fpl" replaced "Courses.fpl"; no second file.
-    EXPECT_EQ(folderContents(l.data.path()),
+    EXPECT_EQ(folderEntries(l.data.path()),
               (std::map<std::string, std::string>{{"Courses.fpl", saved.at("courses.fpl")},
                                                   {"Settings.fpl", saved.at("settings.fpl")},
                                                   {"LEAGUE.REC", saved.at("LEAGUE.REC")}}));
@@ -222,7 +206,7 @@ TEST(Backup, RestoreQuestionsCancelLeavesEverythingAsItWas) {
         League l;
         TempFolder away;
         for (const char* name : {"courses.fpl", "settings.fpl", "LEAGUE.REC"}) writeBytes(away.path() / name, "new");
-        const auto data = folderContents(l.data.path());
+        const auto data = folderEntries(l.data.path());
         Backup b(l.ws, l.dialogs, 'R');
         b.choose(Backup::Choice::Other);
         b.path = away.path().string();
@@ -230,7 +214,7 @@ TEST(Backup, RestoreQuestionsCancelLeavesEverythingAsItWas) {
                                           : std::deque<Answer>{Answer::Ok, Answer::Cancel};
         EXPECT_EQ(b.cont(), Backup::Outcome::Cancelled);
         EXPECT_EQ(l.dialogs.messages.size(), std::size_t(cancelAt + 1));
-        EXPECT_EQ(folderContents(l.data.path()), data);
+        EXPECT_EQ(folderEntries(l.data.path()), data);
         EXPECT_TRUE(l.ws.competitionOpen());  // nothing was closed
         EXPECT_FALSE(l.dialogs.busyNow);
     }
@@ -241,13 +225,13 @@ TEST(Backup, RestoreWithoutTheCompetitionFileCopiesNothing) {
     TempFolder away;
     writeBytes(away.path() / "courses.fpl", "new");
     writeBytes(away.path() / "settings.fpl", "new");
-    const auto data = folderContents(l.data.path());
+    const auto data = folderEntries(l.data.path());
     Backup b(l.ws, l.dialogs, 'R');
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::Ended);
     EXPECT_EQ(l.dialogs.messages.size(), 2u);  // the two questions only
-    EXPECT_EQ(folderContents(l.data.path()), data);
+    EXPECT_EQ(folderEntries(l.data.path()), data);
     EXPECT_TRUE(l.ws.competitionOpen() && l.ws.coursesOpen());
     EXPECT_EQ(l.ws.currentCourseNo, 1);
 }
@@ -337,8 +321,8 @@ TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
             for (const char* file : {"courses.fpl", "settings.fpl", name}) writeBytes(away.path() / file, "new");
             writeBytes(l.data.path() / "scores.bak", "old");
             writeBytes(l.data.path() / ".REC", "old");
-            const auto data = folderContents(l.data.path());
-            const auto there = folderContents(away.path());
+            const auto data = folderEntries(l.data.path());
+            const auto there = folderEntries(away.path());
             l.ws.CompetitionFileName = name;
             Backup b(l.ws, l.dialogs, mode);
             b.choose(Backup::Choice::Other);
@@ -346,8 +330,8 @@ TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
             EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition) << mode << " " << name;
             ASSERT_EQ(l.dialogs.messages.size(), 1u);
             EXPECT_EQ(l.dialogs.messages[0].text, "No Competition File");
-            EXPECT_EQ(folderContents(l.data.path()), data) << mode << " " << name;
-            EXPECT_EQ(folderContents(away.path()), there) << mode << " " << name;
+            EXPECT_EQ(folderEntries(l.data.path()), data) << mode << " " << name;
+            EXPECT_EQ(folderEntries(away.path()), there) << mode << " " << name;
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 
@@ -10,23 +9,18 @@
 #include "data/workspace.hpp"
 #include "screens/competition_file.hpp"
 #include "screens/course_editor.hpp"
-#include "temp_folder.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void touch(const fs::path& p, const std::string& bytes = {}) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+void touch(const fs::path& p, const std::string& bytes = {}) { writeBytes(p, bytes); }
 
 // A data folder with two course settings, PINE VALLEY WHITE (1, slope 123)
 // and OAK HILLS (2, slope 130), and LEAGUE.REC with three players on course
@@ -35,45 +29,21 @@ void touch(const fs::path& p, const std::string& bytes = {}) {
 // file open.
 struct Folder {
     Folder() {
-        {
-            Workspace writer;
-            must(writer.openfiles(dir.path()));
-            const char* courses[] = {"PINE VALLEY WHITE", "OAK HILLS"};
-            const std::int16_t slopes[] = {123, 130};
-            for (int i = 0; i < 2; ++i) {
-                writer.course = CourseRecord{};
-                setText(writer.course.CourseName, courses[i]);
-                writer.course.Slopes = {120, 125, slopes[i]};
-                must(writer.writecourse(i + 1));
-            }
-            must(writer.opencompetition("LEAGUE.REC"));
-            const char* names[] = {"ADAMS", "BAKER", "CLARK"};
-            const float index[] = {8.0f, 10.0f, 0.0f};
-            const std::int16_t ch[] = {9, 11, 7};
-            for (int i = 0; i < 3; ++i) {
-                writer.clrplayer();
-                setText(writer.player.Name, names[i]);
-                writer.player.CourseNo = 1;
-                writer.player.HcIndex = index[i];
-                writer.player.CourseHandicap = ch[i];
-                writer.player.EscLimit = 5;
-                writer.player.NetHoles[0] = 3;
-                writer.player.Net = 70.5;
-                must(writer.writeplayer(i + 1));
-            }
-        }
+        league::writeFolder(dir.path(),
+                            {{.name = "PINE VALLEY WHITE", .slopes = {120, 125, 123}},
+                             {.name = "OAK HILLS", .slopes = {120, 125, 130}}},
+                            {{"ADAMS", 1, 8.0f, 9}, {"BAKER", 1, 10.0f, 11}, {"CLARK", 1, 0.0f, 7}},
+                            [](PlayerRecord& p) {
+                                p.EscLimit = 5;
+                                p.NetHoles[0] = 3;
+                                p.Net = 70.5;
+                            });
         must(ws.openfiles(dir.path()));
         screen.open();
         screen.activate();
     }
 
-    PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") {
-        Workspace other;
-        other.DataFolder = dir.path();
-        must(other.opencompetition(file));
-        other.readplayer(n);
-        return other.player;
-    }
+    PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") { return league::storedPlayer(dir.path(), n, file); }
     std::vector<std::string> folderNames() {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir.path()))
@@ -199,12 +169,7 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
     Workspace ws;
     must(ws.openfiles(dir.path()));
     // Windows-1252 puts "Š" (0x8A) before "É" (0xC9); UTF-8 the other way round.
-    const char* names[] = {"\xC9TANG", "ZEBRA", "\x8AKODA"};
-    for (int i = 0; i < 3; ++i) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, names[i]);
-        must(ws.writecourse(i + 1));
-    }
+    league::writeCourses(ws, {{.name = "\xC9TANG"}, {.name = "ZEBRA"}, {.name = "\x8AKODA"}});
     ScriptedDialogs dialogs;
     CompetitionFile fileScreen(ws, dialogs);
     fileScreen.activate();

@@ -4,15 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "screens/course_editor.hpp"
-#include "temp_folder.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/record_bytes.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -20,11 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Answer = Dialogs::Answer;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 CourseRecord makeCourse(const std::string& name, std::int16_t par, float front,
                         std::int16_t slope) {
@@ -44,23 +41,12 @@ struct CourseEditorCore : ::testing::Test {
     CourseEditorCore() { must(ws.openfiles(dir.path())); }
     // Appends settings to the course file, leaving the current course as it was.
     void addCourses(const std::vector<CourseRecord>& courses) {
-        const CourseRecord keep = ws.course;
-        for (const CourseRecord& c : courses) {
-            ws.course = c;
-            ASSERT_TRUE(ws.writecourse(ws.coursecount() + 1));
-        }
-        ws.course = keep;
+        for (const CourseRecord& c : courses) league::appendCourse(ws, c);
     }
     CourseRecord stored(long long n) {
-        std::string bytes = readAll(ws.dataFile(kCoursesFileName));
-        CourseRecord c;
+        std::string bytes = fileBytes(ws.dataFile(kCoursesFileName));
         EXPECT_GE(bytes.size(), static_cast<std::size_t>(n) * CourseRecord::Size);
-        decode(
-            std::span<const std::uint8_t, CourseRecord::Size>(
-                reinterpret_cast<const std::uint8_t*>(bytes.data()) + (n - 1) * CourseRecord::Size,
-                CourseRecord::Size),
-            c);
-        return c;
+        return recordAt<CourseRecord>(bytes, static_cast<std::size_t>(n));
     }
     // Types a value into each strip box as the keyboard does, leaving each.
     void typeStrip(CourseEditor& e, const std::array<std::string, 4>& values) {
@@ -216,7 +202,7 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
     // A second save rewrites it from those values, name unchanged.
     e.save();
     EXPECT_EQ(ws.coursecount(), 1);
-    EXPECT_EQ(readAll(ws.dataFile(kCoursesFileName)).size(), CourseRecord::Size);
+    EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)).size(), CourseRecord::Size);
     EXPECT_EQ(stored(1).Pars[0], 4);
     EXPECT_EQ(e.loaded, 0);
     EXPECT_EQ(e.workPars[0], 0);
@@ -239,9 +225,9 @@ TEST_F(CourseEditorCore, SavingALoadedSettingKeepsItsName) {
     EXPECT_EQ(e.loaded, 0);
     EXPECT_EQ(e.pars[0], "");
     // With nothing loaded, Save writes nothing.
-    const std::string before = readAll(ws.dataFile(kCoursesFileName));
+    const std::string before = fileBytes(ws.dataFile(kCoursesFileName));
     e.save();
-    EXPECT_EQ(readAll(ws.dataFile(kCoursesFileName)), before);
+    EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)), before);
 }
 
 TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlone) {
@@ -321,7 +307,7 @@ TEST_F(CourseEditorCore, LeavingTheNameBoxAsksWhetherToStartBlank) {
 TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
     addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102),
                 makeCourse("C", 5, 32, 103), makeCourse("D", 3, 33, 104)});
-    const std::string before = readAll(ws.dataFile(kCoursesFileName));
+    const std::string before = fileBytes(ws.dataFile(kCoursesFileName));
     CourseEditor e(ws, dialogs);
     e.activate();
     e.selected = -1;
@@ -339,14 +325,14 @@ TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
     EXPECT_EQ(dialogs.messages.back().icon, Dialogs::Icon::Critical);
     EXPECT_EQ(dialogs.messages.back().buttons, Dialogs::Buttons::OkCancel);
     EXPECT_EQ(dialogs.messages.back().defaultButton, Dialogs::Default::Decline);
-    EXPECT_EQ(readAll(ws.dataFile(kCoursesFileName)), before);
+    EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)), before);
     EXPECT_EQ(e.loaded, 2);
 
     EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
     EXPECT_EQ(ws.coursecount(), 3);
     EXPECT_EQ(ws.courseCountValue, 3);
     EXPECT_EQ(trimmed(stored(2).CourseName), "C");
-    EXPECT_EQ(readAll(dir.path() / "courses.bak"), before);
+    EXPECT_EQ(fileBytes(dir.path() / "courses.bak"), before);
     EXPECT_EQ(e.entries.size(), 3u);
     EXPECT_EQ(e.selected, -1);
     EXPECT_EQ(e.loaded, 0);
@@ -400,14 +386,8 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     // Players on settings 1, 2, 3 and none, in two files of different case;
     // scores.bak and a file that needs no change stay as they are.
     auto writeFile = [&](const std::string& name, std::vector<std::int16_t> courses) {
-        ASSERT_TRUE(ws.opencompetition(name));
-        for (std::size_t i = 0; i < courses.size(); ++i) {
-            ws.clrplayer();
-            setText(ws.player.Name, "PLAYER " + std::to_string(i));
-            ws.player.CourseNo = courses[i];
-            ws.player.Reserved1344 = {0xAB, 0xCD};
-            ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
-        }
+        league::writePlayers(ws, name, league::playersOn(courses, 0),
+                             [](PlayerRecord& p) { p.Reserved1344 = {0xAB, 0xCD}; });
     };
     writeFile("cup.rec", {3, 3});
     // scores.bak holds player records too, but is no competition file.
@@ -420,9 +400,9 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
         std::ofstream torn(dir.path() / "LEAGUE.REC", std::ios::binary | std::ios::app);
         torn << "tail";
     }
-    const std::string bak = readAll(dir.path() / "scores.bak");
-    const std::string old = readAll(dir.path() / "OLD.REC");
-    const std::string league = readAll(dir.path() / "LEAGUE.REC");
+    const std::string bak = fileBytes(dir.path() / "scores.bak");
+    const std::string old = fileBytes(dir.path() / "OLD.REC");
+    const std::string league = fileBytes(dir.path() / "LEAGUE.REC");
     // The program has the league open on its third player, course 3 attached.
     ASSERT_TRUE(ws.readplayer(3));
     setText(ws.player.Name, "EDITED IN MEMORY");
@@ -432,25 +412,16 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
 
     auto courseNos = [&](const std::string& name) {
-        std::string bytes = readAll(dir.path() / name);
         std::vector<int> v;
-        for (std::size_t at = 0; at + PlayerRecord::Size <= bytes.size();
-             at += PlayerRecord::Size) {
-            PlayerRecord p;
-            decode(
-                std::span<const std::uint8_t, PlayerRecord::Size>(
-                    reinterpret_cast<const std::uint8_t*>(bytes.data()) + at, PlayerRecord::Size),
-                p);
-            v.push_back(p.CourseNo);
-        }
+        for (const PlayerRecord& p : recordsIn<PlayerRecord>(fileBytes(dir.path() / name))) v.push_back(p.CourseNo);
         return v;
     };
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 2, 0}));
     EXPECT_EQ(courseNos("cup.rec"), (std::vector<int>{2, 2}));
-    EXPECT_EQ(readAll(dir.path() / "scores.bak"), bak);
-    EXPECT_EQ(readAll(dir.path() / "OLD.REC"), old);
+    EXPECT_EQ(fileBytes(dir.path() / "scores.bak"), bak);
+    EXPECT_EQ(fileBytes(dir.path() / "OLD.REC"), old);
     // Only the CourseNo bytes changed; the torn tail is kept.
-    std::string now = readAll(dir.path() / "LEAGUE.REC");
+    std::string now = fileBytes(dir.path() / "LEAGUE.REC");
     ASSERT_EQ(now.size(), league.size());
     for (std::size_t i = 0; i < now.size(); ++i) {
         if (i % PlayerRecord::Size != 36 || i >= 4 * PlayerRecord::Size) {

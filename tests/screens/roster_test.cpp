@@ -9,37 +9,27 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <iterator>
 
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
-#include "temp_folder.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "must.hpp"
+#include "support/must.hpp"
 
 using namespace teecard;
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A competition file on a course of total slope 123, course 1 current.
 struct RosterFixture : ::testing::Test {
     RosterFixture() {
         must(ws.openfiles(dir.path()));
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, "PINE");
-        const std::int16_t hcp[18] = {7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 18, 2, 12, 6, 16, 4, 14, 10};
-        for (int h = 0; h < 18; ++h) {
-            ws.course.Pars[h] = 4;
-            ws.course.HcpHoles[h] = hcp[h];
-        }
-        ws.course.Slopes = {120, 125, 123};
-        must(ws.writecourse(1));
+        league::writeCourses(ws, {{.name = "PINE",
+                                   .pars = league::kAllFours,
+                                   .hcpHoles = league::kHcpHoles,
+                                   .slopes = {120, 125, 123}}});
         ws.currentCourseNo = 1;
         must(ws.opencompetition("LEAGUE.REC"));
         roster.open();

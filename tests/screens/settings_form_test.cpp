@@ -4,13 +4,13 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 
 #include "data/workspace.hpp"
 #include "screens/settings_form.hpp"
-#include "temp_folder.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 
@@ -234,8 +234,7 @@ TEST(SettingsForm, SaveWritesRecordOneOfTheSettingsFile) {
     ASSERT_TRUE(f.save(ws));
     EXPECT_EQ(ws.settings.CalcHandicaps, 'Y');
 
-    std::ifstream in(dir.path() / kSettingsFileName, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = fileBytes(dir.path() / kSettingsFileName);
     ASSERT_EQ(bytes.size(), SettingsRecord::Size);
     auto expected = bytesOf(ws.settings);
     EXPECT_EQ(0, std::memcmp(bytes.data(), expected.data(), expected.size()));

@@ -13,16 +13,16 @@
 
 #include "data/file_io.hpp"
 #include "data/file_plan.hpp"
-#include "folder_files.hpp"
-#include "gui/sample_league.hpp"
-#include "must.hpp"
+#include "support/folder_files.hpp"
+#include "support/sample_league.hpp"
+#include "support/must.hpp"
 #include "screens/backup.hpp"
 #include "screens/competition_file.hpp"
 #include "screens/course_editor.hpp"
 #include "screens/roster.hpp"
 #include "screens/settings_form.hpp"
 #include "scoring/score_entry.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -41,9 +41,7 @@ struct League {
         writeSampleLeague(ws, true);
         CourseRecord second = ws.course;
         setText(second.CourseName, "PINE VALLEY BLUE");
-        ws.course = second;
-        must(ws.writecourse(2));
-        ws.readcourse(1);
+        league::appendCourse(ws, second);
     }
     fs::path folder() const { return data.path() / "data"; }
     fs::path away() const { return data.path() / "away"; }

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built teecard-cli as a script would, for the tests here.
+// Runs the built teecard-cli as a script would, for the command-line tests
+// and the GUI/CLI parity tests.
 
 #include <QDir>
 #include <QProcess>
@@ -33,6 +34,11 @@ inline CliRun cli(const QStringList& args, const QProcessEnvironment& env = QPro
 }
 
 inline QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// Runs it over the data folder `dir`.
+inline CliRun cliIn(const std::filesystem::path& dir, const QStringList& args) {
+    return cli(QStringList{"--data-folder", q(dir)} + args);
+}
 
 inline QStringList filesIn(const std::filesystem::path& dir) {
     return QDir(q(dir)).entryList(QDir::Files | QDir::Hidden, QDir::Name);

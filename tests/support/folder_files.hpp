@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "data/file_io.hpp"
+#include "support/file_bytes.hpp"
 
 using FolderFiles = std::map<std::string, std::string>;
 
@@ -14,15 +14,21 @@ inline void addFolderFiles(FolderFiles& out, const std::filesystem::path& dir, c
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
         if (name == ".teecard.lock" || !e.is_regular_file()) continue;
-        std::string bytes;
-        teecard::fileio::readWholeFile(e.path(), bytes);
-        out[prefix + name] = bytes;
+        out[prefix + name] = fileBytes(e.path());
     }
 }
 
 inline FolderFiles folderFiles(const std::filesystem::path& dir) {
     FolderFiles out;
     addFolderFiles(out, dir);
+    return out;
+}
+
+// Every entry of a folder, sub-folders (as empty) and the lock file included,
+// for checks that nothing at all was added.
+inline FolderFiles folderEntries(const std::filesystem::path& dir) {
+    FolderFiles out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) out[e.path().filename().string()] = fileBytes(e.path());
     return out;
 }
 
