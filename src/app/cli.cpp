@@ -109,7 +109,7 @@ Session::Session(const QString& folder, std::ostream& err) : dialogs(err), m_err
     if (!locked) throw Refusal{locked.message};
     Status opened = ws.openfiles(str(folder));
     if (!opened) throw Refusal{opened.message};
-    reptitle(ws.settings);
+    reptitle(ws.settings());
 }
 
 void Session::noteCut(const std::string& what, const std::string& stored, std::size_t length) {
@@ -120,18 +120,18 @@ void Session::noteCut(const std::string& what, const std::string& stored, std::s
 
 void Session::openCompetition(const QString& option) {
     const std::string name = competitionName(option);
-    const std::string onDisk = findCompetitionFile(ws.DataFolder, name);
+    const std::string onDisk = findCompetitionFile(ws.dataFolder(), name);
     if (onDisk.empty()) throw Refusal{"No competition file " + name + " in the data folder"};
     Status s = ws.opencompetition(onDisk);
     if (!s) throw Refusal{s.message};
     makeAttachedCourseCurrent(ws);
-    ws.competitionLoaded = true;
+    ws.setCompetitionLoaded(true);
 }
 
 int Session::record(const CliArgs& args) {
     int n = args.number("record", -32768, 32767);
     if (n < 1 || n > ws.playercount())
-        throw Refusal{"No record " + std::to_string(n) + " in " + ws.CompetitionFileName};
+        throw Refusal{"No record " + std::to_string(n) + " in " + ws.competitionFileName()};
     return n;
 }
 

@@ -34,7 +34,7 @@ long long RecordFile::count() const {
     return static_cast<long long>(st.st_size) / static_cast<long long>(m_length);
 }
 
-bool RecordFile::read(long long n, std::span<std::uint8_t> out) {
+bool RecordFile::read(long long n, std::span<std::uint8_t> out) const {
     if (m_fd < 0 || out.size() != m_length || n < 1 || n > count()) return false;
     std::vector<std::uint8_t> buf(m_length);
     std::size_t got = 0;

@@ -29,7 +29,7 @@ public:
     // Number of whole records; 0 when closed or unreadable.
     long long count() const;
     // Reads record n (1 <= n <= count) into out; false leaves out unchanged.
-    bool read(long long n, std::span<std::uint8_t> out);
+    bool read(long long n, std::span<std::uint8_t> out) const;
     // Writes record n (1 <= n <= count + 1; count + 1 appends) straight to
     // the system, so a score written is not lost if the program dies. A
     // failed write leaves the file as it was: a record is put back, an

@@ -16,36 +16,36 @@ Workspace::Workspace() = default;
 Workspace::~Workspace() { closefiles(); }
 
 std::filesystem::path Workspace::dataFile(const std::string& name) const {
-    return resolveInFolder(DataFolder, name);
+    return resolveInFolder(m_dataFolder, name);
 }
 
 Status Workspace::applyShowTipsRule() {
-    if (settings.ShowTips == 'N') return Status::success();
-    settings.ShowTips = 'Y';
+    if (m_settings.ShowTips == 'N') return Status::success();
+    m_settings.ShowTips = 'Y';
     return writesettings();
 }
 
 Status Workspace::openfiles(const std::filesystem::path& folder) {
-    DataFolder = folder;
+    m_dataFolder = folder;
     Status status = finishInterruptedChange(folder);
     auto note = [&status](Status s) {
         if (status.ok && !s.ok) status = std::move(s);
     };
-    note(m_settings.open(dataFile(kSettingsFileName)));
+    note(m_settingsFile.open(dataFile(kSettingsFileName)));
     readsettings();
     note(applyShowTipsRule());
-    note(m_courses.open(dataFile(kCoursesFileName)));
-    courseCountValue = coursecount();
+    note(m_coursesFile.open(dataFile(kCoursesFileName)));
+    m_courseCount = coursecount();
     return status;
 }
 
 Status Workspace::opencompetition(const std::string& fileName) {
     // Only a competition file may be written as one.
     if (!isCompetitionFileName(fileName)) return Status::failure(fileName + " is not a competition file");
-    if (Status s = m_competition.open(dataFile(fileName)); !s) return s;
-    CompetitionFileName = m_competition.path().filename().string();
+    if (Status s = m_competitionFile.open(dataFile(fileName)); !s) return s;
+    m_competitionFileName = m_competitionFile.path().filename().string();
     m_position = 0;
-    playerCountValue = playercount();
+    m_playerCount = playercount();
     return Status::success();
 }
 
@@ -55,42 +55,54 @@ Status Workspace::reopenfiles() {
     auto note = [&status](Status s) {
         if (status.ok && !s.ok) status = std::move(s);
     };
-    note(m_settings.open(dataFile(kSettingsFileName)));
+    note(m_settingsFile.open(dataFile(kSettingsFileName)));
     readsettings();
     note(applyShowTipsRule());
-    if (!CompetitionFileName.empty()) note(m_competition.open(dataFile(CompetitionFileName)));
-    note(m_courses.open(dataFile(kCoursesFileName)));
+    if (!m_competitionFileName.empty()) note(m_competitionFile.open(dataFile(m_competitionFileName)));
+    note(m_coursesFile.open(dataFile(kCoursesFileName)));
     readsettings();
-    if (currentCourseNo > 0) readcourse(currentCourseNo);
+    if (m_currentCourseNo > 0) readcourse(m_currentCourseNo);
     return status;
 }
 
 void Workspace::closecompetition() {
-    m_competition.close();
+    m_competitionFile.close();
     m_position = 0;
-    playerCountValue = 0;
+    m_playerCount = 0;
 }
 
 void Workspace::closefiles() {
-    m_competition.close();
-    m_courses.close();
-    m_settings.close();
+    m_competitionFile.close();
+    m_coursesFile.close();
+    m_settingsFile.close();
 }
 
-std::int16_t Workspace::playercount() { return clampCount(m_competition.count()); }
+std::int16_t Workspace::playercount() const { return clampCount(m_competitionFile.count()); }
+
+std::optional<PlayerRecord> Workspace::playerRecord(long long n) const {
+    std::array<std::uint8_t, PlayerRecord::Size> buf;
+    if (!m_competitionFile.read(n, buf)) return std::nullopt;
+    PlayerRecord p;
+    decode(std::span<const std::uint8_t, PlayerRecord::Size>(buf), p);
+    return p;
+}
+
+Status Workspace::writePlayerRecord(long long n, const PlayerRecord& record) {
+    std::array<std::uint8_t, PlayerRecord::Size> buf;
+    encode(record, buf);
+    return m_competitionFile.write(n, buf);
+}
 
 bool Workspace::readplayer(long long n) {
-    std::array<std::uint8_t, PlayerRecord::Size> buf;
-    if (!m_competition.read(n, buf)) return false;
-    decode(std::span<const std::uint8_t, PlayerRecord::Size>(buf), player);
+    std::optional<PlayerRecord> p = playerRecord(n);
+    if (!p) return false;
+    m_player = *p;
     m_position = n;
     return true;
 }
 
 Status Workspace::writeplayer(long long n) {
-    std::array<std::uint8_t, PlayerRecord::Size> buf;
-    encode(player, buf);
-    if (Status s = m_competition.write(n, buf); !s) return s;
+    if (Status s = writePlayerRecord(n, m_player); !s) return s;
     m_position = n;
     return Status::success();
 }
@@ -100,48 +112,60 @@ Status Workspace::writeback() {
     return writeplayer(m_position);
 }
 Status Workspace::writenext() { return writeplayer(m_position + 1); }
-void Workspace::clrplayer() { teecard::clrplayer(player); }
+void Workspace::clrplayer() { teecard::clrplayer(m_player); }
 
-std::int16_t Workspace::coursecount() { return clampCount(m_courses.count()); }
+std::int16_t Workspace::coursecount() const { return clampCount(m_coursesFile.count()); }
+
+std::int16_t Workspace::recountCourses() { return m_courseCount = coursecount(); }
+
+std::optional<CourseRecord> Workspace::courseRecord(long long n) const {
+    std::array<std::uint8_t, CourseRecord::Size> buf;
+    if (!m_coursesFile.read(n, buf)) return std::nullopt;
+    CourseRecord c;
+    decode(std::span<const std::uint8_t, CourseRecord::Size>(buf), c);
+    return c;
+}
+
+Status Workspace::writeCourseRecord(long long n, const CourseRecord& record) {
+    std::array<std::uint8_t, CourseRecord::Size> buf;
+    encode(record, buf);
+    return m_coursesFile.write(n, buf);
+}
 
 bool Workspace::readcourse(long long n) {
-    std::array<std::uint8_t, CourseRecord::Size> buf;
-    if (!m_courses.read(n, buf)) return false;
-    decode(std::span<const std::uint8_t, CourseRecord::Size>(buf), course);
+    std::optional<CourseRecord> c = courseRecord(n);
+    if (!c) return false;
+    m_course = *c;
     return true;
 }
 
-Status Workspace::writecourse(long long n) {
-    std::array<std::uint8_t, CourseRecord::Size> buf;
-    encode(course, buf);
-    return m_courses.write(n, buf);
-}
+Status Workspace::writecourse(long long n) { return writeCourseRecord(n, m_course); }
 
 bool Workspace::readsettings() {
-    if (!m_settings.isOpen()) return false;
+    if (!m_settingsFile.isOpen()) return false;
     // An empty settings file reads as a record of zero bytes.
-    if (m_settings.count() < 1) {
-        settings = SettingsRecord{};
+    if (m_settingsFile.count() < 1) {
+        m_settings = SettingsRecord{};
         return true;
     }
     std::array<std::uint8_t, SettingsRecord::Size> buf;
-    if (!m_settings.read(1, buf)) return false;
-    decode(std::span<const std::uint8_t, SettingsRecord::Size>(buf), settings);
+    if (!m_settingsFile.read(1, buf)) return false;
+    decode(std::span<const std::uint8_t, SettingsRecord::Size>(buf), m_settings);
     return true;
 }
 
 Status Workspace::writesettings() {
     std::array<std::uint8_t, SettingsRecord::Size> buf;
-    encode(settings, buf);
-    return m_settings.write(1, buf);
+    encode(m_settings, buf);
+    return m_settingsFile.write(1, buf);
 }
 
 Status Workspace::deleteplayer(long long n, const PlanHook& hook) {
-    if (!m_competition.isOpen() || n < 1 || n > m_competition.count())
-        return Status::failure("No record " + std::to_string(n) + " in " + CompetitionFileName);
-    FilePlan plan(DataFolder);
+    if (!m_competitionFile.isOpen() || n < 1 || n > m_competitionFile.count())
+        return Status::failure("No record " + std::to_string(n) + " in " + m_competitionFileName);
+    FilePlan plan(m_dataFolder);
     const std::string backup = dataFile("scores.bak").filename().string();
-    if (Status s = stageRebuildWithout(plan, m_competition.path(), backup, PlayerRecord::Size, n); !s) return s;
+    if (Status s = stageRebuildWithout(plan, m_competitionFile.path(), backup, PlayerRecord::Size, n); !s) return s;
     Status s = replaceFiles(plan, hook);
     m_position = 0;
     return s;
@@ -149,33 +173,34 @@ Status Workspace::deleteplayer(long long n, const PlanHook& hook) {
 
 Status Workspace::replaceFiles(FilePlan& plan, const PlanHook& hook) {
     const long long position = m_position;
-    const bool competition = m_competition.isOpen();
+    const bool competition = m_competitionFile.isOpen();
     closefiles();
     Status s = plan.commit(hook);
     // A change that was recorded but not finished is tried again at once:
     // the program is still running, and the next start would do the same.
-    if (!s && !hook && changePending(DataFolder)) {
-        if (Status again = finishInterruptedChange(DataFolder); again)
+    if (!s && !hook && changePending(m_dataFolder)) {
+        if (Status again = finishInterruptedChange(m_dataFolder); again)
             s = again;
         else
             s.message += ". Teecard completes the change when it next starts.";
     }
-    Status opened = m_settings.open(dataFile(kSettingsFileName));
-    if (opened) opened = m_courses.open(dataFile(kCoursesFileName));
-    if (opened && competition) opened = m_competition.open(dataFile(CompetitionFileName));
-    courseCountValue = coursecount();
-    playerCountValue = playercount();
-    m_position = competition ? std::min<long long>(position, m_competition.count()) : 0;
+    Status opened = m_settingsFile.open(dataFile(kSettingsFileName));
+    if (opened) opened = m_coursesFile.open(dataFile(kCoursesFileName));
+    if (opened && competition) opened = m_competitionFile.open(dataFile(m_competitionFileName));
+    m_courseCount = coursecount();
+    m_playerCount = playercount();
+    m_position = competition ? std::min<long long>(position, m_competitionFile.count()) : 0;
     if (s && !opened) s = opened;
     return s;
 }
 
 std::vector<std::string> Workspace::fillplayers() {
     std::vector<std::string> entries;
-    playerCountValue = playercount();
-    for (long long n = 1; n <= playerCountValue; ++n) {
-        if (!readplayer(n)) continue;
-        entries.push_back(shownText(trimmed(player.Name)) + " " + std::string(50, ' ') +
+    m_playerCount = playercount();
+    for (long long n = 1; n <= m_playerCount; ++n) {
+        const std::optional<PlayerRecord> p = playerRecord(n);
+        if (!p) continue;
+        entries.push_back(shownText(trimmed(p->Name)) + " " + std::string(50, ' ') +
                           numtext(n));
     }
     return entries;

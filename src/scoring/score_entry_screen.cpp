@@ -380,7 +380,7 @@ void ScoreEntryScreen::selectFile() {
 }
 
 void ScoreEntryScreen::roster() {
-    if (!m_ctx.ws.competitionLoaded) {
+    if (!m_ctx.ws.competitionLoaded()) {
         m_ctx.dialogs.warn("Load a Competition File First!");
         return;
     }

@@ -150,7 +150,7 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
 }
 
 std::vector<std::string> courseEntries(Workspace& ws) {
-    ws.courseCountValue = ws.coursecount();
+    ws.recountCourses();
     return courseListEntries(ws);
 }
 
@@ -165,7 +165,7 @@ FileResult createCompetitionFile(const std::filesystem::path& folder, const std:
 }
 
 FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
-    const std::int16_t slope = ws.course.Slopes[2];
+    const std::int16_t slope = ws.currentCourse().Slopes[2];
     const FileResult failed = FileResult::fail(FileFailure::Other, kFileAccess);
     // Every player changes, so the file is replaced whole: a failure or a
     // crash half way leaves no league with two courses.
@@ -173,14 +173,14 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     const long long count = ws.playercount();
     for (long long n = 1; n <= count; ++n) {
         if (!ws.readplayer(n)) return failed;
-        ws.player.CourseNo = courseNo;
-        if (finiteOr0(ws.player.HcIndex) != 0) ws.player.CourseHandicap = coursehcpAttach(ws.player.HcIndex, slope);
+        ws.currentPlayer().CourseNo = courseNo;
+        if (finiteOr0(ws.currentPlayer().HcIndex) != 0) ws.currentPlayer().CourseHandicap = coursehcpAttach(ws.currentPlayer().HcIndex, slope);
         std::array<std::uint8_t, PlayerRecord::Size> record;
-        encode(ws.player, record);
+        encode(ws.currentPlayer(), record);
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
     if (count == 0) return FileResult::success();
-    FilePlan plan(ws.DataFolder);
+    FilePlan plan(ws.dataFolder());
     Status s = plan.stage(ws.competitionPath().filename().string(), bytes);
     if (s) s = ws.replaceFiles(plan);
     if (!s) return s.error ? FileResult::fromErrno(s.error) : failed;
@@ -188,25 +188,25 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
 }
 
 void makeAttachedCourseCurrent(Workspace& ws) {
-    ws.currentCourseNo = 0;
-    ws.course = CourseRecord{};
-    if (ws.playercount() > 0 && ws.readplayer(1)) ws.currentCourseNo = ws.player.CourseNo;
-    if (ws.currentCourseNo > 0 && !ws.readcourse(ws.currentCourseNo)) ws.course = CourseRecord{};
+    ws.setCurrentCourseNo(0);
+    ws.currentCourse() = CourseRecord{};
+    if (ws.playercount() > 0 && ws.readplayer(1)) ws.setCurrentCourseNo(ws.currentPlayer().CourseNo);
+    if (ws.currentCourseNo() > 0 && !ws.readcourse(ws.currentCourseNo())) ws.currentCourse() = CourseRecord{};
 }
 
 void closeCompetition(Workspace& ws) { ws.closecompetition(); }
 
 FileResult deleteCompetitionFile(Workspace& ws) {
-    const std::string name = ws.CompetitionFileName;
+    const std::string name = ws.competitionFileName();
     closeCompetition(ws);
-    const std::string onDisk = findInFolder(ws.DataFolder, name);
+    const std::string onDisk = findInFolder(ws.dataFolder(), name);
     if (onDisk.empty()) return FileResult::fail(FileFailure::FileNotFound);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(ws.DataFolder / onDisk, ec))
+    if (!std::filesystem::is_regular_file(ws.dataFolder() / onDisk, ec))
         return FileResult::fail(FileFailure::BadFileName);
-    if (int err = fileio::removeFile(ws.DataFolder / onDisk)) return FileResult::fromErrno(err);
-    (void)fileio::syncFolder(ws.DataFolder);
-    ws.CompetitionFileName.clear();
+    if (int err = fileio::removeFile(ws.dataFolder() / onDisk)) return FileResult::fromErrno(err);
+    (void)fileio::syncFolder(ws.dataFolder());
+    ws.setCompetitionFileName({});
     return FileResult::success();
 }
 
@@ -234,7 +234,7 @@ void CompetitionFile::open() {
 }
 
 void CompetitionFile::refreshFiles() {
-    files = competitionFiles(m_ws.DataFolder);
+    files = competitionFiles(m_ws.dataFolder());
 }
 
 void CompetitionFile::activate() {
@@ -246,8 +246,8 @@ void CompetitionFile::activate() {
 void CompetitionFile::chooseCourse(int index) {
     if (index < 0 || index >= static_cast<int>(courses.size())) return;
     courseIndex = index;
-    m_ws.currentCourseNo = chosenCourseNo();
-    if (m_ws.currentCourseNo > 0) m_ws.readcourse(m_ws.currentCourseNo);
+    m_ws.setCurrentCourseNo(chosenCourseNo());
+    if (m_ws.currentCourseNo() > 0) m_ws.readcourse(m_ws.currentCourseNo());
 }
 
 void CompetitionFile::pickFile(const std::string& name) {
@@ -258,22 +258,22 @@ void CompetitionFile::pickFile(const std::string& name) {
     }
     // The list may be older than the folder: a file gone since is not made
     // again by opening it.
-    const std::string onDisk = findCompetitionFile(m_ws.DataFolder, picked);
+    const std::string onDisk = findCompetitionFile(m_ws.dataFolder(), picked);
     if (onDisk.empty()) {
         fail(FileResult::fail(FileFailure::FileNotFound));
         refreshFiles();
         return;
     }
-    m_ws.CompetitionFileName = onDisk;
+    m_ws.setCompetitionFileName(onDisk);
     selectedFile = onDisk;
     // Opening closes the file open before.
     if (!m_ws.opencompetition(onDisk)) {
         fail(FileResult::fail(FileFailure::Other, kFileAccess));
         return;
     }
-    if (m_ws.playerCountValue >= 1 && m_ws.readplayer(1)) {
-        const std::int16_t no = m_ws.player.CourseNo;
-        m_ws.currentCourseNo = no;
+    if (m_ws.cachedPlayerCount() >= 1 && m_ws.readplayer(1)) {
+        const std::int16_t no = m_ws.currentPlayer().CourseNo;
+        m_ws.setCurrentCourseNo(no);
         for (std::size_t i = 0; i < courses.size(); ++i)
             if (entryRecordNumber(courses[i]) == no) {
                 chooseCourse(static_cast<int>(i));
@@ -302,8 +302,8 @@ CompetitionFile::Outcome CompetitionFile::continueExisting() {
         m_dialogs.beep();
         return Outcome::Stay;
     }
-    m_ws.CompetitionFileName = selectedFile;
-    if (findCompetitionFile(m_ws.DataFolder, selectedFile).empty()) {
+    m_ws.setCompetitionFileName(selectedFile);
+    if (findCompetitionFile(m_ws.dataFolder(), selectedFile).empty()) {
         fail(FileResult::fail(FileFailure::FileNotFound));
         return Outcome::Stay;
     }
@@ -334,14 +334,14 @@ CompetitionFile::Outcome CompetitionFile::continueNew() {
         return Outcome::Stay;
     }
     const std::string name = cp1252ToUtf8(completed);
-    if (!findInFolder(m_ws.DataFolder, name).empty()) {
+    if (!findInFolder(m_ws.dataFolder(), name).empty()) {
         m_dialogs.message("Filename In Use", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
                           kFileMessageTitle);
         newName.clear();
         m_focusNewName = true;
         return Outcome::Stay;
     }
-    FileResult made = createCompetitionFile(m_ws.DataFolder, name);
+    FileResult made = createCompetitionFile(m_ws.dataFolder(), name);
     if (!made.ok()) {
         fail(made);
         return Outcome::Stay;
@@ -356,8 +356,8 @@ CompetitionFile::Outcome CompetitionFile::continueNew() {
 }
 
 CompetitionFile::Outcome CompetitionFile::finish() {
-    m_ws.currentCourseNo = chosenCourseNo();
-    m_ws.competitionLoaded = true;
+    m_ws.setCurrentCourseNo(chosenCourseNo());
+    m_ws.setCompetitionLoaded(true);
     m_continued = true;
     return Outcome::Close;
 }
@@ -367,8 +367,8 @@ void CompetitionFile::leave() {
 }
 
 void CompetitionFile::deleteFile() {
-    if (m_ws.CompetitionFileName.empty()) return;
-    const std::string name = m_ws.CompetitionFileName;
+    if (m_ws.competitionFileName().empty()) return;
+    const std::string name = m_ws.competitionFileName();
     if (m_dialogs.message("Are You Sure You Want To Delete " + name + "?", Dialogs::Icon::Critical,
                           Dialogs::Buttons::YesNo, "Attention!",
                           Dialogs::Default::Decline) != Dialogs::Answer::Yes)

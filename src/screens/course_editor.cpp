@@ -28,16 +28,14 @@ std::int16_t wholeValue(const std::string& text) {
 
 } // namespace
 
-std::vector<std::string> courseListEntries(Workspace& ws) {
-    const CourseRecord keep = ws.course;
+std::vector<std::string> courseListEntries(const Workspace& ws) {
     // Sorted by the record's own Windows-1252 characters, then shown as UTF-8:
     // UTF-8 order differs from it for letters such as "Š" and "É".
     std::vector<std::string> entries;
     const long long count = ws.coursecount();
     for (long long n = 1; n <= count; ++n)
-        if (ws.readcourse(n))
-            entries.push_back(raw(ws.course.CourseName) + std::string(20, ' ') + numtext(n));
-    ws.course = keep;
+        if (const std::optional<CourseRecord> c = ws.courseRecord(n))
+            entries.push_back(raw(c->CourseName) + std::string(20, ' ') + numtext(n));
     std::sort(entries.begin(), entries.end());
     for (std::string& e : entries)
         e = shownText(e);
@@ -66,14 +64,14 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
         return n > deleted ? static_cast<std::int16_t>(n - 1) : n;
     };
 
-    FilePlan plan(ws.DataFolder);
+    FilePlan plan(ws.dataFolder());
     const std::string backup = ws.dataFile("courses.bak").filename().string();
     if (Status s = stageRebuildWithout(plan, ws.coursesPath(), backup, CourseRecord::Size, deleted); !s)
         return s;
 
     std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::directory_iterator it(ws.DataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(ws.dataFolder(), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
         if (it->is_regular_file(typeEc) && isCompetitionFileName(it->path().filename().string()))
             files.push_back(it->path());
@@ -105,13 +103,13 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
     Status s = ws.replaceFiles(plan, hook);
     // The in-memory state follows only when the setting really left the file.
     if (ws.courseRecords() != before - 1) return s;
-    if (ws.competitionOpen()) ws.player.CourseNo = follow(ws.player.CourseNo);
-    if (ws.currentCourseNo > 0) {
-        const std::int16_t next = follow(ws.currentCourseNo);
-        if (next != ws.currentCourseNo) {
-            ws.currentCourseNo = next;
+    if (ws.competitionOpen()) ws.currentPlayer().CourseNo = follow(ws.currentPlayer().CourseNo);
+    if (ws.currentCourseNo() > 0) {
+        const std::int16_t next = follow(ws.currentCourseNo());
+        if (next != ws.currentCourseNo()) {
+            ws.setCurrentCourseNo(next);
             if (next == 0)
-                ws.course = CourseRecord{};
+                ws.currentCourse() = CourseRecord{};
             else
                 ws.readcourse(next);
         }
@@ -137,7 +135,7 @@ int CourseEditor::entryIndex(int recordNumber) const {
 
 void CourseEditor::refill() {
     entries = courseListEntries(m_ws);
-    m_ws.courseCountValue = m_ws.coursecount();
+    m_ws.recountCourses();
     selected = -1;
     changed = false;
 }
@@ -159,22 +157,17 @@ void CourseEditor::clearWorking() {
     workSlopes.fill(0);
 }
 
-// The editor reads and writes through the one current course record; that
-// record belongs to the open competition, so it is put back afterwards
-// (refreshed when the setting written is the competition's own).
+// The current course belongs to the open competition: the editor leaves it
+// alone unless the setting written is the competition's own.
 bool CourseEditor::readRecord(long long n, CourseRecord& out) {
-    const CourseRecord keep = m_ws.course;
-    const bool ok = m_ws.readcourse(n);
-    if (ok) out = m_ws.course;
-    m_ws.course = keep;
-    return ok;
+    const std::optional<CourseRecord> c = m_ws.courseRecord(n);
+    if (c) out = *c;
+    return c.has_value();
 }
 
 Status CourseEditor::writeRecord(long long n, const CourseRecord& record) {
-    const CourseRecord keep = m_ws.course;
-    m_ws.course = record;
-    Status s = m_ws.writecourse(n);
-    m_ws.course = s && n == m_ws.currentCourseNo ? record : keep;
+    Status s = m_ws.writeCourseRecord(n, record);
+    if (s && n == m_ws.currentCourseNo()) m_ws.currentCourse() = record;
     return s;
 }
 

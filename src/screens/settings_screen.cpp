@@ -81,7 +81,7 @@ SettingsScreen::SettingsScreen(AppContext& ctx, QWidget* parent) : QWidget(paren
     m_screen->setTipTable(kTips);
     m_screen->setBackgroundHelp(kSettingsHelp);
     m_screen->setDesignSize(tw(kWidth), tw(kHeight));
-    showForm(SettingsForm::load(ctx.ws.settings));
+    showForm(SettingsForm::load(ctx.ws.settings()));
 }
 
 void SettingsScreen::buildControls() {
@@ -297,7 +297,7 @@ void SettingsScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     // Opening: every control from the record, centred, tips, "General".
-    showForm(SettingsForm::load(m_ctx.ws.settings));
+    showForm(SettingsForm::load(m_ctx.ws.settings()));
     m_screen->centerform();
     m_screen->startTips();
     m_tabs->setCurrentIndex(General);

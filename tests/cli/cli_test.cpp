@@ -88,29 +88,29 @@ namespace {
 void writeLeague(const std::filesystem::path& dir, bool rated = true) {
     teecard::Workspace ws;
     must(ws.openfiles(dir));
-    teecard::setText(ws.course.CourseName, "LINKS");
+    teecard::setText(ws.currentCourse().CourseName, "LINKS");
     for (int i = 0; i < 18; ++i) {
-        ws.course.Pars[i] = 4;
-        ws.course.HcpHoles[i] = rated ? static_cast<std::int16_t>(i + 1) : 0;
+        ws.currentCourse().Pars[i] = 4;
+        ws.currentCourse().HcpHoles[i] = rated ? static_cast<std::int16_t>(i + 1) : 0;
     }
-    ws.course.Slopes = {113, 113, 113};
+    ws.currentCourse().Slopes = {113, 113, 113};
     must(ws.writecourse(1));
     must(ws.opencompetition("LEAGUE.REC"));
     for (int n = 1; n <= 2; ++n) {
         ws.clrplayer();
-        teecard::setText(ws.player.Name, n == 1 ? "ADAMS" : "BAKER");
-        ws.player.CourseNo = 1;
-        ws.player.CourseHandicap = 10;
+        teecard::setText(ws.currentPlayer().Name, n == 1 ? "ADAMS" : "BAKER");
+        ws.currentPlayer().CourseNo = 1;
+        ws.currentPlayer().CourseHandicap = 10;
         must(ws.writeplayer(n));
     }
 }
 
 teecard::PlayerRecord player(const std::filesystem::path& dir, int n) {
     teecard::Workspace ws;
-    ws.DataFolder = dir;
+    ws.setDataFolder(dir);
     must(ws.opencompetition("LEAGUE.REC"));
     ws.readplayer(n);
-    return ws.player;
+    return ws.currentPlayer();
 }
 
 std::string bytes(const std::filesystem::path& p) {

@@ -29,9 +29,9 @@ void writeFolder(const std::filesystem::path& dir, bool players) {
     const char* names[] = {"PINE", "OAK"};
     const std::int16_t slopes[] = {123, 130};
     for (int i = 0; i < 2; ++i) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, names[i]);
-        ws.course.Slopes = {0, 0, slopes[i]};
+        ws.currentCourse() = CourseRecord{};
+        setText(ws.currentCourse().CourseName, names[i]);
+        ws.currentCourse().Slopes = {0, 0, slopes[i]};
         must(ws.writecourse(i + 1));
     }
     if (!players) return;
@@ -41,20 +41,20 @@ void writeFolder(const std::filesystem::path& dir, bool players) {
     const std::int16_t ch[] = {11, 7};
     for (int i = 0; i < 2; ++i) {
         ws.clrplayer();
-        setText(ws.player.Name, who[i]);
-        ws.player.CourseNo = 1;
-        ws.player.HcIndex = index[i];
-        ws.player.CourseHandicap = ch[i];
+        setText(ws.currentPlayer().Name, who[i]);
+        ws.currentPlayer().CourseNo = 1;
+        ws.currentPlayer().HcIndex = index[i];
+        ws.currentPlayer().CourseHandicap = ch[i];
         must(ws.writeplayer(i + 1));
     }
 }
 
 PlayerRecord stored(const std::filesystem::path& dir, int n) {
     Workspace ws;
-    ws.DataFolder = dir;
+    ws.setDataFolder(dir);
     must(ws.opencompetition("LEAGUE.REC"));
     ws.readplayer(n);
-    return ws.player;
+    return ws.currentPlayer();
 }
 
 } // namespace

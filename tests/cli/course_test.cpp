@@ -41,12 +41,12 @@ struct CliCourse : ::testing::Test {
     void competition(const std::string& name, const std::vector<std::int16_t>& courses) {
         {
             Workspace ws;
-            ws.DataFolder = dir.path();
+            ws.setDataFolder(dir.path());
             ASSERT_TRUE(ws.opencompetition("MAKING.REC"));
             for (std::size_t i = 0; i < courses.size(); ++i) {
                 ws.clrplayer();
-                setText(ws.player.Name, "PLAYER " + std::to_string(i + 1));
-                ws.player.CourseNo = courses[i];
+                setText(ws.currentPlayer().Name, "PLAYER " + std::to_string(i + 1));
+                ws.currentPlayer().CourseNo = courses[i];
                 ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
             }
         }

@@ -17,22 +17,22 @@ namespace {
 void writeLeague(const std::filesystem::path& dir) {
     teecard::Workspace ws;
     must(ws.openfiles(dir));
-    teecard::setText(ws.course.CourseName, "PINE");
+    teecard::setText(ws.currentCourse().CourseName, "PINE");
     for (int h = 0; h < 18; ++h) {
-        ws.course.Pars[h] = 4;
-        ws.course.HcpHoles[h] = static_cast<std::int16_t>(h + 1);
+        ws.currentCourse().Pars[h] = 4;
+        ws.currentCourse().HcpHoles[h] = static_cast<std::int16_t>(h + 1);
     }
-    ws.course.Slopes = {120, 125, 123};
+    ws.currentCourse().Slopes = {120, 125, 123};
     must(ws.writecourse(1));
     must(ws.opencompetition("LEAGUE.REC"));
     ws.clrplayer();
-    teecard::setText(ws.player.Name, "ADAMS JOHN");
-    ws.player.InPlay = 'Y';
-    ws.player.CourseNo = 1;
-    ws.player.Group = 1;
-    ws.player.HcIndex = 8;
-    ws.player.CourseHandicap = 9;
-    ws.player.HistScores[0] = 80;
+    teecard::setText(ws.currentPlayer().Name, "ADAMS JOHN");
+    ws.currentPlayer().InPlay = 'Y';
+    ws.currentPlayer().CourseNo = 1;
+    ws.currentPlayer().Group = 1;
+    ws.currentPlayer().HcIndex = 8;
+    ws.currentPlayer().CourseHandicap = 9;
+    ws.currentPlayer().HistScores[0] = 80;
     must(ws.writeplayer(1));
 }
 
@@ -48,10 +48,10 @@ struct League {
     }
     teecard::PlayerRecord player(int n) {
         teecard::Workspace ws;
-        ws.DataFolder = dir.path();
+        ws.setDataFolder(dir.path());
         must(ws.opencompetition("LEAGUE.REC"));
         ws.readplayer(n);
-        return ws.player;
+        return ws.currentPlayer();
     }
     int count() { return static_cast<int>(bytes(dir.path() / "LEAGUE.REC").size() / teecard::PlayerRecord::Size); }
     std::string file() { return bytes(dir.path() / "LEAGUE.REC"); }
@@ -183,13 +183,13 @@ TEST(CliPlayer, AnEmptyLeagueHasNoCourseYet) {
                     "--index", "-1.5"});
     ASSERT_EQ(r.code, 0) << r.err;
     teecard::Workspace ws;
-    ws.DataFolder = dir.path();
+    ws.setDataFolder(dir.path());
     must(ws.opencompetition("CUP.REC"));
     ASSERT_TRUE(ws.readplayer(1));
-    EXPECT_EQ(ws.player.CourseNo, 0);
-    EXPECT_EQ(ws.player.CourseHandicap, 0);  // no slope to go by
-    EXPECT_EQ(ws.player.HcIndex, -1.5f);
-    EXPECT_EQ(ws.player.EscLimit, 2);
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 0);
+    EXPECT_EQ(ws.currentPlayer().CourseHandicap, 0);  // no slope to go by
+    EXPECT_EQ(ws.currentPlayer().HcIndex, -1.5f);
+    EXPECT_EQ(ws.currentPlayer().EscLimit, 2);
 }
 
 TEST(CliPlayer, ANewPlayerCarriesTheFilesCourseEvenWhenItsSettingIsGone) {
@@ -199,7 +199,7 @@ TEST(CliPlayer, ANewPlayerCarriesTheFilesCourseEvenWhenItsSettingIsGone) {
         must(ws.openfiles(l.dir.path()));
         must(ws.opencompetition("LEAGUE.REC"));
         ws.readplayer(1);
-        ws.player.CourseNo = 5;  // a setting deleted behind the file's back
+        ws.currentPlayer().CourseNo = 5;  // a setting deleted behind the file's back
         must(ws.writeback());
     }
     CliRun r = l.run({"player", "add", "--name", "baker sue", "--index", "10"});
@@ -226,10 +226,10 @@ TEST(CliPlayer, IndexFromMinusTenToFiftyFour) {
     // An index out of range in the file must be put right before the player
     // can be changed, as on the roster.
     teecard::Workspace ws;
-    ws.DataFolder = l.dir.path();
+    ws.setDataFolder(l.dir.path());
     must(ws.opencompetition("LEAGUE.REC"));
     ws.readplayer(1);
-    ws.player.HcIndex = 60;
+    ws.currentPlayer().HcIndex = 60;
     must(ws.writeplayer(1));
     ws.closefiles();
     const std::string before = l.file();

@@ -72,18 +72,18 @@ TEST(SafeFile, DeletingPlayerThreeOfFiveMovesTheOthersUp) {
     must(ws.opencompetition("LEAGUE.REC"));
     for (int n = 1; n <= 5; ++n) {
         ws.clrplayer();
-        setText(ws.player.Name, "P" + std::to_string(n));
-        ws.player.CourseNo = 2;
+        setText(ws.currentPlayer().Name, "P" + std::to_string(n));
+        ws.currentPlayer().CourseNo = 2;
         must(ws.writeplayer(n));
     }
     std::string before = readAll(dir.path() / "LEAGUE.REC");
     ASSERT_TRUE(ws.deleteplayer(3));
     EXPECT_EQ(ws.playercount(), 4);
     ASSERT_TRUE(ws.readplayer(3));
-    EXPECT_EQ(trimmed(ws.player.Name), "P4");
-    EXPECT_EQ(ws.player.CourseNo, 2);
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "P4");
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
     ASSERT_TRUE(ws.readplayer(4));
-    EXPECT_EQ(trimmed(ws.player.Name), "P5");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "P5");
     EXPECT_EQ(readAll(dir.path() / "scores.bak"), before);
     EXPECT_FALSE(ws.deleteplayer(5));
     // The only player left: an empty file.
@@ -97,14 +97,14 @@ TEST(SafeFile, DeletingCourseTwoOfThree) {
     Workspace ws;
     must(ws.openfiles(dir.path()));
     for (int n = 1; n <= 3; ++n) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, "C" + std::to_string(n));
+        ws.currentCourse() = CourseRecord{};
+        setText(ws.currentCourse().CourseName, "C" + std::to_string(n));
         must(ws.writecourse(n));
     }
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
-    EXPECT_EQ(ws.courseCountValue, 2);
+    EXPECT_EQ(ws.cachedCourseCount(), 2);
     ASSERT_TRUE(ws.readcourse(2));
-    EXPECT_EQ(trimmed(ws.course.CourseName), "C3");
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "C3");
     EXPECT_EQ(fs::file_size(dir.path() / "courses.bak"), 3u * 117);
     EXPECT_TRUE(fs::exists(dir.path() / "Courses.fpl"));
 }

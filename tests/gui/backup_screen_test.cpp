@@ -104,7 +104,7 @@ void BackupScreenTest::backupToATypedFolder() {
                                                  {"LEAGUE.REC", data.at("LEAGUE.REC")}}));
     QVERIFY(b.window->isVisible());  // ready for a second copy
     QVERIFY(b.f.ws.competitionOpen());
-    QCOMPARE(int(b.f.ws.currentCourseNo), 1);
+    QCOMPARE(int(b.f.ws.currentCourseNo()), 1);
 }
 
 void BackupScreenTest::backupToTheFirstRemovableVolume() {
@@ -152,7 +152,7 @@ void BackupScreenTest::restoreAsksTwiceThenCopies() {
     // The restored settings replaced "Settings.fpl" and were read again.
     QCOMPARE(fileBytes(b.f.folder.path() / "Settings.fpl"), std::string(511, 'N'));
     QVERIFY(!fs::exists(b.f.folder.path() / "settings.fpl"));
-    QCOMPARE(b.f.ws.settings.ShowTips, 'N');
+    QCOMPARE(b.f.ws.settings().ShowTips, 'N');
     QVERIFY(b.window->isVisible());
 }
 

@@ -52,7 +52,7 @@ const std::map<QString, std::function<QWidget*(GuiFixture&)>> kScreens = {
     {"dflt",
      [](GuiFixture& f) -> QWidget* {
          const char* title = "Pine Valley Golf Club";
-         for (int i = 0; title[i]; ++i) f.ws.settings.OwnerTitle[std::size_t(i)] = title[i];
+         for (int i = 0; title[i]; ++i) f.ws.settings().OwnerTitle[std::size_t(i)] = title[i];
          return new SettingsScreen(f.ctx);
      }},
     {"bkup", [](GuiFixture& f) -> QWidget* { return new BackupScreen(f.ctx, 'R'); }},

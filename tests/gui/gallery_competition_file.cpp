@@ -16,12 +16,12 @@ namespace {
 
 // A second course setting and two more competition files beside the league.
 void addSamples(GuiFixture& f) {
-    const CourseRecord keep = f.ws.course;
-    f.ws.course = CourseRecord{};
-    setText(f.ws.course.CourseName, "OAK HILLS BLUE");
-    f.ws.course.Slopes = {128, 132, 130};
+    const CourseRecord keep = f.ws.currentCourse();
+    f.ws.currentCourse() = CourseRecord{};
+    setText(f.ws.currentCourse().CourseName, "OAK HILLS BLUE");
+    f.ws.currentCourse().Slopes = {128, 132, 130};
     must(f.ws.writecourse(2));
-    f.ws.course = keep;
+    f.ws.currentCourse() = keep;
     for (const char* name : {"CUP2024.REC", "Seniors.rec"})
         std::ofstream(f.folder.path() / name);
 }

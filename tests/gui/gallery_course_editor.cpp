@@ -17,14 +17,14 @@ namespace {
 
 // A second setting beside the sample course, so the list has two entries.
 void addBlueTees(GuiFixture& f) {
-    CourseRecord keep = f.ws.course;
+    CourseRecord keep = f.ws.currentCourse();
     CourseRecord blue = keep;
     setText(blue.CourseName, "PINE VALLEY BLUE");
     blue.Ratings = {36.4f, 36.5f, 72.9f};
     blue.Slopes = {128, 131, 130};
-    f.ws.course = blue;
+    f.ws.currentCourse() = blue;
     must(f.ws.writecourse(f.ws.coursecount() + 1));
-    f.ws.course = keep;
+    f.ws.currentCourse() = keep;
 }
 
 CourseEditorScreen* open(GuiFixture& f) {

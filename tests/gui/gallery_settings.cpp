@@ -15,7 +15,7 @@ namespace {
 
 // Settings a club would have made.
 QWidget* settingsOnTab(GuiFixture& f, int tab) {
-    SettingsRecord& s = f.ws.settings;
+    SettingsRecord& s = f.ws.settings();
     s.CalcHandicaps = 'Y';
     s.AllowStats = 'Y';
     s.UsHandicap = 'Y';

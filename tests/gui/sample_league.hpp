@@ -13,34 +13,34 @@ inline constexpr int kSampleRound[18] = {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 6, 
 
 inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = false) {
     using namespace teecard;
-    ws.course = CourseRecord{};
-    setText(ws.course.CourseName, "PINE VALLEY WHITE");
+    ws.currentCourse() = CourseRecord{};
+    setText(ws.currentCourse().CourseName, "PINE VALLEY WHITE");
     const std::int16_t pars[18] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
     const std::int16_t hcp[18] = {7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 18, 2, 12, 6, 16, 4, 14, 10};
     for (int i = 0; i < 18; ++i) {
-        ws.course.Pars[i] = pars[i];
-        ws.course.HcpHoles[i] = hcp[i];
-        ws.course.TotalPar = static_cast<std::int16_t>(ws.course.TotalPar + pars[i]);
+        ws.currentCourse().Pars[i] = pars[i];
+        ws.currentCourse().HcpHoles[i] = hcp[i];
+        ws.currentCourse().TotalPar = static_cast<std::int16_t>(ws.currentCourse().TotalPar + pars[i]);
     }
-    ws.course.Ratings = {35.6f, 35.7f, 71.3f};
-    ws.course.Slopes = {120, 125, 123};
+    ws.currentCourse().Ratings = {35.6f, 35.7f, 71.3f};
+    ws.currentCourse().Slopes = {120, 125, 123};
     must(ws.writecourse(1));
-    ws.courseCountValue = ws.coursecount();
+    ws.recountCourses();
     must(ws.opencompetition("LEAGUE.REC"));
     const char* names[] = {"ADAMS JOHN", "BAKER SUE", "CLARK TOM", "DAVIS ANN"};
     for (int i = 0; i < 4; ++i) {
         ws.clrplayer();
-        setText(ws.player.Name, names[i]);
-        ws.player.InPlay = 'Y';
-        ws.player.CourseNo = 1;
-        ws.player.Group = static_cast<std::int16_t>(1 + i / 2);
-        ws.player.HcIndex = 8.0f + 4.0f * static_cast<float>(i);
-        ws.player.CourseHandicap = static_cast<std::int16_t>(9 + 4 * i);
+        setText(ws.currentPlayer().Name, names[i]);
+        ws.currentPlayer().InPlay = 'Y';
+        ws.currentPlayer().CourseNo = 1;
+        ws.currentPlayer().Group = static_cast<std::int16_t>(1 + i / 2);
+        ws.currentPlayer().HcIndex = 8.0f + 4.0f * static_cast<float>(i);
+        ws.currentPlayer().CourseHandicap = static_cast<std::int16_t>(9 + 4 * i);
         must(ws.writeplayer(i + 1));
     }
-    ws.currentCourseNo = 1;
+    ws.setCurrentCourseNo(1);
     ws.readcourse(1);
-    ws.competitionLoaded = true;
+    ws.setCompetitionLoaded(true);
 
     if (adamsHasARound) {
         ScriptedDialogs quiet;

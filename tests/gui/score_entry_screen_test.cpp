@@ -48,10 +48,10 @@ struct Scor {
     }
     PlayerRecord stored(int n) {
         Workspace other;
-        other.DataFolder = f.folder.path();
+        other.setDataFolder(f.folder.path());
         must(other.opencompetition("LEAGUE.REC"));
         other.readplayer(n);
-        return other.player;
+        return other.currentPlayer();
     }
 
     GuiFixture f;
@@ -247,7 +247,7 @@ void ScoreEntryScreenTest::toggleShowsRatingsInDarkRed() {
 void ScoreEntryScreenTest::statisticsFollowTheSetting() {
     Scor s;
     QVERIFY(s.find("Frame1_0")->isVisible());
-    s.f.ws.settings.AllowStats = 'N';
+    s.f.ws.settings().AllowStats = 'N';
     s.window.activate();
     for (int k = 0; k < 4; ++k) QVERIFY(!s.find(QStringLiteral("Frame1_%1").arg(k))->isVisible());
 }

@@ -21,28 +21,28 @@ constexpr std::int16_t kPars[18] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4,
 struct League {
     League() {
         must(ws.openfiles(dir.path()));
-        setText(ws.course.CourseName, "PINE VALLEY WHITE");
+        setText(ws.currentCourse().CourseName, "PINE VALLEY WHITE");
         for (int i = 0; i < 18; ++i) {
-            ws.course.Pars[i] = kPars[i];
-            ws.course.HcpHoles[i] = static_cast<std::int16_t>(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2);
+            ws.currentCourse().Pars[i] = kPars[i];
+            ws.currentCourse().HcpHoles[i] = static_cast<std::int16_t>(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2);
         }
-        ws.course.Ratings = {35.5f, 36.5f, 72.0f};
-        ws.course.Slopes = {113, 113, 113};
+        ws.currentCourse().Ratings = {35.5f, 36.5f, 72.0f};
+        ws.currentCourse().Slopes = {113, 113, 113};
         must(ws.writecourse(1));
         must(ws.opencompetition("LEAGUE.REC"));
         const char* names[] = {"ADAMS", "BAKER"};
         const std::int16_t ch[] = {12, 0};
         for (int i = 0; i < 2; ++i) {
             ws.clrplayer();
-            setText(ws.player.Name, names[i]);
-            ws.player.InPlay = 'Y';
-            ws.player.CourseNo = 1;
-            ws.player.Group = 1;
-            ws.player.CourseHandicap = ch[i];
+            setText(ws.currentPlayer().Name, names[i]);
+            ws.currentPlayer().InPlay = 'Y';
+            ws.currentPlayer().CourseNo = 1;
+            ws.currentPlayer().Group = 1;
+            ws.currentPlayer().CourseHandicap = ch[i];
             must(ws.writeplayer(i + 1));
         }
-        ws.currentCourseNo = 1;
-        ws.competitionLoaded = true;
+        ws.setCurrentCourseNo(1);
+        ws.setCompetitionLoaded(true);
         entries = entry.activate();
     }
 
@@ -56,10 +56,10 @@ struct League {
 
     PlayerRecord stored(int n) {
         Workspace other;
-        other.DataFolder = dir.path();
+        other.setDataFolder(dir.path());
         must(other.opencompetition("LEAGUE.REC"));
         other.readplayer(n);
-        return other.player;
+        return other.currentPlayer();
     }
 
     std::string fileBytes() {
@@ -94,8 +94,8 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
     EXPECT_FALSE(l.entry.scoresEditorAllowed);
     ASSERT_EQ(l.entries.size(), 2u);
     EXPECT_EQ(entryRecordNumber(l.entries[1]), 2);
-    l.ws.settings.AllowStats = 'N';
-    l.ws.settings.CalcHandicaps = 'Y';
+    l.ws.settings().AllowStats = 'N';
+    l.ws.settings().CalcHandicaps = 'Y';
     l.entry.activate();
     EXPECT_FALSE(l.entry.statsVisible);
     EXPECT_TRUE(l.entry.scoresEditorAllowed);
@@ -104,11 +104,11 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
 TEST(ScoreEntry, SelectingAPlayerShowsHimAndHisRound) {
     League l;
     l.ws.readplayer(2);
-    l.ws.player.HoleScores[0] = 5;
-    l.ws.player.NetHoles[0] = 5;
-    l.ws.player.Gross = 79.987;
-    l.ws.player.Net = 80.5;
-    l.ws.player.Putts = 31;
+    l.ws.currentPlayer().HoleScores[0] = 5;
+    l.ws.currentPlayer().NetHoles[0] = 5;
+    l.ws.currentPlayer().Gross = 79.987;
+    l.ws.currentPlayer().Net = 80.5;
+    l.ws.currentPlayer().Putts = 31;
     must(l.ws.writeback());
     l.entry.selectPlayer(2);
     EXPECT_EQ(l.entry.playerName, "BAKER");
@@ -191,7 +191,7 @@ TEST(ScoreEntry, SavingAFullRoundStoresItWithTheTieBreakFraction) {
     EXPECT_EQ(l.entry.playerName, "");
     EXPECT_EQ(l.entry.total, "");
     EXPECT_FALSE(l.entry.unsaved);
-    EXPECT_EQ(l.ws.player.Gross, 0);  // clrscore, in memory only
+    EXPECT_EQ(l.ws.currentPlayer().Gross, 0);  // clrscore, in memory only
     EXPECT_EQ(l.entry.takeFocus(), ScoreEntry::kPlayerList);
 }
 
@@ -237,7 +237,7 @@ TEST(ScoreEntry, IncompleteNineIsRefusedAtItsFirstEmptyHole) {
     EXPECT_EQ(l.entry.takeFocus(), 4);
     EXPECT_EQ(l.dialogs.beeps, beeps + 1);
     EXPECT_EQ(l.fileBytes(), before);
-    EXPECT_EQ(l.ws.player.HoleScores[0], 0);  // nothing half-stored in memory
+    EXPECT_EQ(l.ws.currentPlayer().HoleScores[0], 0);  // nothing half-stored in memory
     EXPECT_EQ(l.entry.playerName, "ADAMS");
 }
 
@@ -284,7 +284,7 @@ TEST(ScoreEntry, FirstHoleOfANineWithoutAPlayerAsksForOne) {
 
 TEST(ScoreEntry, HoleWithoutRatingWarnsAndKeepsItsNet) {
     League l;
-    l.ws.course.HcpHoles[2] = 0;
+    l.ws.currentCourse().HcpHoles[2] = 0;
     l.entry.selectPlayer(1);
     l.entry.net[2] = 9;
     l.entry.holeChanged(2, "3");

@@ -181,17 +181,17 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
         Workspace other;
         must(other.openfiles(away.path()));
         writeSampleLeague(other);
-        other.settings.GamesCount = 5;
+        other.settings().GamesCount = 5;
         must(other.writesettings());
         other.readplayer(1);
-        setText(other.player.Name, "ZED");
+        setText(other.currentPlayer().Name, "ZED");
         must(other.writeplayer(1));
         other.closefiles();
         fs::rename(away.path() / "Courses.fpl", away.path() / "courses.fpl");
         fs::rename(away.path() / "Settings.fpl", away.path() / "settings.fpl");
     }
     const auto saved = folderContents(away.path());
-    l.ws.currentCourseNo = 0;
+    l.ws.setCurrentCourseNo(0);
     Backup b(l.ws, l.dialogs, 'R');
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
@@ -211,10 +211,10 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
               (std::map<std::string, std::string>{{"Courses.fpl", saved.at("courses.fpl")},
                                                   {"Settings.fpl", saved.at("settings.fpl")},
                                                   {"LEAGUE.REC", saved.at("LEAGUE.REC")}}));
-    EXPECT_EQ(l.ws.settings.GamesCount, 5);
-    EXPECT_EQ(l.ws.currentCourseNo, 1);  // record 1's course
-    EXPECT_EQ(trimmed(l.ws.course.CourseName), "PINE VALLEY WHITE");
-    EXPECT_EQ(trimmed(l.ws.player.Name), "ZED");
+    EXPECT_EQ(l.ws.settings().GamesCount, 5);
+    EXPECT_EQ(l.ws.currentCourseNo(), 1);  // record 1's course
+    EXPECT_EQ(trimmed(l.ws.currentCourse().CourseName), "PINE VALLEY WHITE");
+    EXPECT_EQ(trimmed(l.ws.currentPlayer().Name), "ZED");
 }
 
 TEST(Backup, RestoreQuestionsCancelLeavesEverythingAsItWas) {
@@ -249,7 +249,7 @@ TEST(Backup, RestoreWithoutTheCompetitionFileCopiesNothing) {
     EXPECT_EQ(l.dialogs.messages.size(), 2u);  // the two questions only
     EXPECT_EQ(folderContents(l.data.path()), data);
     EXPECT_TRUE(l.ws.competitionOpen() && l.ws.coursesOpen());
-    EXPECT_EQ(l.ws.currentCourseNo, 1);
+    EXPECT_EQ(l.ws.currentCourseNo(), 1);
 }
 
 TEST(Backup, NoCompetitionFileOnlySaysSo) {
@@ -339,7 +339,7 @@ TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
             writeBytes(l.data.path() / ".REC", "old");
             const auto data = folderContents(l.data.path());
             const auto there = folderContents(away.path());
-            l.ws.CompetitionFileName = name;
+            l.ws.setCompetitionFileName(name);
             Backup b(l.ws, l.dialogs, mode);
             b.choose(Backup::Choice::Other);
             b.path = away.path().string();

@@ -41,9 +41,9 @@ struct Folder {
             const char* courses[] = {"PINE VALLEY WHITE", "OAK HILLS"};
             const std::int16_t slopes[] = {123, 130};
             for (int i = 0; i < 2; ++i) {
-                writer.course = CourseRecord{};
-                setText(writer.course.CourseName, courses[i]);
-                writer.course.Slopes = {120, 125, slopes[i]};
+                writer.currentCourse() = CourseRecord{};
+                setText(writer.currentCourse().CourseName, courses[i]);
+                writer.currentCourse().Slopes = {120, 125, slopes[i]};
                 must(writer.writecourse(i + 1));
             }
             must(writer.opencompetition("LEAGUE.REC"));
@@ -52,13 +52,13 @@ struct Folder {
             const std::int16_t ch[] = {9, 11, 7};
             for (int i = 0; i < 3; ++i) {
                 writer.clrplayer();
-                setText(writer.player.Name, names[i]);
-                writer.player.CourseNo = 1;
-                writer.player.HcIndex = index[i];
-                writer.player.CourseHandicap = ch[i];
-                writer.player.EscLimit = 5;
-                writer.player.NetHoles[0] = 3;
-                writer.player.Net = 70.5;
+                setText(writer.currentPlayer().Name, names[i]);
+                writer.currentPlayer().CourseNo = 1;
+                writer.currentPlayer().HcIndex = index[i];
+                writer.currentPlayer().CourseHandicap = ch[i];
+                writer.currentPlayer().EscLimit = 5;
+                writer.currentPlayer().NetHoles[0] = 3;
+                writer.currentPlayer().Net = 70.5;
                 must(writer.writeplayer(i + 1));
             }
         }
@@ -69,10 +69,10 @@ struct Folder {
 
     PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") {
         Workspace other;
-        other.DataFolder = dir.path();
+        other.setDataFolder(dir.path());
         must(other.opencompetition(file));
         other.readplayer(n);
-        return other.player;
+        return other.currentPlayer();
     }
     std::vector<std::string> folderNames() {
         std::vector<std::string> names;
@@ -179,7 +179,7 @@ TEST(CompetitionFileLists, ZeroBytesOfACourseNameShowAsBlanks) {
     CourseRecord damaged{};
     const std::string name("ELM\0WOOD", 8);
     std::copy(name.begin(), name.end(), damaged.CourseName.begin());
-    f.ws.course = damaged;
+    f.ws.currentCourse() = damaged;
     ASSERT_TRUE(f.ws.writecourse(3));
     f.screen.activate();
     ASSERT_EQ(f.screen.courses.size(), 3u);
@@ -191,7 +191,7 @@ TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
     ASSERT_EQ(f.screen.courses.size(), 2u);
     EXPECT_EQ(f.screen.courses[0], "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
     EXPECT_EQ(f.screen.courses[1], "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
-    EXPECT_EQ(f.ws.courseCountValue, 2);
+    EXPECT_EQ(f.ws.cachedCourseCount(), 2);
 }
 
 TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
@@ -201,8 +201,8 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
     // Windows-1252 puts "Š" (0x8A) before "É" (0xC9); UTF-8 the other way round.
     const char* names[] = {"\xC9TANG", "ZEBRA", "\x8AKODA"};
     for (int i = 0; i < 3; ++i) {
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, names[i]);
+        ws.currentCourse() = CourseRecord{};
+        setText(ws.currentCourse().CourseName, names[i]);
         must(ws.writecourse(i + 1));
     }
     ScriptedDialogs dialogs;
@@ -223,38 +223,38 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
 
 TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
     Folder f;
-    f.ws.currentCourseNo = 1;
+    f.ws.setCurrentCourseNo(1);
     f.screen.pickFile("LEAGUE.REC"); // chooses the file's course, PINE VALLEY
-    EXPECT_EQ(f.ws.currentCourseNo, 1);
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
     f.screen.activate(); // back from another screen
     EXPECT_EQ(f.screen.courseIndex, 0);
-    EXPECT_EQ(f.ws.currentCourseNo, 2);
-    EXPECT_EQ(trimmed(f.ws.course.CourseName), "OAK HILLS");
-    EXPECT_EQ(f.ws.course.Slopes[2], 130);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
+    EXPECT_EQ(f.ws.currentCourse().Slopes[2], 130);
 }
 
 TEST(CompetitionFileScreen, PickingAFileOpensItWithItsCourse) {
     Folder f;
     f.screen.pickFile("league.rec");
     EXPECT_EQ(f.screen.selectedFile, "LEAGUE.REC");
-    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
     EXPECT_TRUE(f.ws.competitionOpen());
-    EXPECT_EQ(f.ws.playerCountValue, 3);
+    EXPECT_EQ(f.ws.cachedPlayerCount(), 3);
     EXPECT_EQ(f.screen.courseIndex, 1);
-    EXPECT_EQ(f.ws.currentCourseNo, 1);
-    EXPECT_EQ(trimmed(f.ws.course.CourseName), "PINE VALLEY WHITE");
-    EXPECT_FALSE(f.ws.competitionLoaded); // only Continue confirms it
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "PINE VALLEY WHITE");
+    EXPECT_FALSE(f.ws.competitionLoaded()); // only Continue confirms it
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
 // OLD.REC: one player on a course setting deleted long ago.
 void writeOldFile(const std::filesystem::path& folder) {
     Workspace w;
-    w.DataFolder = folder;
+    w.setDataFolder(folder);
     must(w.opencompetition("OLD.REC"));
     w.clrplayer();
-    setText(w.player.Name, "EVANS");
-    w.player.CourseNo = 9;
+    setText(w.currentPlayer().Name, "EVANS");
+    w.currentPlayer().CourseNo = 9;
     must(w.writeplayer(1));
 }
 
@@ -263,21 +263,21 @@ TEST(CompetitionFileScreen, PickingAFileWhoseCourseIsGoneOrEmptyKeepsTheListsCho
     writeOldFile(f.dir.path());
     {
         Workspace w;
-        w.DataFolder = f.dir.path();
+        w.setDataFolder(f.dir.path());
         must(w.opencompetition("EMPTY.REC"));
     }
     f.screen.refreshFiles();
     f.screen.pickFile("OLD.REC");
     EXPECT_EQ(f.screen.courseIndex, 0);
-    EXPECT_EQ(trimmed(f.ws.course.CourseName), "OAK HILLS");
-    EXPECT_EQ(f.ws.currentCourseNo, 9);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
+    EXPECT_EQ(f.ws.currentCourseNo(), 9);
 
     f.screen.chooseCourse(1);
     f.screen.pickFile("EMPTY.REC");
     EXPECT_TRUE(f.ws.competitionOpen());
-    EXPECT_EQ(f.ws.playerCountValue, 0);
+    EXPECT_EQ(f.ws.cachedPlayerCount(), 0);
     EXPECT_EQ(f.screen.courseIndex, 1);
-    EXPECT_EQ(f.ws.currentCourseNo, 1);
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
 }
 
 TEST(CompetitionFileScreen, PickingAFileGoneSinceTheListWasMadeMakesNothing) {
@@ -335,9 +335,9 @@ TEST(CompetitionFileScreen, ContinueAttachesTheChosenCourseToEveryPlayer) {
         if (offset == 28 || offset == 29 || offset == 36 || offset == 37) continue;
         ASSERT_EQ(after[i], before[i]) << "byte " << i;
     }
-    EXPECT_EQ(f.ws.currentCourseNo, 2);
-    EXPECT_TRUE(f.ws.competitionLoaded);
-    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
 }
 
 TEST(CompetitionFileScreen, ContinueOnAnEmptyFileChangesNothing) {
@@ -347,8 +347,8 @@ TEST(CompetitionFileScreen, ContinueOnAnEmptyFileChangesNothing) {
     f.screen.pickFile("EMPTY.REC");
     EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
     EXPECT_EQ(fs::file_size(f.dir.path() / "EMPTY.REC"), 0u);
-    EXPECT_EQ(f.ws.currentCourseNo, 2);
-    EXPECT_TRUE(f.ws.competitionLoaded);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
 }
 
 TEST(CompetitionFileScreen, ContinueMakesANewFileByTheNamingRules) {
@@ -359,11 +359,11 @@ TEST(CompetitionFileScreen, ContinueMakesANewFileByTheNamingRules) {
     EXPECT_EQ(f.screen.madeFile, "LEAGUE2.REC");
     ASSERT_TRUE(fs::exists(f.dir.path() / "LEAGUE2.REC"));
     EXPECT_EQ(fs::file_size(f.dir.path() / "LEAGUE2.REC"), 0u);
-    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE2.REC");
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE2.REC");
     EXPECT_TRUE(f.ws.competitionOpen());
     EXPECT_EQ(f.ws.playercount(), 0);
-    EXPECT_EQ(f.ws.currentCourseNo, 2);
-    EXPECT_TRUE(f.ws.competitionLoaded);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
     EXPECT_EQ(f.screen.files, (std::vector<std::string>{"LEAGUE.REC", "LEAGUE2.REC"}));
 }
 
@@ -382,7 +382,7 @@ TEST(CompetitionFileScreen, ANameInUseInAnyCaseIsRefused) {
     EXPECT_EQ(f.screen.newName, "");
     EXPECT_TRUE(f.screen.takeNewNameFocus());
     EXPECT_EQ(fileBytes(f.dir.path() / "LEAGUE.REC"), before);
-    EXPECT_FALSE(f.ws.competitionLoaded);
+    EXPECT_FALSE(f.ws.competitionLoaded());
 
     // A lower-case file on disk is the same name.
     fs::rename(f.dir.path() / "LEAGUE.REC", f.dir.path() / "cup.rec");
@@ -430,7 +430,7 @@ TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
         EXPECT_EQ(f.folderNames(),
                   (std::vector<std::string>{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}))
             << c.typed;
-        EXPECT_FALSE(f.ws.competitionLoaded);
+        EXPECT_FALSE(f.ws.competitionLoaded());
     }
 }
 
@@ -446,7 +446,7 @@ TEST(CompetitionFileScreen, ExitAnywayQuestions) {
         EXPECT_EQ(m.buttons, Dialogs::Buttons::YesNo);
         EXPECT_EQ(m.title, "Attention");
     }
-    EXPECT_FALSE(f.ws.competitionLoaded);
+    EXPECT_FALSE(f.ws.competitionLoaded());
 
     // Without course settings a picked file is not attached.
     TempFolder bare;
@@ -462,7 +462,7 @@ TEST(CompetitionFileScreen, ExitAnywayQuestions) {
     EXPECT_EQ(screen.continueClicked(), CompetitionFile::Outcome::Close);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "No Course Setting. Exit Anyway?");
-    EXPECT_FALSE(ws.competitionLoaded);
+    EXPECT_FALSE(ws.competitionLoaded());
     EXPECT_FALSE(screen.attached);
 }
 
@@ -471,7 +471,7 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
     // when the screen opened, which chose OAK HILLS (setting 2).
     auto mainWindowsFile = [](Folder& f) {
         must(f.ws.opencompetition("LEAGUE.REC"));
-        f.ws.competitionLoaded = true;
+        f.ws.setCompetitionLoaded(true);
         f.screen.open();
         f.screen.activate();
     };
@@ -530,27 +530,27 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
         Folder f;
         c.steps(f);
         f.screen.leave();
-        EXPECT_EQ(f.ws.currentCourseNo, c.courseNo) << c.how;
-        EXPECT_EQ(trimmed(f.ws.course.CourseName), c.courseName) << c.how;
-        EXPECT_EQ(f.ws.course.Slopes[2], c.totalSlope) << c.how;
+        EXPECT_EQ(f.ws.currentCourseNo(), c.courseNo) << c.how;
+        EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), c.courseName) << c.how;
+        EXPECT_EQ(f.ws.currentCourse().Slopes[2], c.totalSlope) << c.how;
     }
 }
 
 TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {
     Folder f;
     f.screen.pickFile("LEAGUE.REC");
-    setText(f.ws.course.CourseName, "EDITED IN MEMORY");
-    f.ws.settings.TitleBuf[0] = 77; // built in memory, not on disk
+    setText(f.ws.currentCourse().CourseName, "EDITED IN MEMORY");
+    f.ws.settings().TitleBuf[0] = 77; // built in memory, not on disk
     const std::string settingsOnDisk = fileBytes(f.dir.path() / "Settings.fpl");
     f.screen.leaveNewName();
     EXPECT_EQ(f.screen.selectedFile, "");
     EXPECT_FALSE(f.ws.competitionOpen());
     EXPECT_EQ(f.ws.playercount(), 0);
-    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
     EXPECT_TRUE(f.ws.coursesOpen());
     EXPECT_TRUE(f.ws.settingsOpen());
-    EXPECT_EQ(trimmed(f.ws.course.CourseName), "EDITED IN MEMORY");
-    EXPECT_EQ(f.ws.settings.TitleBuf[0], 77);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "EDITED IN MEMORY");
+    EXPECT_EQ(f.ws.settings().TitleBuf[0], 77);
     EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settingsOnDisk);
     // Continue now works on the new name: none typed.
     f.dialogs.answers = {Dialogs::Answer::No};
@@ -579,7 +579,7 @@ TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
     f.screen.deleteFile(); // Yes
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_FALSE(f.ws.competitionOpen());
-    EXPECT_EQ(f.ws.CompetitionFileName, "");
+    EXPECT_EQ(f.ws.competitionFileName(), "");
     EXPECT_EQ(f.screen.selectedFile, "");
     EXPECT_TRUE(f.screen.files.empty());
     EXPECT_EQ(f.dialogs.messages.size(), 2u);
@@ -588,14 +588,14 @@ TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
 TEST(CompetitionFileScreen, DeleteOffersTheFileTheMainWindowLoaded) {
     Folder f;
     must(f.ws.opencompetition("LEAGUE.REC"));
-    f.ws.competitionLoaded = true;
+    f.ws.setCompetitionLoaded(true);
     f.screen.deleteFile();
     EXPECT_EQ(f.dialogs.messages.at(0).text, "Are You Sure You Want To Delete LEAGUE.REC?");
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
-    EXPECT_EQ(f.ws.CompetitionFileName, "");
+    EXPECT_EQ(f.ws.competitionFileName(), "");
 
     // A file gone behind the program's back is reported.
-    f.ws.CompetitionFileName = "GONE.REC";
+    f.ws.setCompetitionFileName("GONE.REC");
     f.screen.deleteFile();
     EXPECT_EQ(f.dialogs.messages.back().text, "File Not Found!");
     EXPECT_EQ(f.dialogs.messages.back().icon, Dialogs::Icon::Warning);

@@ -44,12 +44,12 @@ struct CourseEditorCore : ::testing::Test {
     CourseEditorCore() { must(ws.openfiles(dir.path())); }
     // Appends settings to the course file, leaving the current course as it was.
     void addCourses(const std::vector<CourseRecord>& courses) {
-        const CourseRecord keep = ws.course;
+        const CourseRecord keep = ws.currentCourse();
         for (const CourseRecord& c : courses) {
-            ws.course = c;
+            ws.currentCourse() = c;
             ASSERT_TRUE(ws.writecourse(ws.coursecount() + 1));
         }
-        ws.course = keep;
+        ws.currentCourse() = keep;
     }
     CourseRecord stored(long long n) {
         std::string bytes = readAll(ws.dataFile(kCoursesFileName));
@@ -94,14 +94,14 @@ struct CourseEditorCore : ::testing::Test {
 TEST_F(CourseEditorCore, ListEntriesCarryTheWholeNameAndTheNumberAndAreSorted) {
     addCourses({makeCourse("PINE VALLEY", 4, 35, 120), makeCourse("ASH CREEK", 4, 35, 120),
                 makeCourse("OAK HILL WHITE TEES LONGX", 4, 35, 120)});
-    ws.course = makeCourse("CURRENT", 3, 30, 100);
+    ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
     const std::vector<std::string> entries = courseListEntries(ws);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0], "ASH CREEK" + std::string(16, ' ') + std::string(20, ' ') + " 2");
     EXPECT_EQ(entries[1], "OAK HILL WHITE TEES LONGX" + std::string(20, ' ') + " 3");
     EXPECT_EQ(entryRecordNumber(entries[2]), 1);
     // Listing does not disturb the competition's course.
-    EXPECT_EQ(trimmed(ws.course.CourseName), "CURRENT");
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
 }
 
 TEST_F(CourseEditorCore, ParAndHandicapBoxesAdvanceOnACompleteValue) {
@@ -202,7 +202,7 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
     EXPECT_EQ(c.Pars[17], 5);
     EXPECT_EQ(c.HcpHoles[0], 18);
     EXPECT_EQ(ws.coursecount(), 1);
-    EXPECT_EQ(ws.courseCountValue, 1);
+    EXPECT_EQ(ws.cachedCourseCount(), 1);
     ASSERT_EQ(e.entries.size(), 1u);
     EXPECT_EQ(e.entries[0], "RIVERSIDE GOLF AND COUNTR" + std::string(20, ' ') + " 1");
     // The boxes are empty, the working values stay and belong to the new setting.
@@ -251,7 +251,7 @@ TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlo
     c.Slopes[1] = 0;
     c.Ratings[2] = std::numeric_limits<float>::quiet_NaN();
     addCourses({c});
-    ws.course = makeCourse("CURRENT", 3, 30, 100);
+    ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
     CourseEditor e(ws, dialogs);
     e.parChanged(0, "9"); // typing before the pick is dropped
     e.takeFocus();
@@ -265,7 +265,7 @@ TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlo
     EXPECT_EQ(e.workRatings[2], 0.0f);
     EXPECT_EQ(e.takeFocus(), CourseEditor::kParBox);
     EXPECT_FALSE(e.changed);
-    EXPECT_EQ(trimmed(ws.course.CourseName), "CURRENT");
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
     e.parLeft(0);
     EXPECT_EQ(e.totalPar, "68");
     e.pick(0); // not a setting: ignored
@@ -344,7 +344,7 @@ TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
 
     EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
     EXPECT_EQ(ws.coursecount(), 3);
-    EXPECT_EQ(ws.courseCountValue, 3);
+    EXPECT_EQ(ws.cachedCourseCount(), 3);
     EXPECT_EQ(trimmed(stored(2).CourseName), "C");
     EXPECT_EQ(readAll(dir.path() / "courses.bak"), before);
     EXPECT_EQ(e.entries.size(), 3u);
@@ -380,7 +380,7 @@ TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
     addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102)});
     ASSERT_TRUE(ws.opencompetition("LEAGUE.REC"));
     ws.clrplayer();
-    ws.player.CourseNo = 2;
+    ws.currentPlayer().CourseNo = 2;
     ASSERT_TRUE(ws.writeplayer(1));
     CourseEditor e(ws, dialogs);
     e.activate();
@@ -391,7 +391,7 @@ TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
     EXPECT_EQ(ws.coursecount(), 2);
     EXPECT_FALSE(e.lastError().empty());
     ASSERT_TRUE(ws.readplayer(1));
-    EXPECT_EQ(ws.player.CourseNo, 2);
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
 }
 
 TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
@@ -403,9 +403,9 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
         ASSERT_TRUE(ws.opencompetition(name));
         for (std::size_t i = 0; i < courses.size(); ++i) {
             ws.clrplayer();
-            setText(ws.player.Name, "PLAYER " + std::to_string(i));
-            ws.player.CourseNo = courses[i];
-            ws.player.Reserved1344 = {0xAB, 0xCD};
+            setText(ws.currentPlayer().Name, "PLAYER " + std::to_string(i));
+            ws.currentPlayer().CourseNo = courses[i];
+            ws.currentPlayer().Reserved1344 = {0xAB, 0xCD};
             ASSERT_TRUE(ws.writeplayer(static_cast<long long>(i) + 1));
         }
     };
@@ -425,8 +425,8 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     const std::string league = readAll(dir.path() / "LEAGUE.REC");
     // The program has the league open on its third player, course 3 attached.
     ASSERT_TRUE(ws.readplayer(3));
-    setText(ws.player.Name, "EDITED IN MEMORY");
-    ws.currentCourseNo = 3;
+    setText(ws.currentPlayer().Name, "EDITED IN MEMORY");
+    ws.setCurrentCourseNo(3);
     ws.readcourse(3);
 
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
@@ -461,21 +461,21 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
 
     // The current course and the open file follow; the player in memory stays
     // the one the program holds, and a write goes to the renumbered file.
-    EXPECT_EQ(ws.currentCourseNo, 2);
-    EXPECT_EQ(trimmed(ws.course.CourseName), "C");
-    EXPECT_EQ(trimmed(ws.player.Name), "EDITED IN MEMORY");
-    EXPECT_EQ(ws.player.CourseNo, 2);
+    EXPECT_EQ(ws.currentCourseNo(), 2);
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "C");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "EDITED IN MEMORY");
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
     EXPECT_EQ(ws.currentPosition(), 3);
     ASSERT_TRUE(ws.writeback());
     ASSERT_TRUE(ws.readplayer(3));
-    EXPECT_EQ(trimmed(ws.player.Name), "EDITED IN MEMORY");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "EDITED IN MEMORY");
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 2, 0}));
 
     // The current setting itself deleted: no course any more.
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
-    EXPECT_EQ(ws.currentCourseNo, 0);
-    EXPECT_EQ(ws.course.Slopes[2], 0);
-    EXPECT_EQ(raw(ws.course.CourseName), std::string(25, '\0')); // the empty record: all zero
+    EXPECT_EQ(ws.currentCourseNo(), 0);
+    EXPECT_EQ(ws.currentCourse().Slopes[2], 0);
+    EXPECT_EQ(raw(ws.currentCourse().CourseName), std::string(25, '\0')); // the empty record: all zero
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 0, 0}));
 }
 
@@ -516,7 +516,7 @@ TEST_F(CourseEditorCore, ExitAsksToSaveOnlyAfterUnsavedTyping) {
         EXPECT_EQ(e.workPars[0], 0);
         CourseRecord back = stored(1);
         back.Pars[0] = 4;
-        ws.course = back;
+        ws.currentCourse() = back;
         ASSERT_TRUE(ws.writecourse(1));
     }
 }

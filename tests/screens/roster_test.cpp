@@ -31,16 +31,16 @@ std::string fileBytes(const std::filesystem::path& p) {
 struct RosterFixture : ::testing::Test {
     RosterFixture() {
         must(ws.openfiles(dir.path()));
-        ws.course = CourseRecord{};
-        setText(ws.course.CourseName, "PINE");
+        ws.currentCourse() = CourseRecord{};
+        setText(ws.currentCourse().CourseName, "PINE");
         const std::int16_t hcp[18] = {7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 18, 2, 12, 6, 16, 4, 14, 10};
         for (int h = 0; h < 18; ++h) {
-            ws.course.Pars[h] = 4;
-            ws.course.HcpHoles[h] = hcp[h];
+            ws.currentCourse().Pars[h] = 4;
+            ws.currentCourse().HcpHoles[h] = hcp[h];
         }
-        ws.course.Slopes = {120, 125, 123};
+        ws.currentCourse().Slopes = {120, 125, 123};
         must(ws.writecourse(1));
-        ws.currentCourseNo = 1;
+        ws.setCurrentCourseNo(1);
         must(ws.opencompetition("LEAGUE.REC"));
         roster.open();
     }
@@ -56,7 +56,7 @@ struct RosterFixture : ::testing::Test {
     }
     PlayerRecord stored(int n) {
         ws.readplayer(n);
-        return ws.player;
+        return ws.currentPlayer();
     }
     std::string league() { return fileBytes(dir.path() / "LEAGUE.REC"); }
 
@@ -210,7 +210,7 @@ TEST_F(RosterFixture, EditKeepsEveryFieldItDoesNotOwn) {
     p.CourseNo = 9;
     p.EscLimit = 5;
     p.InPlay = ' ';
-    ws.player = p;
+    ws.currentPlayer() = p;
     must(ws.writeplayer(1));
 
     // Same course handicap: only the boxes' fields change.
@@ -246,7 +246,7 @@ TEST_F(RosterFixture, EditKeepsEveryFieldItDoesNotOwn) {
 TEST_F(RosterFixture, GroupOutsideTheBoxIsKept) {
     addPlayer("SMITH");
     ws.readplayer(1);
-    ws.player.Group = 7;
+    ws.currentPlayer().Group = 7;
     must(ws.writeplayer(1));
     roster.pick("SMITH");
     EXPECT_EQ(roster.group, 0);
@@ -282,9 +282,9 @@ TEST_F(RosterFixture, EditWithoutAPickedPlayerWritesNothing) {
 }
 
 TEST_F(RosterFixture, DeletingTheFirstPlayerMovesTheOthersUp) {
-    ws.currentCourseNo = 1;
+    ws.setCurrentCourseNo(1);
     addPlayer("ADAMS");
-    ws.currentCourseNo = 2;  // the course changed between the two adds
+    ws.setCurrentCourseNo(2);  // the course changed between the two adds
     addPlayer("BAKER");
     roster.pick("ADAMS");
     EXPECT_EQ(roster.remove(), Roster::DeleteResult::Deleted);

@@ -39,9 +39,9 @@ struct League {
         fs::create_directory(data.path() / "away");
         must(ws.openfiles(folder()));
         writeSampleLeague(ws, true);
-        CourseRecord second = ws.course;
+        CourseRecord second = ws.currentCourse();
         setText(second.CourseName, "PINE VALLEY BLUE");
-        ws.course = second;
+        ws.currentCourse() = second;
         must(ws.writecourse(2));
         ws.readcourse(1);
     }
@@ -176,7 +176,7 @@ const Operation kOperations[] = {
      }},
     {"settings save",
      [](League& l) {
-         SettingsForm f = SettingsForm::load(l.ws.settings);
+         SettingsForm f = SettingsForm::load(l.ws.settings());
          f.title = "RIVERSIDE GOLF CLUB";
          // The screen shows what the form's save returns.
          Status s = f.save(l.ws);
@@ -285,7 +285,7 @@ TEST(WriteFailures, AFailedSaveKeepsTheCardAndTheNextSaveStoresIt) {
     EXPECT_EQ(e.holes[0], std::to_string(kSampleRound[0]));
     EXPECT_EQ(e.save(), ScoreEntry::SaveResult::Saved);
     ASSERT_TRUE(l.ws.readplayer(2));
-    EXPECT_NEAR(l.ws.player.Gross, 78, 1);  // less the tie-break fraction
+    EXPECT_NEAR(l.ws.currentPlayer().Gross, 78, 1);  // less the tie-break fraction
 }
 
 // An append that fails leaves whole records only, whatever part of the
