@@ -70,8 +70,7 @@ std::string competitionName(const QString& option) {
     const std::string name = str(option.trimmed());
     if (name.empty()) throw UsageError{"--competition is required"};
     // A path answers as the competition file screen answers it.
-    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
-        throw Refusal{"Bad Filename!"};
+    if (leavesDataFolder(name)) throw Refusal{kBadFileNameMessage};
     if (!isCompetitionFileName(name))
         throw Refusal{name + " is not a competition file: --competition takes the name of a *.REC file of the "
                              "data folder"};
@@ -122,9 +121,8 @@ void Session::openCompetition(const QString& option) {
     const std::string name = competitionName(option);
     const std::string onDisk = findCompetitionFile(ws.dataFolder(), name);
     if (onDisk.empty()) throw Refusal{"No competition file " + name + " in the data folder"};
-    Status s = ws.opencompetition(onDisk);
+    Status s = ws.loadCompetition(onDisk);
     if (!s) throw Refusal{s.message};
-    makeAttachedCourseCurrent(ws);
     ws.setCompetitionLoaded(true);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "data/status.hpp"
 
@@ -42,6 +43,15 @@ private:
     int m_fd = -1;
 };
 
+// File names of the data folder match without regard to case: every lookup
+// of a data file goes through these, so that no two places disagree.
+// Whether two file names (UTF-8) are the same without regard to case.
+bool sameFileName(const std::string& a, const std::string& b);
+// Order of file names without regard to case (ties by their bytes).
+bool fileNameLess(const std::string& a, const std::string& b);
+// The name of the folder's entry that matches `name` in any case; empty when
+// there is none.
+std::string findInFolder(const std::filesystem::path& folder, const std::string& name);
 // The file `name` in `folder`, matched without regard to case: an existing
 // entry with another case is returned as it is spelt on disk; otherwise the
 // name as given.

@@ -49,6 +49,21 @@ Status Workspace::opencompetition(const std::string& fileName) {
     return Status::success();
 }
 
+Status Workspace::loadCompetition(const std::string& fileName) {
+    Status s = opencompetition(fileName);
+    makeAttachedCourseCurrent();
+    return s;
+}
+
+void Workspace::makeAttachedCourseCurrent() {
+    m_currentCourseNo = 0;
+    m_course = CourseRecord{};
+    // Through the current player: whatever was held before belongs to
+    // another file, or to the file as it was before a restore.
+    if (playercount() > 0 && readplayer(1)) m_currentCourseNo = m_player.CourseNo;
+    if (m_currentCourseNo > 0 && !readcourse(m_currentCourseNo)) m_course = CourseRecord{};
+}
+
 Status Workspace::reopenfiles() {
     closefiles();
     Status status;

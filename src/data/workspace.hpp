@@ -77,6 +77,16 @@ public:
     // Opens (creating when missing) a competition file of the data folder and
     // makes it the current one; does not set the loaded marker.
     Status opencompetition(const std::string& fileName);
+    // Opening a competition as the program does everywhere (file screen,
+    // restore, every command): opencompetition, then its course is made
+    // current by makeAttachedCourseCurrent, even when the opening failed.
+    Status loadCompetition(const std::string& fileName);
+    // Makes the open competition file's course current: the number is record
+    // 1's CourseNo (0 for a file without records) whether or not that setting
+    // still exists, so new players carry it too; the course record is that
+    // setting, or empty when the number names none. Record 1 becomes the
+    // current player.
+    void makeAttachedCourseCurrent();
     // Closes and reopens every data file after a saved score, then reads the
     // settings and the current course again.
     Status reopenfiles();

@@ -234,10 +234,13 @@ Backup::Outcome Backup::cont(const Copier& copier) {
 
 void Backup::reopen() {
     Status opened = m_ws.openfiles(m_ws.dataFolder());
-    if (opened && isCompetitionFileName(m_ws.competitionFileName()))
-        opened = m_ws.opencompetition(m_ws.competitionFileName());
+    if (isCompetitionFileName(m_ws.competitionFileName())) {
+        if (opened)
+            opened = m_ws.loadCompetition(m_ws.competitionFileName());
+        else
+            m_ws.makeAttachedCourseCurrent();
+    }
     if (!opened) m_dialogs.failure(opened.message, kTitle);
-    if (isCompetitionFileName(m_ws.competitionFileName())) makeAttachedCourseCurrent(m_ws);
 }
 
 }  // namespace teecard

@@ -28,14 +28,6 @@ constexpr int kFileAccess = 75;
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
-
-// Upper-case form of a file name for comparing without regard to case. A
-// name with characters beyond Windows-1252 is compared as it is, so that two
-// such names never meet as the same "?".
-std::string foldCase(const std::string& utf8) {
-    if (firstWithoutCp1252Code(utf8)) return utf8;
-    return upperCp1252(utf8ToCp1252(utf8));
-}
 } // namespace
 
 FileResult FileResult::fromErrno(int err) {
@@ -77,7 +69,7 @@ std::string fileFailureMessage(const FileResult& result) {
     case FileFailure::None:
         return {};
     case FileFailure::BadFileName:
-        return "Bad Filename!";
+        return kBadFileNameMessage;
     case FileFailure::FileNotFound:
         return "File Not Found!";
     case FileFailure::FileAlreadyOpen:
@@ -107,21 +99,6 @@ bool acceptableFileName(const std::string& name) {
            name.find_first_of("?*") == std::string::npos;
 }
 
-bool sameFileName(const std::string& a, const std::string& b) {
-    return foldCase(a) == foldCase(b);
-}
-
-std::string findInFolder(const std::filesystem::path& folder, const std::string& name) {
-    std::error_code ec;
-    if (std::filesystem::exists(folder / name, ec)) return name;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (sameFileName(entry, name)) return entry;
-    }
-    return {};
-}
-
 std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -132,10 +109,7 @@ std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
         std::string name = it->path().filename().string();
         if (isCompetitionFileName(name)) names.push_back(name);
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string fa = foldCase(a), fb = foldCase(b);
-        return fa != fb ? fa < fb : a < b;
-    });
+    std::sort(names.begin(), names.end(), fileNameLess);
     return names;
 }
 
@@ -185,13 +159,6 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     if (s) s = ws.replaceFiles(plan);
     if (!s) return s.error ? FileResult::fromErrno(s.error) : failed;
     return FileResult::success();
-}
-
-void makeAttachedCourseCurrent(Workspace& ws) {
-    ws.setCurrentCourseNo(0);
-    ws.currentCourse() = CourseRecord{};
-    if (ws.playercount() > 0 && ws.readplayer(1)) ws.setCurrentCourseNo(ws.currentPlayer().CourseNo);
-    if (ws.currentCourseNo() > 0 && !ws.readcourse(ws.currentCourseNo())) ws.currentCourse() = CourseRecord{};
 }
 
 void closeCompetition(Workspace& ws) { ws.closecompetition(); }
@@ -363,7 +330,7 @@ CompetitionFile::Outcome CompetitionFile::finish() {
 }
 
 void CompetitionFile::leave() {
-    if (!m_continued && m_ws.competitionOpen()) makeAttachedCourseCurrent(m_ws);
+    if (!m_continued && m_ws.competitionOpen()) m_ws.makeAttachedCourseCurrent();
 }
 
 void CompetitionFile::deleteFile() {
