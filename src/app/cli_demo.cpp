@@ -159,15 +159,8 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
         CloseRound how;
         how.calcHandicaps = true;
         how.clearScores = true;
-        how.slot = ws.settings().GamesCount;
         how.day = daysBefore(today, 7 * (kPastRounds - round));
-        for (int n = 1; n <= ws.playercount(); ++n) {
-            if (!ws.readplayer(n)) throw Refusal{"The demo could not read player " + std::to_string(n)};
-            closeRoundRecord(ws.currentPlayer(), ws.currentCourse(), how);
-            require(ws.writeplayer(n));
-        }
-        ws.settings().GamesCount = static_cast<std::int16_t>(ws.settings().GamesCount + 1);
-        require(ws.writesettings());
+        require(closeRound(ws, how));
     }
 
     // Today's round: nine cards are in so far.

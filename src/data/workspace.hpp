@@ -139,6 +139,7 @@ public:
     long long playerRecords() const { return m_competitionFile.count(); }
     long long courseRecords() const { return m_coursesFile.count(); }
     std::filesystem::path coursesPath() const { return m_coursesFile.path(); }
+    std::filesystem::path settingsPath() const { return m_settingsFile.path(); }
 
     // The player list entries, in record order (UTF-8): the trimmed name,
     // 51 blanks and the record number with its leading blank. Reads by

@@ -22,6 +22,7 @@
 #include "screens/roster.hpp"
 #include "screens/settings_form.hpp"
 #include "scoring/score_entry.hpp"
+#include "scoring/season.hpp"
 #include "temp_folder.hpp"
 
 using namespace teecard;
@@ -180,6 +181,15 @@ const Operation kOperations[] = {
          f.title = "RIVERSIDE GOLF CLUB";
          // The screen shows what the form's save returns.
          Status s = f.save(l.ws);
+         if (!s) l.dialogs.failure(s.message);
+         return s.ok;
+     }},
+    {"close round",
+     [](League& l) {
+         CloseRound how;
+         how.calcHandicaps = true;
+         how.clearScores = true;
+         Status s = closeRound(l.ws, how);
          if (!s) l.dialogs.failure(s.message);
          return s.ok;
      }},
