@@ -142,7 +142,7 @@ void ScoreEntryScreen::buildControls(QWidget* canvas) {
     QPushButton* help = pictureButton(canvas, "cmd9", 198, 18, "help-browser", "help");
     connect(help, &QPushButton::clicked, this, [this] { m_ctx.help.showhelp(kHelpTopic); });
     connect(pictureButton(canvas, "cmd10", 236, 19, "document-save", "backup"), &QPushButton::clicked, this,
-            [this] { backupFiles('S'); });
+            [this] { backupFiles(BackupMode::Backup); });
 
     // The player list, in a fixed-pitch font: each entry ends, far to the
     // right, with its record number.
@@ -335,9 +335,9 @@ void ScoreEntryScreen::buildMenus() {
     QMenu* backup = bar->addMenu(QStringLiteral("&Backup"));
     backup->setObjectName(QStringLiteral("mnuBackup"));
     connect(addEntry(backup, "mnuSave", QStringLiteral("&Save Files")), &QAction::triggered, this,
-            [this] { backupFiles('S'); });
+            [this] { backupFiles(BackupMode::Backup); });
     connect(addEntry(backup, "mnuRestore", QStringLiteral("&Restore Files")), &QAction::triggered, this,
-            [this] { backupFiles('R'); });
+            [this] { backupFiles(BackupMode::Restore); });
     for (QAction* a : backup->actions()) a->setEnabled(true);
 
     // "&Help" and "E&xit" are commands of the menu bar itself.
@@ -401,7 +401,7 @@ void ScoreEntryScreen::courseSettings() {
     m_ctx.dialogs.busy(false);
 }
 
-void ScoreEntryScreen::backupFiles(char mode) {
+void ScoreEntryScreen::backupFiles(BackupMode mode) {
     if (!cardSettled()) return;
     // The screen takes its mode when it opens.
     if (m_bkup && m_backupMode != mode) {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "scoring/score_entry.hpp"
+#include "screens/backup.hpp"
 #include "ui/screen.hpp"
 
 class QAction;
@@ -41,7 +42,7 @@ public:
     void roster();
     void defaultSettings();
     void courseSettings();
-    void backupFiles(char mode);
+    void backupFiles(BackupMode mode);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,7 +77,7 @@ private:
     QPointer<RosterScreen> m_jadd;
     QPointer<SettingsScreen> m_dflt;
     QPointer<BackupScreen> m_bkup;
-    char m_backupMode = 0;
+    BackupMode m_backupMode = BackupMode::Backup;
     Screen* m_screen = nullptr;
     bool m_filling = false;
 

@@ -147,8 +147,8 @@ std::string pathHint() {
     return "Enter as /dir/dir/";
 }
 
-Backup::Backup(Workspace& ws, Dialogs& dialogs, char mode, std::vector<fs::path> removableVolumes)
-    : m_ws(ws), m_dialogs(dialogs), m_mode(mode == 'R' ? BackupMode::Restore : BackupMode::Backup),
+Backup::Backup(Workspace& ws, Dialogs& dialogs, BackupMode mode, std::vector<fs::path> removableVolumes)
+    : m_ws(ws), m_dialogs(dialogs), m_mode(mode),
       m_volumes(std::move(removableVolumes)) {}
 
 std::string Backup::caption() const {

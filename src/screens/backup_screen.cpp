@@ -49,7 +49,7 @@ std::vector<std::filesystem::path> removableVolumes() {
     return out;
 }
 
-BackupScreen::BackupScreen(AppContext& ctx, char mode, QWidget* parent)
+BackupScreen::BackupScreen(AppContext& ctx, BackupMode mode, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ctx(ctx), m_backup(ctx.ws, ctx.dialogs, mode) {
     setObjectName(QStringLiteral("bkup"));
     setWindowTitle(qs(m_backup.caption()));

@@ -24,8 +24,7 @@ std::vector<std::filesystem::path> removableVolumes();
 class BackupScreen : public QWidget {
     Q_OBJECT
 public:
-    // `mode`: 'S' to back up, 'R' to restore.
-    BackupScreen(AppContext& ctx, char mode, QWidget* parent = nullptr);
+    BackupScreen(AppContext& ctx, BackupMode mode, QWidget* parent = nullptr);
 
     Screen& screen() { return *m_screen; }
     Backup& model() { return m_backup; }

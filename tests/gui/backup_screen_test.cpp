@@ -28,7 +28,7 @@ std::map<std::string, std::string> folderContents(const fs::path& dir) {
 }
 
 struct Bkup {
-    explicit Bkup(char mode, bool league = true) {
+    explicit Bkup(BackupMode mode, bool league = true) {
         if (league) writeSampleLeague(f.ws, true);
         window = std::make_unique<BackupScreen>(f.ctx, mode);
         window->setVolumeSource([this] { return volumes; });
@@ -66,7 +66,7 @@ private slots:
 };
 
 void BackupScreenTest::opensOnDriveAWithTheHintHidden() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     QVERIFY(b.ready());
     QCOMPARE(b.window->objectName(), QStringLiteral("bkup"));
     QCOMPARE(b.window->windowTitle(), QStringLiteral("Backup Files"));
@@ -85,12 +85,12 @@ void BackupScreenTest::opensOnDriveAWithTheHintHidden() {
     QTest::mouseClick(b.option(2), Qt::LeftButton, {}, QPoint(8, 10));
     QVERIFY(!hint->isVisible());
 
-    Bkup r('R');
+    Bkup r(BackupMode::Restore);
     QCOMPARE(r.window->windowTitle(), QStringLiteral("Restore Files"));
 }
 
 void BackupScreenTest::backupToATypedFolder() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     TempFolder away;
     QVERIFY(b.ready());
     const auto data = folderContents(b.f.folder.path());
@@ -108,7 +108,7 @@ void BackupScreenTest::backupToATypedFolder() {
 }
 
 void BackupScreenTest::backupToTheFirstRemovableVolume() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     TempFolder stick, card;
     b.volumes = {stick.path(), card.path()};
     QVERIFY(b.ready());
@@ -120,7 +120,7 @@ void BackupScreenTest::backupToTheFirstRemovableVolume() {
 }
 
 void BackupScreenTest::driveNotMountedAsksToContinue() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     QVERIFY(b.ready());
     b.f.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Cancel};
     b.click("Command1");
@@ -136,7 +136,7 @@ void BackupScreenTest::driveNotMountedAsksToContinue() {
 }
 
 void BackupScreenTest::restoreAsksTwiceThenCopies() {
-    Bkup b('R');
+    Bkup b(BackupMode::Restore);
     TempFolder away;
     {
         std::ofstream(away.path() / "courses.fpl", std::ios::binary) << fileBytes(b.f.folder.path() / "Courses.fpl");
@@ -157,7 +157,7 @@ void BackupScreenTest::restoreAsksTwiceThenCopies() {
 }
 
 void BackupScreenTest::cancelledRestoreChangesNothing() {
-    Bkup b('R');
+    Bkup b(BackupMode::Restore);
     TempFolder away;
     for (const char* name : {"courses.fpl", "settings.fpl", "LEAGUE.REC"})
         std::ofstream(away.path() / name, std::ios::binary) << "other";
@@ -173,7 +173,7 @@ void BackupScreenTest::cancelledRestoreChangesNothing() {
 }
 
 void BackupScreenTest::noCompetitionFileClosesTheScreen() {
-    Bkup b('S', false);
+    Bkup b(BackupMode::Backup, false);
     TempFolder away;
     QVERIFY(b.ready());
     b.chooseOther(away.path());
@@ -186,7 +186,7 @@ void BackupScreenTest::noCompetitionFileClosesTheScreen() {
 }
 
 void BackupScreenTest::escClosesAndRightClickShowsHelp() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     QVERIFY(b.ready());
     QTest::mouseClick(b.window.get(), Qt::RightButton, {}, QPoint(b.window->width() - 4, b.window->height() - 4));
     QCOMPARE(b.f.help.shownTopic(), 130);

@@ -55,7 +55,7 @@ const std::map<QString, std::function<QWidget*(GuiFixture&)>> kScreens = {
          for (int i = 0; title[i]; ++i) f.ws.settings().OwnerTitle[std::size_t(i)] = title[i];
          return new SettingsScreen(f.ctx);
      }},
-    {"bkup", [](GuiFixture& f) -> QWidget* { return new BackupScreen(f.ctx, 'R'); }},
+    {"bkup", [](GuiFixture& f) -> QWidget* { return new BackupScreen(f.ctx, BackupMode::Restore); }},
 };
 
 struct Opened {

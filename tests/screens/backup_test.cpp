@@ -127,9 +127,9 @@ TEST(BackupCopy, TypedFolderIsMatchedInAnyCase) {
 
 TEST(Backup, LocationOfEachChoice) {
     League l;
-    Backup b(l.ws, l.dialogs, 'S', {"/media/me/STICK", "/media/me/CARD"});
+    Backup b(l.ws, l.dialogs, BackupMode::Backup, {"/media/me/STICK", "/media/me/CARD"});
     EXPECT_EQ(b.caption(), "Backup Files");
-    EXPECT_EQ(Backup(l.ws, l.dialogs, 'R').caption(), "Restore Files");
+    EXPECT_EQ(Backup(l.ws, l.dialogs, BackupMode::Restore).caption(), "Restore Files");
     EXPECT_FALSE(b.hintVisible());
     EXPECT_EQ(b.location(), fs::path("/media/me/STICK"));
     b.choose(Backup::Choice::DriveB);
@@ -141,7 +141,7 @@ TEST(Backup, LocationOfEachChoice) {
     b.path = "/nowhere/";
     EXPECT_EQ(b.location(), fs::path("/nowhere/"));
     // Without removable volumes the drives are not there.
-    Backup none(l.ws, l.dialogs, 'S');
+    Backup none(l.ws, l.dialogs, BackupMode::Backup);
     EXPECT_FALSE(none.location().has_value());
     none.choose(Backup::Choice::DriveB);
     EXPECT_FALSE(none.location().has_value());
@@ -151,7 +151,7 @@ TEST(Backup, BackupToATypedFolderWritesTheThreeFiles) {
     League l;
     TempFolder away;
     const auto data = folderContents(l.data.path());
-    Backup b(l.ws, l.dialogs, 'S');
+    Backup b(l.ws, l.dialogs, BackupMode::Backup);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
@@ -192,7 +192,7 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
     }
     const auto saved = folderContents(away.path());
     l.ws.setCurrentCourseNo(0);
-    Backup b(l.ws, l.dialogs, 'R');
+    Backup b(l.ws, l.dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
@@ -223,7 +223,7 @@ TEST(Backup, RestoreQuestionsCancelLeavesEverythingAsItWas) {
         TempFolder away;
         for (const char* name : {"courses.fpl", "settings.fpl", "LEAGUE.REC"}) writeBytes(away.path() / name, "new");
         const auto data = folderContents(l.data.path());
-        Backup b(l.ws, l.dialogs, 'R');
+        Backup b(l.ws, l.dialogs, BackupMode::Restore);
         b.choose(Backup::Choice::Other);
         b.path = away.path().string();
         l.dialogs.answers = cancelAt == 0 ? std::deque<Answer>{Answer::Cancel}
@@ -242,7 +242,7 @@ TEST(Backup, RestoreWithoutTheCompetitionFileCopiesNothing) {
     writeBytes(away.path() / "courses.fpl", "new");
     writeBytes(away.path() / "settings.fpl", "new");
     const auto data = folderContents(l.data.path());
-    Backup b(l.ws, l.dialogs, 'R');
+    Backup b(l.ws, l.dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::Ended);
@@ -257,7 +257,7 @@ TEST(Backup, NoCompetitionFileOnlySaysSo) {
     Workspace ws;
     must(ws.openfiles(data.path()));
     ScriptedDialogs dialogs;
-    Backup b(ws, dialogs, 'R');
+    Backup b(ws, dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition);
@@ -289,7 +289,7 @@ TEST(Backup, FailuresEndOrSkipTheirStep) {
     };
     for (const Row& r : rows) {
         League l;
-        Backup b(l.ws, l.dialogs, 'S', {"/media/me/STICK"});
+        Backup b(l.ws, l.dialogs, BackupMode::Backup, {"/media/me/STICK"});
         l.dialogs.answers = r.answers;
         int tried = 0;
         auto outcome = b.cont([&](const fs::path&, const fs::path& to) {
@@ -313,7 +313,7 @@ TEST(Backup, FailuresEndOrSkipTheirStep) {
 
 TEST(Backup, DriveThatIsNotMountedAsksAtEveryCopy) {
     League l;
-    Backup b(l.ws, l.dialogs, 'S');
+    Backup b(l.ws, l.dialogs, BackupMode::Backup);
     int tried = 0;
     auto copier = [&](const fs::path&, const fs::path&) {
         ++tried;
@@ -330,7 +330,7 @@ TEST(Backup, DriveThatIsNotMountedAsksAtEveryCopy) {
 }
 
 TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
-    for (char mode : {'B', 'R'}) {
+    for (BackupMode mode : {BackupMode::Backup, BackupMode::Restore}) {
         for (const char* name : {"Settings.fpl", "scores.bak", ".REC"}) {
             League l;
             TempFolder away;
@@ -343,11 +343,11 @@ TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
             Backup b(l.ws, l.dialogs, mode);
             b.choose(Backup::Choice::Other);
             b.path = away.path().string();
-            EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition) << mode << " " << name;
+            EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition) << b.caption() << " " << name;
             ASSERT_EQ(l.dialogs.messages.size(), 1u);
             EXPECT_EQ(l.dialogs.messages[0].text, "No Competition File");
-            EXPECT_EQ(folderContents(l.data.path()), data) << mode << " " << name;
-            EXPECT_EQ(folderContents(away.path()), there) << mode << " " << name;
+            EXPECT_EQ(folderContents(l.data.path()), data) << b.caption() << " " << name;
+            EXPECT_EQ(folderContents(away.path()), there) << b.caption() << " " << name;
         }
     }
 }

@@ -195,7 +195,7 @@ const Operation kOperations[] = {
      }},
     {"backup",
      [](League& l) {
-         Backup b(l.ws, l.dialogs, 'S');
+         Backup b(l.ws, l.dialogs, BackupMode::Backup);
          b.choose(Backup::Choice::Other);
          b.path = l.away().string();
          return b.cont() == Backup::Outcome::Copied;
@@ -203,7 +203,7 @@ const Operation kOperations[] = {
      true},
     {"restore",
      [](League& l) {
-         Backup b(l.ws, l.dialogs, 'R');
+         Backup b(l.ws, l.dialogs, BackupMode::Restore);
          b.choose(Backup::Choice::Other);
          b.path = l.away().string();
          return b.cont() == Backup::Outcome::Copied;
