@@ -96,7 +96,7 @@ void checkValues(const CliArgs& args) {
 
 // The name as typed into the name box, which capitalises.
 std::string typedCourseName(const CliArgs& args) {
-    const std::string name = typedThroughFilter(str(args.value("name")), 0);
+    const std::string name = typedThroughFilter(str(args.value("name")), KeyFilterMode::Capitals);
     if (trimBlanks(name).empty()) throw UsageError{"--name is required"};
     return name;
 }

@@ -193,7 +193,7 @@ void ScoreEntryScreen::buildControls(QWidget* canvas) {
         box->setFont(sansFont(9.75));
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(3);
-        installKeyFilter(box, 1, m_ctx.dialogs);
+        installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
         connect(box, &QLineEdit::textEdited, this, [this, k](const QString& t) { m_entry.statChanged(k, ss(t)); });
         s.setTip(box, 7 + k);
         s.setHelpTopic(box, kStatsHelp);
@@ -240,7 +240,7 @@ void ScoreEntryScreen::buildControls(QWidget* canvas) {
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(2);
         box->setFrame(false);
-        installKeyFilter(box, 1, m_ctx.dialogs);
+        installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString& t) { holeEdited(i, t); });
         s.setTip(box, 5);
@@ -251,7 +251,7 @@ void ScoreEntryScreen::buildControls(QWidget* canvas) {
     m_total->setFont(sansFont(9.75, true));
     m_total->setAlignment(Qt::AlignCenter);
     m_total->setMaxLength(3);
-    installKeyFilter(m_total, 1, m_ctx.dialogs);
+    installKeyFilter(m_total, KeyFilterMode::Digits, m_ctx.dialogs);
     m_total->installEventFilter(this);
     connect(m_total, &QLineEdit::textEdited, this, [this](const QString& t) { m_entry.totalChanged(ss(t)); });
     s.setTip(m_total, 6);

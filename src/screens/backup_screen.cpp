@@ -78,7 +78,7 @@ void BackupScreen::buildControls() {
     s.setHelpTopic(frame, kBackupHelp);
 
     m_path = named(s.place(new QLineEdit(this), tw(180), tw(84), tw(220), tw(26)), QStringLiteral("Text1"));
-    installKeyFilter(m_path, 0, m_ctx.dialogs);
+    installKeyFilter(m_path, KeyFilterMode::Capitals, m_ctx.dialogs);
     s.setHelpTopic(m_path, kBackupHelp);
     m_hint = named(s.place(new QLabel(qs(pathHint()), this), tw(180), tw(110), tw(220), tw(20)),
                    QStringLiteral("Label1"));

@@ -94,7 +94,7 @@ void CompetitionFileScreen::buildControls(QWidget* canvas) {
     m_newName = s.place(new QLineEdit(m_newFrame), tw(110), tw(38), tw(124), tw(26));
     m_newName->setObjectName(QStringLiteral("Text1"));
     label->setBuddy(m_newName);
-    installKeyFilter(m_newName, 0, m_ctx.dialogs);
+    installKeyFilter(m_newName, KeyFilterMode::Capitals, m_ctx.dialogs);
     m_newName->installEventFilter(this);
     connect(m_newName, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_model.newNameChanged(ss(t)); });

@@ -81,7 +81,7 @@ CourseEditorScreen::CourseEditorScreen(AppContext& ctx, QWidget* parent)
 }
 
 QLineEdit* CourseEditorScreen::box(QWidget* parent, const QString& name, int left, int top,
-                                   int width, int mode, int maxLength) {
+                                   int width, KeyFilterMode mode, int maxLength) {
     auto* b = m_screen->place(new QLineEdit(parent), tw(left), tw(top), tw(width), tw(26));
     b->setObjectName(name);
     b->setFont(sansFont(9.75));
@@ -122,13 +122,13 @@ void CourseEditorScreen::buildControls() {
     s.setTip(p, 0);
     s.setTip(h, 0);
     for (int i = 0; i < 18; ++i) {
-        m_pars[i] = box(holes, QStringLiteral("Text1_%1").arg(i), holeX(i), 34, kColumn, 1, 2);
+        m_pars[i] = box(holes, QStringLiteral("Text1_%1").arg(i), holeX(i), 34, kColumn, KeyFilterMode::Digits, 2);
         s.setTip(m_pars[i], 3);
         connect(m_pars[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             m_editor.parChanged(i, ss(t));
             showState();
         });
-        m_hcps[i] = box(holes, QStringLiteral("Text2_%1").arg(i), holeX(i), 66, kColumn, 1, 2);
+        m_hcps[i] = box(holes, QStringLiteral("Text2_%1").arg(i), holeX(i), 66, kColumn, KeyFilterMode::Digits, 2);
         s.setTip(m_hcps[i], 4);
         connect(m_hcps[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             m_editor.hcpChanged(i, ss(t));
@@ -136,7 +136,7 @@ void CourseEditorScreen::buildControls() {
         });
     }
     // The total par is worked out, never typed.
-    m_totalPar = box(holes, QStringLiteral("Text1_18"), kTotX, 34, kWide, 1, 3);
+    m_totalPar = box(holes, QStringLiteral("Text1_18"), kTotX, 34, kWide, KeyFilterMode::Digits, 3);
     m_totalPar->setReadOnly(true);
     m_totalPar->setFocusPolicy(Qt::NoFocus);
     m_totalPar->setFont(sansFont(9.75, true));
@@ -160,9 +160,9 @@ void CourseEditorScreen::buildControls() {
                           tw(captionX[k]), tw(7), tw(captionW[k]), tw(26));
         s.setTip(l, 5);
         const int x = captionX[k] + captionW[k] + 8;
-        m_strip[2 * k] = box(strip, QStringLiteral("Text3_%1").arg(2 * k), x, 7, 56, 2, 6);
+        m_strip[2 * k] = box(strip, QStringLiteral("Text3_%1").arg(2 * k), x, 7, 56, KeyFilterMode::Number, 6);
         m_strip[2 * k + 1] =
-            box(strip, QStringLiteral("Text3_%1").arg(2 * k + 1), x + 60, 7, 48, 1, 3);
+            box(strip, QStringLiteral("Text3_%1").arg(2 * k + 1), x + 60, 7, 48, KeyFilterMode::Digits, 3);
         l->setBuddy(m_strip[2 * k]);
     }
     for (int k = 0; k < 6; ++k) {
@@ -183,7 +183,7 @@ void CourseEditorScreen::buildControls() {
     m_name = s.place(new QLineEdit(lower), tw(12), tw(32), tw(260), tw(28));
     m_name->setObjectName(QStringLiteral("Text4"));
     m_name->setFont(sansFont(9.75));
-    installKeyFilter(m_name, 0, m_ctx.dialogs);
+    installKeyFilter(m_name, KeyFilterMode::Capitals, m_ctx.dialogs);
     m_name->installEventFilter(this);
     connect(m_name, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_editor.nameChanged(ss(t)); });

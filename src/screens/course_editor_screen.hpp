@@ -37,7 +37,7 @@ class CourseEditorScreen : public QWidget {
 
   private:
     void buildControls();
-    QLineEdit* box(QWidget* parent, const QString& name, int left, int top, int width, int mode,
+    QLineEdit* box(QWidget* parent, const QString& name, int left, int top, int width, KeyFilterMode mode,
                    int maxLength);
     void picked(int index);
     void deleteClicked();

@@ -19,7 +19,7 @@ std::string listName(const PlayerRecord& p) { return shownText(trimmed(p.Name));
 
 bool indexInRange(double index) { return index >= kLowestIndex && index <= kHighestIndex; }
 
-std::string typedName(std::string_view utf8) { return typedThroughFilter(utf8, 0); }
+std::string typedName(std::string_view utf8) { return typedThroughFilter(utf8, KeyFilterMode::Capitals); }
 
 Roster::Roster(Workspace& ws, Dialogs& dialogs) : m_ws(ws), m_dialogs(dialogs) {}
 

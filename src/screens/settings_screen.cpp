@@ -146,7 +146,7 @@ void SettingsScreen::buildControls() {
         const int x = k < 3 ? 24 : 244, y = 44 + (k % 3) * 52;
         auto* box = s.place(numberBox(m_allowFrame, QStringLiteral("text4_%1").arg(k), 3), tw(x + 124), tw(y),
                             tw(56), tw(26));
-        installKeyFilter(box, 1, m_ctx.dialogs);
+        installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
         auto* label = s.place(caption(m_allowFrame, QStringLiteral("Label4_%1").arg(k),
                                       QString::fromLatin1(kAllowanceCaptions[k]), box),
                               tw(x), tw(y), tw(118), tw(26));
@@ -161,7 +161,7 @@ void SettingsScreen::buildControls() {
     m_areaTips.insert(hidden, 0);
     s.setHelpTopic(hidden, kHiddenHoleHelp);
     m_multiplier = s.place(numberBox(hidden, QStringLiteral("text3"), 8), tw(236), tw(22), tw(64), tw(26));
-    installKeyFilter(m_multiplier, 2, m_ctx.dialogs);
+    installKeyFilter(m_multiplier, KeyFilterMode::Number, m_ctx.dialogs);
     s.setTip(m_multiplier, 5);
     s.place(caption(hidden, QStringLiteral("lblMultiplier"), QStringLiteral("Handicap Multiplier"), m_multiplier),
             tw(20), tw(22), tw(200), tw(26));
@@ -170,7 +170,7 @@ void SettingsScreen::buildControls() {
         for (int k = 0; k < 3; ++k) {
             auto* box = s.place(numberBox(hidden, QStringLiteral("text2_%1").arg(r * 3 + k), 2), tw(236 + k * 56),
                                 tw(72 + r * 40), tw(44), tw(26));
-            installKeyFilter(box, 1, m_ctx.dialogs);
+            installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
             s.setTip(box, 6);
             m_holes[r * 3 + k] = box;
         }

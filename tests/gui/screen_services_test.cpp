@@ -77,7 +77,7 @@ void ScreenServicesTest::keyFilterInABox() {
     QFETCH(int, beeps);
     ScriptedDialogs dialogs;
     QLineEdit box;
-    installKeyFilter(&box, mode, dialogs);
+    installKeyFilter(&box, static_cast<KeyFilterMode>(mode), dialogs);
     box.setText(start);
     box.setCursorPosition(cursor);
     for (QChar ch : typed) {

@@ -522,8 +522,8 @@ TEST_F(CourseEditorCore, ExitAsksToSaveOnlyAfterUnsavedTyping) {
 }
 
 TEST(CourseEditorText, NamesAreTypedInCapitals) {
-    EXPECT_EQ(typedThroughFilter("pine valley", 0), "PINE VALLEY");
-    EXPECT_EQ(typedThroughFilter("golf \xC3\xA0 l'\xC3\xA9t\xC3\xA9\r", 0),
+    EXPECT_EQ(typedThroughFilter("pine valley", KeyFilterMode::Capitals), "PINE VALLEY");
+    EXPECT_EQ(typedThroughFilter("golf \xC3\xA0 l'\xC3\xA9t\xC3\xA9\r", KeyFilterMode::Capitals),
               "GOLF \xC3\x80 L'\xC3\x89T\xC3\x89");
-    EXPECT_EQ(typedThroughFilter("35.2a/", 2), "35.2");
+    EXPECT_EQ(typedThroughFilter("35.2a/", KeyFilterMode::Number), "35.2");
 }
