@@ -10,6 +10,22 @@ namespace teecard {
 
 namespace {
 std::int16_t clampCount(long long n) { return static_cast<std::int16_t>(std::min<long long>(n, 32767)); }
+
+template <typename Record>
+std::optional<Record> readRecordAt(const RecordFile& file, long long n) {
+    std::array<std::uint8_t, Record::Size> buf;
+    if (!file.read(n, buf)) return std::nullopt;
+    Record r;
+    decode(std::span<const std::uint8_t, Record::Size>(buf), r);
+    return r;
+}
+
+template <typename Record>
+Status writeRecordAt(RecordFile& file, long long n, const Record& record) {
+    std::array<std::uint8_t, Record::Size> buf;
+    encode(record, buf);
+    return file.write(n, buf);
+}
 }  // namespace
 
 Workspace::Workspace() = default;
@@ -95,17 +111,11 @@ void Workspace::closefiles() {
 std::int16_t Workspace::playercount() const { return clampCount(m_competitionFile.count()); }
 
 std::optional<PlayerRecord> Workspace::playerRecord(long long n) const {
-    std::array<std::uint8_t, PlayerRecord::Size> buf;
-    if (!m_competitionFile.read(n, buf)) return std::nullopt;
-    PlayerRecord p;
-    decode(std::span<const std::uint8_t, PlayerRecord::Size>(buf), p);
-    return p;
+    return readRecordAt<PlayerRecord>(m_competitionFile, n);
 }
 
 Status Workspace::writePlayerRecord(long long n, const PlayerRecord& record) {
-    std::array<std::uint8_t, PlayerRecord::Size> buf;
-    encode(record, buf);
-    return m_competitionFile.write(n, buf);
+    return writeRecordAt(m_competitionFile, n, record);
 }
 
 bool Workspace::readplayer(long long n) {
@@ -134,17 +144,11 @@ std::int16_t Workspace::coursecount() const { return clampCount(m_coursesFile.co
 std::int16_t Workspace::recountCourses() { return m_courseCount = coursecount(); }
 
 std::optional<CourseRecord> Workspace::courseRecord(long long n) const {
-    std::array<std::uint8_t, CourseRecord::Size> buf;
-    if (!m_coursesFile.read(n, buf)) return std::nullopt;
-    CourseRecord c;
-    decode(std::span<const std::uint8_t, CourseRecord::Size>(buf), c);
-    return c;
+    return readRecordAt<CourseRecord>(m_coursesFile, n);
 }
 
 Status Workspace::writeCourseRecord(long long n, const CourseRecord& record) {
-    std::array<std::uint8_t, CourseRecord::Size> buf;
-    encode(record, buf);
-    return m_coursesFile.write(n, buf);
+    return writeRecordAt(m_coursesFile, n, record);
 }
 
 bool Workspace::readcourse(long long n) {
@@ -163,17 +167,13 @@ bool Workspace::readsettings() {
         m_settings = SettingsRecord{};
         return true;
     }
-    std::array<std::uint8_t, SettingsRecord::Size> buf;
-    if (!m_settingsFile.read(1, buf)) return false;
-    decode(std::span<const std::uint8_t, SettingsRecord::Size>(buf), m_settings);
+    const std::optional<SettingsRecord> r = readRecordAt<SettingsRecord>(m_settingsFile, 1);
+    if (!r) return false;
+    m_settings = *r;
     return true;
 }
 
-Status Workspace::writesettings() {
-    std::array<std::uint8_t, SettingsRecord::Size> buf;
-    encode(m_settings, buf);
-    return m_settingsFile.write(1, buf);
-}
+Status Workspace::writesettings() { return writeRecordAt(m_settingsFile, 1, m_settings); }
 
 Status Workspace::deleteplayer(long long n, const PlanHook& hook) {
     if (!m_competitionFile.isOpen() || n < 1 || n > m_competitionFile.count())
