@@ -17,13 +17,7 @@ namespace teecard {
 
 namespace {
 constexpr const char* kExtension = ".REC";
-// Error numbers of the failures without a message of their own.
-constexpr int kPermissionDenied = 70;
-constexpr int kDiskFull = 61;
-constexpr int kDeviceIo = 57;
-constexpr int kTooManyFiles = 67;
-constexpr int kPathNotFound = 76;
-constexpr int kFileAccess = 75;
+constexpr int kFileAccess = fileio::kErrPathFileAccess;
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -31,36 +25,19 @@ bool endsWith(const std::string& s, const std::string& tail) {
 } // namespace
 
 FileResult FileResult::fromErrno(int err) {
-    switch (err) {
+    switch (const int number = fileio::errorNumber(err)) {
     case 0:
         return success();
-    case ENOENT:
+    case fileio::kErrFileNotFound:
         return fail(FileFailure::FileNotFound);
-    case EEXIST:
+    case fileio::kErrFileExists:
         return fail(FileFailure::FileInUse);
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EISDIR:
+    case fileio::kErrBadFileName:
         return fail(FileFailure::BadFileName);
-    case EBUSY:
-    case ETXTBSY:
+    case fileio::kErrFileAlreadyOpen:
         return fail(FileFailure::FileAlreadyOpen);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return fail(FileFailure::Other, kPermissionDenied);
-    case ENOSPC:
-    case EDQUOT:
-        return fail(FileFailure::Other, kDiskFull);
-    case EIO:
-        return fail(FileFailure::Other, kDeviceIo);
-    case EMFILE:
-    case ENFILE:
-        return fail(FileFailure::Other, kTooManyFiles);
-    case ENOTDIR:
-        return fail(FileFailure::Other, kPathNotFound);
     default:
-        return fail(FileFailure::Other, kFileAccess);
+        return fail(FileFailure::Other, number);
     }
 }
 
