@@ -150,8 +150,8 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
 }
 
 int list(Session& s, const CliArgs&, std::ostream& out) {
-    for (const std::string& entry : courseListEntries(s.ws))
-        out << entry << "\n";
+    for (const ListEntry& entry : courseListEntries(s.ws))
+        out << entry.text << "\n";
     return kExitOk;
 }
 

@@ -209,21 +209,16 @@ Status Workspace::replaceFiles(FilePlan& plan, const PlanHook& hook) {
     return s;
 }
 
-std::vector<std::string> Workspace::fillplayers() {
-    std::vector<std::string> entries;
+std::vector<ListEntry> Workspace::fillplayers() {
+    std::vector<ListEntry> entries;
     m_playerCount = playercount();
     for (long long n = 1; n <= m_playerCount; ++n) {
         const std::optional<PlayerRecord> p = playerRecord(n);
         if (!p) continue;
-        entries.push_back(shownText(trimmed(p->Name)) + " " + std::string(50, ' ') +
-                          numtext(n));
+        entries.push_back({shownText(trimmed(p->Name)) + " " + std::string(50, ' ') + numtext(n),
+                           static_cast<int>(n)});
     }
     return entries;
-}
-
-int entryRecordNumber(const std::string& entry) {
-    std::string tail = entry.size() > 5 ? entry.substr(entry.size() - 5) : entry;
-    return static_cast<int>(val(tail));
 }
 
 }  // namespace teecard

@@ -21,6 +21,14 @@ inline constexpr const char* kSettingsFileName = "Settings.fpl";
 inline constexpr const char* kCoursesFileName = "Courses.fpl";
 inline constexpr int kMaxPlayers = 12;
 
+// An entry of a list of records: the text as the list shows it, and the
+// record it stands for, kept beside the text so no one reads it back out.
+struct ListEntry {
+    std::string text;
+    int record = 0;
+    bool operator==(const ListEntry&) const = default;
+};
+
 // The results selection screen's three choices; they outlive the screen.
 struct ResultsSelection {
     std::int16_t CompetitionType = 1;  // 1 Standard ... 7 Match Play
@@ -144,7 +152,7 @@ public:
     // The player list entries, in record order (UTF-8): the trimmed name,
     // 51 blanks and the record number with its leading blank. Reads by
     // value: the current player and position stay as they are.
-    std::vector<std::string> fillplayers();
+    std::vector<ListEntry> fillplayers();
 
     // Path of a data file, matched without regard to case.
     std::filesystem::path dataFile(const std::string& name) const;
@@ -168,9 +176,5 @@ private:
     RecordFile m_settingsFile{SettingsRecord::Size};
     long long m_position = 0;
 };
-
-// The record number carried at the end of a list entry: the value of its last
-// five characters.
-int entryRecordNumber(const std::string& entry);
 
 }  // namespace teecard

@@ -34,7 +34,7 @@ int ScoreEntry::takeFocus() {
 
 bool ScoreEntry::playerShown() const { return namePresent(trimBlanks(playerName)); }
 
-std::vector<std::string> ScoreEntry::activate() {
+std::vector<ListEntry> ScoreEntry::activate() {
     fileName = firstUpperRestLower(m_ws.competitionFileName());
     banner = cp1252ToUtf8(reptitle(m_ws.settings()));
     scoresEditorAllowed = m_ws.settings().CalcHandicaps == 'Y';
@@ -44,7 +44,7 @@ std::vector<std::string> ScoreEntry::activate() {
     clrscore();
     clrfrm();
     m_focus = kPlayerList;
-    std::vector<std::string> entries;
+    std::vector<ListEntry> entries;
     m_dialogs.busy(true);
     if (m_ws.playercount() > 0) entries = m_ws.fillplayers();
     m_dialogs.busy(false);

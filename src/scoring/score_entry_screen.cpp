@@ -431,15 +431,14 @@ void ScoreEntryScreen::askexit() {
 }
 
 void ScoreEntryScreen::activate() {
-    std::vector<std::string> entries = m_entry.activate();
+    std::vector<ListEntry> entries = m_entry.activate();
     m_filling = true;
     m_list->clear();
     for (const auto& e : entries) {
-        // The entry sorts the list and carries the record number at its end;
-        // the list shows the name alone, so a wide window does not show the
-        // numbers at its edge.
-        auto* item = new QListWidgetItem(qs(rtrimBlanks(e.substr(0, e.size() - 5))));
-        item->setData(Qt::UserRole, qs(e));
+        // The list shows the name alone, so a wide window does not show the
+        // numbers at its edge; the item keeps its record.
+        auto* item = new QListWidgetItem(qs(rtrimBlanks(e.text.substr(0, e.text.size() - 5))));
+        item->setData(Qt::UserRole, e.record);
         m_list->addItem(item);
     }
     m_filling = false;
@@ -457,7 +456,7 @@ void ScoreEntryScreen::playerClicked() {
     if (m_filling) return;
     QList<QListWidgetItem*> selected = m_list->selectedItems();
     int record =
-        selected.isEmpty() ? 0 : entryRecordNumber(ss(selected.first()->data(Qt::UserRole).toString()));
+        selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
     m_entry.selectPlayer(record);
     showState();
 }

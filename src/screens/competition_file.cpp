@@ -100,7 +100,7 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
     return onDisk;
 }
 
-std::vector<std::string> courseEntries(Workspace& ws) {
+std::vector<ListEntry> courseEntries(Workspace& ws) {
     ws.recountCourses();
     return courseListEntries(ws);
 }
@@ -166,8 +166,7 @@ bool CompetitionFile::takeNewNameFocus() {
 
 std::int16_t CompetitionFile::chosenCourseNo() const {
     if (courseIndex < 0 || courseIndex >= static_cast<int>(courses.size())) return 0;
-    return static_cast<std::int16_t>(
-        entryRecordNumber(courses[static_cast<std::size_t>(courseIndex)]));
+    return static_cast<std::int16_t>(courses[static_cast<std::size_t>(courseIndex)].record);
 }
 
 void CompetitionFile::open() {
@@ -219,7 +218,7 @@ void CompetitionFile::pickFile(const std::string& name) {
         const std::int16_t no = m_ws.currentPlayer().CourseNo;
         m_ws.setCurrentCourseNo(no);
         for (std::size_t i = 0; i < courses.size(); ++i)
-            if (entryRecordNumber(courses[i]) == no) {
+            if (courses[i].record == no) {
                 chooseCourse(static_cast<int>(i));
                 break;
             }

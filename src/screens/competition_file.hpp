@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/record_file.hpp"
+#include "data/workspace.hpp"
 
 namespace teecard {
 
@@ -55,7 +56,7 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
 
 // The course list: the course editor's setting list (courseListEntries).
 // Also updates the course count.
-std::vector<std::string> courseEntries(Workspace& ws);
+std::vector<ListEntry> courseEntries(Workspace& ws);
 
 // Makes an empty file of that name in the folder; never replaces a file.
 FileResult createCompetitionFile(const std::filesystem::path& folder, const std::string& name);
@@ -78,7 +79,7 @@ class CompetitionFile {
     std::string selectedFile;         // Panel3D1, the picked file
     std::string newName;              // Text1, as typed
     std::vector<std::string> files;   // File1
-    std::vector<std::string> courses; // Combo1 entries, sorted
+    std::vector<ListEntry> courses;   // Combo1 entries, sorted
     int courseIndex = -1;             // the chosen entry, -1 for none
 
     // --- what the last Continue did ---------------------------------------

@@ -201,11 +201,11 @@ void CompetitionFileScreen::showState() {
 
     bool same = m_courses->count() == static_cast<int>(m.courses.size());
     for (int i = 0; same && i < m_courses->count(); ++i)
-        same = m_courses->itemData(i).toString() == qs(m.courses[static_cast<std::size_t>(i)]);
+        same = m_courses->itemData(i).toString() == qs(m.courses[static_cast<std::size_t>(i)].text);
     if (!same) {
         m_courses->clear();
-        for (const std::string& e : m.courses)
-            m_courses->addItem(courseCaption(e), qs(e));
+        for (const ListEntry& e : m.courses)
+            m_courses->addItem(courseCaption(e.text), qs(e.text));
     }
     m_courses->setCurrentIndex(m.courseIndex);
     m_filling = false;

@@ -28,17 +28,18 @@ std::int16_t wholeValue(const std::string& text) {
 
 } // namespace
 
-std::vector<std::string> courseListEntries(const Workspace& ws) {
+std::vector<ListEntry> courseListEntries(const Workspace& ws) {
     // Sorted by the record's own Windows-1252 characters, then shown as UTF-8:
     // UTF-8 order differs from it for letters such as "Š" and "É".
-    std::vector<std::string> entries;
+    std::vector<ListEntry> entries;
     const long long count = ws.coursecount();
     for (long long n = 1; n <= count; ++n)
         if (const std::optional<CourseRecord> c = ws.courseRecord(n))
-            entries.push_back(raw(c->CourseName) + std::string(20, ' ') + numtext(n));
-    std::sort(entries.begin(), entries.end());
-    for (std::string& e : entries)
-        e = shownText(e);
+            entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
+    std::sort(entries.begin(), entries.end(),
+              [](const ListEntry& a, const ListEntry& b) { return a.text < b.text; });
+    for (ListEntry& e : entries)
+        e.text = shownText(e.text);
     return entries;
 }
 
@@ -129,7 +130,7 @@ int CourseEditor::takeFocus() {
 
 int CourseEditor::entryIndex(int recordNumber) const {
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entryRecordNumber(entries[i]) == recordNumber) return static_cast<int>(i);
+        if (entries[i].record == recordNumber) return static_cast<int>(i);
     return -1;
 }
 
@@ -200,7 +201,7 @@ void CourseEditor::activate() {
 void CourseEditor::pickEntry(int index) {
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
     selected = index;
-    pick(entryRecordNumber(entries[static_cast<std::size_t>(index)]));
+    pick(entries[static_cast<std::size_t>(index)].record);
 }
 
 void CourseEditor::pick(int recordNumber) {
@@ -356,7 +357,7 @@ void CourseEditor::save() {
 CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
     m_lastError.clear();
     const int n = selected >= 0 && selected < static_cast<int>(entries.size())
-                      ? entryRecordNumber(entries[static_cast<std::size_t>(selected)])
+                      ? entries[static_cast<std::size_t>(selected)].record
                       : 0;
     if (n <= 0) {
         m_dialogs.message("Select a Course", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,

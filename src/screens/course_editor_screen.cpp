@@ -283,8 +283,8 @@ void CourseEditorScreen::showState() {
     const QSignalBlocker block(m_list);
     if (m_shownEntries != e.entries) {
         m_list->clear();
-        for (const std::string& entry : e.entries)
-            m_list->addItem(qs(entry));
+        for (const ListEntry& entry : e.entries)
+            m_list->addItem(qs(entry.text));
         m_shownEntries = e.entries;
     }
     m_list->setCurrentIndex(e.selected);

@@ -51,7 +51,7 @@ class CourseEditorScreen : public QWidget {
     CourseEditor m_editor;
     Screen* m_screen = nullptr;
     bool m_closing = false;
-    std::vector<std::string> m_shownEntries;
+    std::vector<ListEntry> m_shownEntries;
 
     std::array<QLineEdit*, 18> m_pars{};
     QLineEdit* m_totalPar = nullptr;

@@ -160,14 +160,13 @@ TEST(Workspace, FillPlayersEntriesCarryTheRecordNumber) {
     ASSERT_TRUE(ws.readplayer(2));
     auto entries = ws.fillplayers();
     ASSERT_EQ(entries.size(), 7u);
-    EXPECT_EQ(entries[6], "GREEN" + std::string(52, ' ') + "7");
-    EXPECT_EQ(entries[0], "A" + std::string(52, ' ') + "1");
+    EXPECT_EQ(entries[6].text, "GREEN" + std::string(52, ' ') + "7");
+    EXPECT_EQ(entries[0].text, "A" + std::string(52, ' ') + "1");
     for (std::size_t i = 0; i < entries.size(); ++i)
-        EXPECT_EQ(entryRecordNumber(entries[i]), static_cast<int>(i) + 1);
+        EXPECT_EQ(entries[i].record, static_cast<int>(i) + 1);
     // The list is read by value: the current player and position stay.
     EXPECT_EQ(trimmed(ws.currentPlayer().Name), "B");
     EXPECT_EQ(ws.currentPosition(), 2);
-    EXPECT_EQ(entryRecordNumber("LONG NAME" + std::string(51, ' ') + " 12"), 12);
 }
 
 TEST(Workspace, FillPlayersShowsNamesInUnicode) {
@@ -177,7 +176,7 @@ TEST(Workspace, FillPlayersShowsNamesInUnicode) {
     makeCompetition(ws, "LEAGUE.REC", {"M\xDCLLER"});
     auto entries = ws.fillplayers();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].substr(0, 7), "M\u00DCLLER");
+    EXPECT_EQ(entries[0].text.substr(0, 7), "M\u00DCLLER");
 }
 
 TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {

@@ -71,7 +71,7 @@ struct League {
     Workspace ws;
     ScriptedDialogs dialogs;
     ScoreEntry entry{ws, dialogs};
-    std::vector<std::string> entries;
+    std::vector<ListEntry> entries;
 };
 
 const std::vector<int> kRound = {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 6, 4, 5, 3, 4, 5};  // 78
@@ -93,7 +93,7 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
     EXPECT_TRUE(l.entry.statsVisible);
     EXPECT_FALSE(l.entry.scoresEditorAllowed);
     ASSERT_EQ(l.entries.size(), 2u);
-    EXPECT_EQ(entryRecordNumber(l.entries[1]), 2);
+    EXPECT_EQ(l.entries[1].record, 2);
     l.ws.settings().AllowStats = 'N';
     l.ws.settings().CalcHandicaps = 'Y';
     l.entry.activate();

@@ -183,14 +183,14 @@ TEST(CompetitionFileLists, ZeroBytesOfACourseNameShowAsBlanks) {
     ASSERT_TRUE(f.ws.writecourse(3));
     f.screen.activate();
     ASSERT_EQ(f.screen.courses.size(), 3u);
-    EXPECT_EQ(f.screen.courses[0], "ELM WOOD" + std::string(17 + 20, ' ') + " 3");
+    EXPECT_EQ(f.screen.courses[0].text, "ELM WOOD" + std::string(17 + 20, ' ') + " 3");
 }
 
 TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
     Folder f;
     ASSERT_EQ(f.screen.courses.size(), 2u);
-    EXPECT_EQ(f.screen.courses[0], "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
-    EXPECT_EQ(f.screen.courses[1], "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
+    EXPECT_EQ(f.screen.courses[0].text, "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
+    EXPECT_EQ(f.screen.courses[1].text, "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
     EXPECT_EQ(f.ws.cachedCourseCount(), 2);
 }
 
@@ -215,8 +215,8 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
         const char* want[] = {"ZEBRA", "\u0160KODA", "\u00C9TANG"};
         const int numbers[] = {2, 3, 1};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(trimBlanks((*list)[i].substr(0, (*list)[i].size() - 5)), want[i]) << i;
-            EXPECT_EQ(entryRecordNumber((*list)[i]), numbers[i]) << i;
+            EXPECT_EQ(trimBlanks((*list)[i].text.substr(0, (*list)[i].text.size() - 5)), want[i]) << i;
+            EXPECT_EQ((*list)[i].record, numbers[i]) << i;
         }
     }
 }

@@ -95,11 +95,11 @@ TEST_F(CourseEditorCore, ListEntriesCarryTheWholeNameAndTheNumberAndAreSorted) {
     addCourses({makeCourse("PINE VALLEY", 4, 35, 120), makeCourse("ASH CREEK", 4, 35, 120),
                 makeCourse("OAK HILL WHITE TEES LONGX", 4, 35, 120)});
     ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
-    const std::vector<std::string> entries = courseListEntries(ws);
+    const std::vector<ListEntry> entries = courseListEntries(ws);
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0], "ASH CREEK" + std::string(16, ' ') + std::string(20, ' ') + " 2");
-    EXPECT_EQ(entries[1], "OAK HILL WHITE TEES LONGX" + std::string(20, ' ') + " 3");
-    EXPECT_EQ(entryRecordNumber(entries[2]), 1);
+    EXPECT_EQ(entries[0].text, "ASH CREEK" + std::string(16, ' ') + std::string(20, ' ') + " 2");
+    EXPECT_EQ(entries[1].text, "OAK HILL WHITE TEES LONGX" + std::string(20, ' ') + " 3");
+    EXPECT_EQ(entries[2].record, 1);
     // Listing does not disturb the competition's course.
     EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
 }
@@ -204,7 +204,7 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
     EXPECT_EQ(ws.coursecount(), 1);
     EXPECT_EQ(ws.cachedCourseCount(), 1);
     ASSERT_EQ(e.entries.size(), 1u);
-    EXPECT_EQ(e.entries[0], "RIVERSIDE GOLF AND COUNTR" + std::string(20, ' ') + " 1");
+    EXPECT_EQ(e.entries[0].text, "RIVERSIDE GOLF AND COUNTR" + std::string(20, ' ') + " 1");
     // The boxes are empty, the working values stay and belong to the new setting.
     EXPECT_EQ(e.loaded, 1);
     EXPECT_EQ(e.newName, "");
