@@ -42,7 +42,7 @@ static void BM_FillPlayersTwelve(benchmark::State& state) {
     must(ws.opencompetition("BENCH.REC"));
     for (int n = 1; n <= kMaxPlayers; ++n) {
         ws.clrplayer();
-        setText(ws.player.Name, "PLAYER " + std::to_string(n));
+        setText(ws.currentPlayer().Name, "PLAYER " + std::to_string(n));
         must(ws.writeplayer(n));
     }
     for (auto _ : state) benchmark::DoNotOptimize(ws.fillplayers());

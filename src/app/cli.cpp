@@ -70,8 +70,7 @@ std::string competitionName(const QString& option) {
     const std::string name = str(option.trimmed());
     if (name.empty()) throw UsageError{"--competition is required"};
     // A path answers as the competition file screen answers it.
-    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
-        throw Refusal{"Bad Filename!"};
+    if (leavesDataFolder(name)) throw Refusal{kBadFileNameMessage};
     if (!isCompetitionFileName(name))
         throw Refusal{name + " is not a competition file: --competition takes the name of a *.REC file of the "
                              "data folder"};
@@ -109,7 +108,7 @@ Session::Session(const QString& folder, std::ostream& err) : dialogs(err), m_err
     if (!locked) throw Refusal{locked.message};
     Status opened = ws.openfiles(str(folder));
     if (!opened) throw Refusal{opened.message};
-    reptitle(ws.settings);
+    reptitle(ws.settings());
 }
 
 void Session::noteCut(const std::string& what, const std::string& stored, std::size_t length) {
@@ -120,18 +119,17 @@ void Session::noteCut(const std::string& what, const std::string& stored, std::s
 
 void Session::openCompetition(const QString& option) {
     const std::string name = competitionName(option);
-    const std::string onDisk = findCompetitionFile(ws.DataFolder, name);
+    const std::string onDisk = findCompetitionFile(ws.dataFolder(), name);
     if (onDisk.empty()) throw Refusal{"No competition file " + name + " in the data folder"};
-    Status s = ws.opencompetition(onDisk);
+    Status s = ws.loadCompetition(onDisk);
     if (!s) throw Refusal{s.message};
-    makeAttachedCourseCurrent(ws);
-    ws.competitionLoaded = true;
+    ws.setCompetitionLoaded(true);
 }
 
 int Session::record(const CliArgs& args) {
     int n = args.number("record", -32768, 32767);
     if (n < 1 || n > ws.playercount())
-        throw Refusal{"No record " + std::to_string(n) + " in " + ws.CompetitionFileName};
+        throw Refusal{"No record " + std::to_string(n) + " in " + ws.competitionFileName()};
     return n;
 }
 

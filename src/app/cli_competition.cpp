@@ -55,7 +55,7 @@ int attach(Session& s, const CliArgs& args, std::ostream&) {
     openScreen(s, screen);
     int index = -1;
     for (std::size_t i = 0; i < screen.courses.size(); ++i)
-        if (entryRecordNumber(screen.courses[i]) == course) index = static_cast<int>(i);
+        if (screen.courses[i].record == course) index = static_cast<int>(i);
     if (index < 0) throw Refusal{"No course setting " + std::to_string(course)};
     // A name of the screen's file list, in any case.
     std::string picked;

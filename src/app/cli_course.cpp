@@ -96,7 +96,7 @@ void checkValues(const CliArgs& args) {
 
 // The name as typed into the name box, which capitalises.
 std::string typedCourseName(const CliArgs& args) {
-    const std::string name = typedThroughFilter(str(args.value("name")), 0);
+    const std::string name = typedThroughFilter(str(args.value("name")), KeyFilterMode::Capitals);
     if (trimBlanks(name).empty()) throw UsageError{"--name is required"};
     return name;
 }
@@ -150,8 +150,8 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
 }
 
 int list(Session& s, const CliArgs&, std::ostream& out) {
-    for (const std::string& entry : courseListEntries(s.ws))
-        out << entry << "\n";
+    for (const ListEntry& entry : courseListEntries(s.ws))
+        out << entry.text << "\n";
     return kExitOk;
 }
 

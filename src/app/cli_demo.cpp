@@ -109,7 +109,7 @@ Date daysBefore(const Date& d, int days) {
 
 int demo(Session& s, const CliArgs&, std::ostream& out) {
     Workspace& ws = s.ws;
-    if (ws.coursecount() > 0 || !competitionFiles(ws.DataFolder).empty())
+    if (ws.coursecount() > 0 || !competitionFiles(ws.dataFolder()).empty())
         throw Refusal{"The data folder already holds course settings or competitions; the demo needs an empty one"};
 
     // Two course settings, as typed on the course editor.
@@ -137,8 +137,8 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
     }
 
     // The program switches a league uses.
-    ws.settings.CalcHandicaps = 'Y';
-    ws.settings.AllowStats = 'Y';
+    ws.settings().CalcHandicaps = 'Y';
+    ws.settings().AllowStats = 'Y';
     require(ws.writesettings());
 
     // Past rounds, a week apart: each entered, then closed into the history
@@ -147,7 +147,7 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
     // his handicap becomes.
     int skill[13] = {};
     for (int n = 1; n <= 12; ++n)
-        if (ws.readplayer(n)) skill[n] = ws.player.CourseHandicap;
+        if (const std::optional<PlayerRecord> p = ws.playerRecord(n)) skill[n] = p->CourseHandicap;
     Dice dice;
     ScoreEntry entry(ws, s.dialogs);
     const Date today = teecard::today();
@@ -159,15 +159,8 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
         CloseRound how;
         how.calcHandicaps = true;
         how.clearScores = true;
-        how.slot = ws.settings.GamesCount;
         how.day = daysBefore(today, 7 * (kPastRounds - round));
-        for (int n = 1; n <= ws.playercount(); ++n) {
-            if (!ws.readplayer(n)) throw Refusal{"The demo could not read player " + std::to_string(n)};
-            closeRoundRecord(ws.player, ws.course, how);
-            require(ws.writeplayer(n));
-        }
-        ws.settings.GamesCount = static_cast<std::int16_t>(ws.settings.GamesCount + 1);
-        require(ws.writesettings());
+        require(closeRound(ws, how));
     }
 
     // Today's round: nine cards are in so far.

@@ -126,7 +126,7 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
     // A failure's message is already on stderr.
     if (s.dialogs.shown() != shown) return kExitRefused;
     if (r != Roster::DeleteResult::Deleted)
-        throw Refusal{"cannot rebuild " + s.ws.CompetitionFileName + " without record " + std::to_string(n)};
+        throw Refusal{"cannot rebuild " + s.ws.competitionFileName() + " without record " + std::to_string(n)};
     return kExitOk;
 }
 
@@ -135,8 +135,9 @@ int list(Session& s, const CliArgs& args, std::ostream& out) {
     out << "Record\tName\tHcIndex\tGroup\tInPlay\tCourseHandicap\n";
     const std::int16_t count = s.ws.playercount();
     for (int n = 1; n <= count; ++n) {
-        if (!s.ws.readplayer(n)) continue;
-        const PlayerRecord& p = s.ws.player;
+        const std::optional<PlayerRecord> record = s.ws.playerRecord(n);
+        if (!record) continue;
+        const PlayerRecord& p = *record;
         out << n << "\t" << shownText(trimmed(p.Name)) << "\t" << trimNumtext(numtextSingle(p.HcIndex)) << "\t"
             << p.Group << "\t" << (p.InPlay == 'Y' ? "Y" : "N") << "\t" << p.CourseHandicap << "\n";
     }

@@ -12,9 +12,9 @@ namespace {
 
 int status(Session& s, const CliArgs&, std::ostream& out) {
     // The competition file screen's list.
-    const std::vector<std::string> competitions = competitionFiles(s.ws.DataFolder);
-    out << "Data folder: " << s.ws.DataFolder.string() << "\n";
-    out << "Title: " << cp1252ToUtf8(reptitle(s.ws.settings)) << "\n";
+    const std::vector<std::string> competitions = competitionFiles(s.ws.dataFolder());
+    out << "Data folder: " << s.ws.dataFolder().string() << "\n";
+    out << "Title: " << cp1252ToUtf8(reptitle(s.ws.settings())) << "\n";
     out << "Course settings: " << s.ws.coursecount() << "\n";
     out << "Competition files: " << competitions.size() << "\n";
     for (const std::string& name : competitions) out << "  " << name << "\n";

@@ -22,8 +22,8 @@ template <class T, std::size_t N> std::string joined(const std::array<T, N>& val
 
 // What a save of the screen would store, under the keys `settings set` takes.
 int show(Session& s, const CliArgs&, std::ostream& out) {
-    const SettingsForm f = SettingsForm::load(s.ws.settings);
-    SettingsRecord r = s.ws.settings;
+    const SettingsForm f = SettingsForm::load(s.ws.settings());
+    SettingsRecord r = s.ws.settings();
     f.store(r);
     out << "calc-handicaps " << yn(f.calcHandicaps) << "\n"
         << "canadian " << yn(f.canadian) << "\n"
@@ -77,7 +77,7 @@ void checkSet(const CliArgs& args) {
 int set(Session& s, const CliArgs& args, std::ostream&) {
     const QStringList& words = args.operands();
     bool titled = false;
-    SettingsForm f = SettingsForm::load(s.ws.settings);
+    SettingsForm f = SettingsForm::load(s.ws.settings());
     for (int i = 0; i < words.size(); i += 2) {
         const QString& key = words[i];
         const QString& value = words[i + 1];

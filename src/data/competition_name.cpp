@@ -2,6 +2,11 @@
 
 namespace teecard {
 
+bool leavesDataFolder(std::string_view name) {
+    return name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
+           name.find("..") != std::string_view::npos;
+}
+
 bool isCompetitionFileName(std::string_view name) {
     constexpr std::string_view ext = ".REC";
     if (name.size() <= ext.size()) return false;
@@ -11,9 +16,7 @@ bool isCompetitionFileName(std::string_view name) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c != ext[i]) return false;
     }
-    // A name must stay inside the data folder.
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
+    return !leavesDataFolder(name);
 }
 
 }  // namespace teecard

@@ -29,6 +29,17 @@ bool readWholeFile(const std::filesystem::path& path, std::string& bytes, int* e
 std::string failureText(const std::string& verb, const std::filesystem::path& file, int err);
 Status failed(const std::string& verb, const std::filesystem::path& file, int err);
 
+// The program's error number for a system error (errno), as "Error # N"
+// shows it: 53 file not found, 58 file already exists, 52 bad file name, 55
+// file already open, 70 permission denied, 61 disk full, 57 device I/O
+// error, 67 too many files, 76 path not found, 75 for every other; 0 for 0.
+inline constexpr int kErrFileNotFound = 53;
+inline constexpr int kErrFileExists = 58;
+inline constexpr int kErrBadFileName = 52;
+inline constexpr int kErrFileAlreadyOpen = 55;
+inline constexpr int kErrPathFileAccess = 75;
+int errorNumber(int err);
+
 // --- test seam ------------------------------------------------------------
 // Writes count every data write, sync and truncation; renames count renames
 // and removals. The Nth call of the kind fails with `error` (a write puts

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <system_error>
 #include <vector>
 
+#include "data/conv.hpp"
 #include "data/file_io.hpp"
 
 namespace teecard {
@@ -34,7 +34,7 @@ long long RecordFile::count() const {
     return static_cast<long long>(st.st_size) / static_cast<long long>(m_length);
 }
 
-bool RecordFile::read(long long n, std::span<std::uint8_t> out) {
+bool RecordFile::read(long long n, std::span<std::uint8_t> out) const {
     if (m_fd < 0 || out.size() != m_length || n < 1 || n > count()) return false;
     std::vector<std::uint8_t> buf(m_length);
     std::size_t got = 0;
@@ -68,23 +68,35 @@ Status RecordFile::write(long long n, std::span<const std::uint8_t> in) {
 }
 
 namespace {
-bool equalNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+// Upper-case form of a file name for comparing without regard to case. A
+// name with characters beyond Windows-1252 is compared as it is, so that two
+// such names never meet as the same "?".
+std::string foldCase(const std::string& utf8) {
+    if (firstWithoutCp1252Code(utf8)) return utf8;
+    return upperCp1252(utf8ToCp1252(utf8));
 }
 }  // namespace
 
-std::filesystem::path resolveInFolder(const std::filesystem::path& folder, const std::string& name) {
-    std::filesystem::path exact = folder / name;
+bool sameFileName(const std::string& a, const std::string& b) { return foldCase(a) == foldCase(b); }
+
+bool fileNameLess(const std::string& a, const std::string& b) {
+    const std::string fa = foldCase(a), fb = foldCase(b);
+    return fa != fb ? fa < fb : a < b;
+}
+
+std::string findInFolder(const std::filesystem::path& folder, const std::string& name) {
     std::error_code ec;
-    if (std::filesystem::exists(exact, ec)) return exact;
+    if (std::filesystem::exists(folder / name, ec)) return name;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (equalNoCase(entry, name)) return it->path();
+        if (sameFileName(entry, name)) return entry;
     }
-    return exact;
+    return {};
+}
+
+std::filesystem::path resolveInFolder(const std::filesystem::path& folder, const std::string& name) {
+    const std::string found = findInFolder(folder, name);
+    return folder / (found.empty() ? name : found);
 }
 
 }  // namespace teecard

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "data/status.hpp"
 
@@ -29,7 +30,7 @@ public:
     // Number of whole records; 0 when closed or unreadable.
     long long count() const;
     // Reads record n (1 <= n <= count) into out; false leaves out unchanged.
-    bool read(long long n, std::span<std::uint8_t> out);
+    bool read(long long n, std::span<std::uint8_t> out) const;
     // Writes record n (1 <= n <= count + 1; count + 1 appends) straight to
     // the system, so a score written is not lost if the program dies. A
     // failed write leaves the file as it was: a record is put back, an
@@ -42,6 +43,15 @@ private:
     int m_fd = -1;
 };
 
+// File names of the data folder match without regard to case: every lookup
+// of a data file goes through these, so that no two places disagree.
+// Whether two file names (UTF-8) are the same without regard to case.
+bool sameFileName(const std::string& a, const std::string& b);
+// Order of file names without regard to case (ties by their bytes).
+bool fileNameLess(const std::string& a, const std::string& b);
+// The name of the folder's entry that matches `name` in any case; empty when
+// there is none.
+std::string findInFolder(const std::filesystem::path& folder, const std::string& name);
 // The file `name` in `folder`, matched without regard to case: an existing
 // entry with another case is returned as it is spelt on disk; otherwise the
 // name as given.

@@ -75,7 +75,7 @@ void rerankRecord(PlayerRecord& player, const CourseRecord& course) {
 }
 
 Status rerank(Workspace& ws) {
-    rerankRecord(ws.player, ws.course);
+    rerankRecord(ws.currentPlayer(), ws.currentCourse());
     return ws.writeback();
 }
 
@@ -112,7 +112,7 @@ void retroRecord(PlayerRecord& player) {
 }
 
 Status retro(Workspace& ws) {
-    retroRecord(ws.player);
+    retroRecord(ws.currentPlayer());
     return ws.writeback();
 }
 

@@ -109,13 +109,13 @@ void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date
 }
 
 Status addround(Workspace& ws) {
-    addroundRecord(ws.player, ws.course, today());
+    addroundRecord(ws.currentPlayer(), ws.currentCourse(), today());
     return ws.writeback();
 }
 
 Status recalcindex(Workspace& ws) {
     // The editor has no round at hand; an index is an 18-hole figure.
-    recompute(ws.player, ws.course, 18);
+    recompute(ws.currentPlayer(), ws.currentCourse(), 18);
     return ws.writeback();
 }
 

@@ -34,29 +34,27 @@ const TipTable kTips = {
     {19, " Backup files to selected disk. Save frequently!"},
 };
 
-template <class S> std::function<ScreenWindow*(AppContext&)> make() {
-    return [](AppContext& ctx) -> ScreenWindow* { return new S(ctx); };
+template <class S, class... Args> std::function<ScreenWindow*(AppContext&)> make(Args... args) {
+    return [=](AppContext& ctx) -> ScreenWindow* { return new S(ctx, args...); };
+}
+
+// What a screen needs before it opens: nullptr, or the message that says so.
+const char* needsCourses(AppContext& ctx) {
+    return ctx.ws.coursecount() <= 0 ? "Enter Course Rating First" : nullptr;
+}
+const char* needsCompetition(AppContext& ctx) {
+    return ctx.ws.competitionLoaded() ? nullptr : "Load a Competition File First!";
 }
 } // namespace
 
 const std::vector<ScreenCommand>& screenCommands() {
     static const std::vector<ScreenCommand> commands = {
-        {"mnuSelectFile", "cmd5",
-         [](AppContext& ctx) {
-             return ctx.ws.coursecount() <= 0 ? "Enter Course Rating First" : nullptr;
-         },
-         false, make<CompetitionFileScreen>()},
-        {"mnuAddEdit", "cmd8",
-         [](AppContext& ctx) {
-             return ctx.ws.competitionLoaded ? nullptr : "Load a Competition File First!";
-         },
-         true, make<RosterScreen>()},
+        {"mnuSelectFile", "cmd5", needsCourses, false, make<CompetitionFileScreen>()},
+        {"mnuAddEdit", "cmd8", needsCompetition, true, make<RosterScreen>()},
         {"mnuDefaults", "cmd7", nullptr, false, make<SettingsScreen>()},
         {"mnuCourses", "cmd6", nullptr, true, make<CourseEditorScreen>()},
-        {"mnuSave", "cmd10", nullptr, false,
-         [](AppContext& ctx) { return new BackupScreen(ctx, 'S'); }},
-        {"mnuRestore", nullptr, nullptr, false,
-         [](AppContext& ctx) { return new BackupScreen(ctx, 'R'); }},
+        {"mnuSave", "cmd10", nullptr, false, make<BackupScreen>(BackupMode::Backup)},
+        {"mnuRestore", nullptr, nullptr, false, make<BackupScreen>(BackupMode::Restore)},
     };
     return commands;
 }

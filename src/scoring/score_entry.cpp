@@ -34,17 +34,17 @@ int ScoreEntry::takeFocus() {
 
 bool ScoreEntry::playerShown() const { return namePresent(trimBlanks(playerName)); }
 
-std::vector<std::string> ScoreEntry::activate() {
-    fileName = firstUpperRestLower(m_ws.CompetitionFileName);
-    banner = cp1252ToUtf8(reptitle(m_ws.settings));
-    scoresEditorAllowed = m_ws.settings.CalcHandicaps == 'Y';
-    if (m_ws.currentCourseNo > 0) m_ws.readcourse(m_ws.currentCourseNo);
-    statsVisible = m_ws.settings.AllowStats != 'N';
-    courseName = firstUpperRestLower(shownText(trimmed(m_ws.course.CourseName)));
+std::vector<ListEntry> ScoreEntry::activate() {
+    fileName = firstUpperRestLower(m_ws.competitionFileName());
+    banner = cp1252ToUtf8(reptitle(m_ws.settings()));
+    scoresEditorAllowed = m_ws.settings().CalcHandicaps == 'Y';
+    if (m_ws.currentCourseNo() > 0) m_ws.readcourse(m_ws.currentCourseNo());
+    statsVisible = m_ws.settings().AllowStats != 'N';
+    courseName = firstUpperRestLower(shownText(trimmed(m_ws.currentCourse().CourseName)));
     clrscore();
     clrfrm();
     m_focus = kPlayerList;
-    std::vector<std::string> entries;
+    std::vector<ListEntry> entries;
     m_dialogs.busy(true);
     if (m_ws.playercount() > 0) entries = m_ws.fillplayers();
     m_dialogs.busy(false);
@@ -57,16 +57,16 @@ void ScoreEntry::selectPlayer(int recordNumber) {
     clrfrm();
     m_ws.clrplayer();
     if (recordNumber > 0 && m_ws.readplayer(recordNumber)) {
-        playerName = rtrimBlanks(shownText(raw(m_ws.player.Name)));
-        group = intText(m_ws.player.Group);
-        courseHandicap = intText(m_ws.player.CourseHandicap);
+        playerName = rtrimBlanks(shownText(raw(m_ws.currentPlayer().Name)));
+        group = intText(m_ws.currentPlayer().Group);
+        courseHandicap = intText(m_ws.currentPlayer().CourseHandicap);
     }
     loading = true;
     gettnt();
 }
 
 void ScoreEntry::showLabels() {
-    const CourseRecord& c = m_ws.course;
+    const CourseRecord& c = m_ws.currentCourse();
     long long parSum = 0;
     for (int h = 0; h < kHoles; ++h) {
         int v = showHcp ? c.HcpHoles[h] : c.Pars[h];
@@ -83,7 +83,7 @@ void ScoreEntry::showLabels() {
 
 void ScoreEntry::gettnt() {
     showLabels();
-    const PlayerRecord& p = m_ws.player;
+    const PlayerRecord& p = m_ws.currentPlayer();
     for (int h = 0; h < kHoles; ++h) {
         if (p.HoleScores[h] > 0) holes[h] = intText(p.HoleScores[h]);
         if (p.NetHoles[h] > 0) net[h] = p.NetHoles[h];
@@ -131,7 +131,7 @@ void ScoreEntry::runningTotals() {
 void ScoreEntry::holeLeft(int i) {
     if (i < 0 || i >= kHoles) return;
     int score = boxValue(holes[i]);
-    if (!ranker(m_ws.course, m_ws.player.CourseHandicap, i, score, net))
+    if (!ranker(m_ws.currentCourse(), m_ws.currentPlayer().CourseHandicap, i, score, net))
         m_dialogs.warn("Enter Course Hole Pars/Ratings First!");
     runningTotals();
 }
@@ -169,7 +169,7 @@ ScoreEntry::SaveResult ScoreEntry::save() {
         m_dialogs.beep();
         return SaveResult::NoPlayer;
     }
-    PlayerRecord p = m_ws.player;
+    PlayerRecord p = m_ws.currentPlayer();
     p.Net = val(netDisplay);
     p.Gross = val(total);
     std::int16_t* st[4] = {&p.Fairways, &p.SandSaves, &p.Greens, &p.Putts};
@@ -186,16 +186,16 @@ ScoreEntry::SaveResult ScoreEntry::save() {
         }
         p.NetHoles[i] = net[i];
     }
-    const PlayerRecord before = m_ws.player;
-    m_ws.player = p;
+    const PlayerRecord before = m_ws.currentPlayer();
+    m_ws.currentPlayer() = p;
     // The tie-break fraction goes in before the one write, so the record on
     // the disk is either the old one or the whole new one.
-    retroRecord(m_ws.player);
+    retroRecord(m_ws.currentPlayer());
     Status written = m_ws.writeback();
     if (!written) {
         // Nothing is lost: the card stays on the screen and the record in
         // memory is the one on the disk again.
-        m_ws.player = before;
+        m_ws.currentPlayer() = before;
         m_dialogs.failure(written.message);
         return SaveResult::Failed;
     }
@@ -216,12 +216,12 @@ void ScoreEntry::clear() {
         return;
     }
     if (!m_dialogs.askDefaultNo("Clear Score?")) return;
-    const PlayerRecord before = m_ws.player;
+    const PlayerRecord before = m_ws.currentPlayer();
     const bool wasUnsaved = unsaved;
     clrscore();
     if (Status s = m_ws.writeback(); !s) {
         // The round is still on the disk, so it stays on the screen too.
-        m_ws.player = before;
+        m_ws.currentPlayer() = before;
         unsaved = wasUnsaved;
         m_dialogs.failure(s.message);
         return;
@@ -266,7 +266,7 @@ void ScoreEntry::clrfrm() {
 }
 
 void ScoreEntry::clrscore() {
-    PlayerRecord& p = m_ws.player;
+    PlayerRecord& p = m_ws.currentPlayer();
     p.HoleScores.fill(0);
     p.NetHoles.fill(0);
     p.Gross = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/workspace.hpp"
 #include "scoring/handicap.hpp"
 
 namespace teecard {
@@ -47,7 +48,7 @@ public:
     // --- events -----------------------------------------------------------
     // The window became active: reload the course, the title and the list.
     // Returns the player list entries (empty without players).
-    std::vector<std::string> activate();
+    std::vector<ListEntry> activate();
     // A click on the player list: `recordNumber` from the entry, 0 when no
     // entry is selected.
     void selectPlayer(int recordNumber);

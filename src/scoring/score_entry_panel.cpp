@@ -120,7 +120,7 @@ void ScoreEntryPanel::buildControls() {
         box->setFont(sansFont(9.75));
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(3);
-        installKeyFilter(box, 1, m_ctx.dialogs);
+        installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
         connect(box, &QLineEdit::textEdited, this, [this, k](const QString& t) { m_entry.statChanged(k, ss(t)); });
         s.setTip(box, 7 + k);
         s.setHelpTopic(box, kStatsHelp);
@@ -163,7 +163,7 @@ void ScoreEntryPanel::buildControls() {
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(2);
         box->setFrame(false);
-        installKeyFilter(box, 1, m_ctx.dialogs);
+        installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
         s.whenLeft(box, [this, i] {
             m_entry.holeLeft(i);
             showState();
@@ -176,7 +176,7 @@ void ScoreEntryPanel::buildControls() {
     m_total->setFont(sansFont(9.75, true));
     m_total->setAlignment(Qt::AlignCenter);
     m_total->setMaxLength(3);
-    installKeyFilter(m_total, 1, m_ctx.dialogs);
+    installKeyFilter(m_total, KeyFilterMode::Digits, m_ctx.dialogs);
     s.whenLeft(m_total, [this] {
         m_entry.totalLeft();
         showState();
@@ -242,15 +242,14 @@ bool ScoreEntryPanel::cardSettled() {
 }
 
 void ScoreEntryPanel::activate() {
-    std::vector<std::string> entries = m_entry.activate();
+    std::vector<ListEntry> entries = m_entry.activate();
     m_filling = true;
     m_list->clear();
     for (const auto& e : entries) {
-        // The entry sorts the list and carries the record number at its end;
-        // the list shows the name alone, so a wide window does not show the
-        // numbers at its edge.
-        auto* item = new QListWidgetItem(qs(rtrimBlanks(e.substr(0, e.size() - 5))));
-        item->setData(Qt::UserRole, qs(e));
+        // The list shows the name alone, so a wide window does not show the
+        // numbers at its edge; the item keeps its record.
+        auto* item = new QListWidgetItem(qs(rtrimBlanks(e.text.substr(0, e.text.size() - 5))));
+        item->setData(Qt::UserRole, e.record);
         m_list->addItem(item);
     }
     m_filling = false;
@@ -262,8 +261,7 @@ void ScoreEntryPanel::deselectPlayer() { clearPick(m_list, m_filling); }
 void ScoreEntryPanel::playerClicked() {
     if (m_filling) return;
     QList<QListWidgetItem*> selected = m_list->selectedItems();
-    int record =
-        selected.isEmpty() ? 0 : entryRecordNumber(ss(selected.first()->data(Qt::UserRole).toString()));
+    int record = selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
     m_entry.selectPlayer(record);
     showState();
 }

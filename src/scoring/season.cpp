@@ -1,6 +1,11 @@
 #include "scoring/season.hpp"
 
+#include <array>
+#include <span>
+
 #include "data/conv.hpp"
+#include "data/file_io.hpp"
+#include "data/workspace.hpp"
 #include "scoring/history.hpp"
 
 namespace teecard {
@@ -53,6 +58,46 @@ void closeRoundRecord(PlayerRecord& p, const CourseRecord& course, const CloseRo
         p.Net = 0;
     }
     if (how.clearSeason) clearSeason(p);
+}
+
+Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook) {
+    if (!ws.competitionOpen()) return Status::failure("No competition file is open");
+    CloseRound round = how;
+    round.slot = ws.settings().GamesCount;
+
+    // Records are changed in place; a torn tail stays as it is.
+    const std::filesystem::path competition = ws.competitionPath();
+    std::string players;
+    int err = 0;
+    if (!fileio::readWholeFile(competition, players, &err)) return fileio::failed("read", competition, err);
+    const std::size_t count = players.size() / PlayerRecord::Size;
+    for (std::size_t n = 0; n < count; ++n) {
+        auto* at = reinterpret_cast<std::uint8_t*>(players.data()) + n * PlayerRecord::Size;
+        PlayerRecord p;
+        decode(std::span<const std::uint8_t, PlayerRecord::Size>(at, PlayerRecord::Size), p);
+        closeRoundRecord(p, ws.currentCourse(), round);
+        encode(p, std::span<std::uint8_t, PlayerRecord::Size>(at, PlayerRecord::Size));
+    }
+
+    // The settings record is record 1 of its file; anything behind it stays.
+    SettingsRecord settings = ws.settings();
+    settings.GamesCount = toInt16(static_cast<double>(settings.GamesCount) + 1);
+    const std::filesystem::path settingsFile = ws.settingsPath();
+    std::string settingsBytes;
+    if (!fileio::readWholeFile(settingsFile, settingsBytes, &err)) return fileio::failed("read", settingsFile, err);
+    if (settingsBytes.size() < SettingsRecord::Size) settingsBytes.resize(SettingsRecord::Size);
+    encode(settings, std::span<std::uint8_t, SettingsRecord::Size>(
+                         reinterpret_cast<std::uint8_t*>(settingsBytes.data()), SettingsRecord::Size));
+
+    FilePlan plan(ws.dataFolder());
+    Status s = plan.stage(competition.filename().string(), players);
+    if (s) s = plan.stage(settingsFile.filename().string(), settingsBytes);
+    if (s) s = ws.replaceFiles(plan, hook);
+    if (!s) return s;
+    ws.settings() = settings;
+    // The current player shows the closed round.
+    if (ws.currentPosition() > 0) ws.readplayer(ws.currentPosition());
+    return s;
 }
 
 }  // namespace teecard

@@ -3,7 +3,9 @@
 // arrays of a player, with a running total beside each.
 
 #include "data/conv.hpp"
+#include "data/file_plan.hpp"
 #include "data/records.hpp"
+#include "data/status.hpp"
 
 namespace teecard {
 
@@ -31,5 +33,12 @@ struct CloseRound {
 // Closes the round for one player, in this order: history (and one more
 // game), season slot, current round emptied, season emptied.
 void closeRoundRecord(PlayerRecord& player, const CourseRecord& course, const CloseRound& how);
+
+class Workspace;
+// Closes the round for every player of the open competition file on the
+// current course, with the settings' GamesCount as the season slot, and
+// counts the game in the settings. The competition file and the settings
+// change together or not at all; the current player is read again.
+Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook = {});
 
 }  // namespace teecard

@@ -147,8 +147,8 @@ std::string pathHint() {
     return "Enter as /dir/dir/";
 }
 
-Backup::Backup(Workspace& ws, Dialogs& dialogs, char mode, std::vector<fs::path> removableVolumes)
-    : m_ws(ws), m_dialogs(dialogs), m_mode(mode == 'R' ? BackupMode::Restore : BackupMode::Backup),
+Backup::Backup(Workspace& ws, Dialogs& dialogs, BackupMode mode, std::vector<fs::path> removableVolumes)
+    : m_ws(ws), m_dialogs(dialogs), m_mode(mode),
       m_volumes(std::move(removableVolumes)) {}
 
 std::string Backup::caption() const {
@@ -179,7 +179,7 @@ Backup::Outcome Backup::cont(const Copier& copier) {
     const std::optional<fs::path> where = location();
     // Only a competition file is copied over another: never a data file of
     // another kind under the competition's name.
-    if (!namePresent(m_ws.CompetitionFileName) || !isCompetitionFileName(m_ws.CompetitionFileName)) {
+    if (!namePresent(m_ws.competitionFileName()) || !isCompetitionFileName(m_ws.competitionFileName())) {
         m_dialogs.message("No Competition File", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kTitle);
         m_dialogs.busy(false);
         return Outcome::NoCompetition;
@@ -199,7 +199,7 @@ Backup::Outcome Backup::cont(const Copier& copier) {
     m_ws.closefiles();
     Outcome outcome = Outcome::Copied;
     for (const CopyStep& step :
-         copyPlan(m_mode, m_ws.DataFolder, where.value_or(fs::path()), m_ws.CompetitionFileName)) {
+         copyPlan(m_mode, m_ws.dataFolder(), where.value_or(fs::path()), m_ws.competitionFileName())) {
         // A drive that is not mounted is a path that is not there.
         CopyFailure failure = where ? copier(step.from, step.to) : CopyFailure::PathNotFound;
         if (failure == CopyFailure::None) continue;
@@ -233,11 +233,14 @@ Backup::Outcome Backup::cont(const Copier& copier) {
 }
 
 void Backup::reopen() {
-    Status opened = m_ws.openfiles(m_ws.DataFolder);
-    if (opened && isCompetitionFileName(m_ws.CompetitionFileName))
-        opened = m_ws.opencompetition(m_ws.CompetitionFileName);
+    Status opened = m_ws.openfiles(m_ws.dataFolder());
+    if (isCompetitionFileName(m_ws.competitionFileName())) {
+        if (opened)
+            opened = m_ws.loadCompetition(m_ws.competitionFileName());
+        else
+            m_ws.makeAttachedCourseCurrent();
+    }
     if (!opened) m_dialogs.failure(opened.message, kTitle);
-    if (isCompetitionFileName(m_ws.CompetitionFileName)) makeAttachedCourseCurrent(m_ws);
 }
 
 }  // namespace teecard

@@ -65,10 +65,10 @@ public:
         Ended,          // a failure ended the copies
     };
 
-    // `mode`: 'S' backup, 'R' restore. `removableVolumes`: the folders of
-    // the removable volumes mounted for the user, which stand in for the
-    // drives A: and B:, in that order.
-    Backup(Workspace& ws, Dialogs& dialogs, char mode, std::vector<std::filesystem::path> removableVolumes = {});
+    // `removableVolumes`: the folders of the removable volumes mounted for
+    // the user, which stand in for the drives A: and B:, in that order.
+    Backup(Workspace& ws, Dialogs& dialogs, BackupMode mode,
+           std::vector<std::filesystem::path> removableVolumes = {});
 
     BackupMode mode() const { return m_mode; }
     std::string caption() const;

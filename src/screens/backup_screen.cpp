@@ -45,7 +45,7 @@ std::vector<std::filesystem::path> removableVolumes() {
     return out;
 }
 
-BackupScreen::BackupScreen(AppContext& ctx, char mode, QWidget* parent)
+BackupScreen::BackupScreen(AppContext& ctx, BackupMode mode, QWidget* parent)
     : ScreenWindow(ctx, QStringLiteral("bkup"), {}, parent), m_backup(ctx.ws, ctx.dialogs, mode) {
     setWindowTitle(qs(m_backup.caption()));
     buildControls();
@@ -69,7 +69,7 @@ void BackupScreen::buildControls() {
     s.setHelpTopic(frame, kBackupHelp);
 
     m_path = captionFont(s.put(new QLineEdit(this), QStringLiteral("Text1"), {180, 84, 220, 26}));
-    installKeyFilter(m_path, 0, m_ctx.dialogs);
+    installKeyFilter(m_path, KeyFilterMode::Capitals, m_ctx.dialogs);
     s.setHelpTopic(m_path, kBackupHelp);
     m_hint = captionFont(s.put(new QLabel(qs(pathHint()), this), QStringLiteral("Label1"), {180, 110, 220, 20}));
     m_hint->setFont(sansFont(8.25, false));

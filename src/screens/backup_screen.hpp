@@ -23,8 +23,7 @@ std::vector<std::filesystem::path> removableVolumes();
 class BackupScreen : public ScreenWindow {
     Q_OBJECT
 public:
-    // `mode`: 'S' to back up, 'R' to restore.
-    BackupScreen(AppContext& ctx, char mode, QWidget* parent = nullptr);
+    BackupScreen(AppContext& ctx, BackupMode mode, QWidget* parent = nullptr);
 
     Backup& model() { return m_backup; }
     // Where the drives come from; looked at again on every "&Continue".

@@ -17,58 +17,27 @@ namespace teecard {
 
 namespace {
 constexpr const char* kExtension = ".REC";
-// Error numbers of the failures without a message of their own.
-constexpr int kPermissionDenied = 70;
-constexpr int kDiskFull = 61;
-constexpr int kDeviceIo = 57;
-constexpr int kTooManyFiles = 67;
-constexpr int kPathNotFound = 76;
-constexpr int kFileAccess = 75;
+constexpr int kFileAccess = fileio::kErrPathFileAccess;
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
-
-// Upper-case form of a file name for comparing without regard to case. A
-// name with characters beyond Windows-1252 is compared as it is, so that two
-// such names never meet as the same "?".
-std::string foldCase(const std::string& utf8) {
-    if (firstWithoutCp1252Code(utf8)) return utf8;
-    return upperCp1252(utf8ToCp1252(utf8));
-}
 } // namespace
 
 FileResult FileResult::fromErrno(int err) {
-    switch (err) {
+    switch (const int number = fileio::errorNumber(err)) {
     case 0:
         return success();
-    case ENOENT:
+    case fileio::kErrFileNotFound:
         return fail(FileFailure::FileNotFound);
-    case EEXIST:
+    case fileio::kErrFileExists:
         return fail(FileFailure::FileInUse);
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EISDIR:
+    case fileio::kErrBadFileName:
         return fail(FileFailure::BadFileName);
-    case EBUSY:
-    case ETXTBSY:
+    case fileio::kErrFileAlreadyOpen:
         return fail(FileFailure::FileAlreadyOpen);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return fail(FileFailure::Other, kPermissionDenied);
-    case ENOSPC:
-    case EDQUOT:
-        return fail(FileFailure::Other, kDiskFull);
-    case EIO:
-        return fail(FileFailure::Other, kDeviceIo);
-    case EMFILE:
-    case ENFILE:
-        return fail(FileFailure::Other, kTooManyFiles);
-    case ENOTDIR:
-        return fail(FileFailure::Other, kPathNotFound);
     default:
-        return fail(FileFailure::Other, kFileAccess);
+        return fail(FileFailure::Other, number);
     }
 }
 
@@ -77,7 +46,7 @@ std::string fileFailureMessage(const FileResult& result) {
     case FileFailure::None:
         return {};
     case FileFailure::BadFileName:
-        return "Bad Filename!";
+        return kBadFileNameMessage;
     case FileFailure::FileNotFound:
         return "File Not Found!";
     case FileFailure::FileAlreadyOpen:
@@ -107,21 +76,6 @@ bool acceptableFileName(const std::string& name) {
            name.find_first_of("?*") == std::string::npos;
 }
 
-bool sameFileName(const std::string& a, const std::string& b) {
-    return foldCase(a) == foldCase(b);
-}
-
-std::string findInFolder(const std::filesystem::path& folder, const std::string& name) {
-    std::error_code ec;
-    if (std::filesystem::exists(folder / name, ec)) return name;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (sameFileName(entry, name)) return entry;
-    }
-    return {};
-}
-
 std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -132,10 +86,7 @@ std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
         std::string name = it->path().filename().string();
         if (isCompetitionFileName(name)) names.push_back(name);
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string fa = foldCase(a), fb = foldCase(b);
-        return fa != fb ? fa < fb : a < b;
-    });
+    std::sort(names.begin(), names.end(), fileNameLess);
     return names;
 }
 
@@ -149,8 +100,8 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
     return onDisk;
 }
 
-std::vector<std::string> courseEntries(Workspace& ws) {
-    ws.courseCountValue = ws.coursecount();
+std::vector<ListEntry> courseEntries(Workspace& ws) {
+    ws.recountCourses();
     return courseListEntries(ws);
 }
 
@@ -165,7 +116,7 @@ FileResult createCompetitionFile(const std::filesystem::path& folder, const std:
 }
 
 FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
-    const std::int16_t slope = ws.course.Slopes[2];
+    const std::int16_t slope = ws.currentCourse().Slopes[2];
     const FileResult failed = FileResult::fail(FileFailure::Other, kFileAccess);
     // Every player changes, so the file is replaced whole: a failure or a
     // crash half way leaves no league with two courses.
@@ -173,40 +124,33 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     const long long count = ws.playercount();
     for (long long n = 1; n <= count; ++n) {
         if (!ws.readplayer(n)) return failed;
-        ws.player.CourseNo = courseNo;
-        if (finiteOr0(ws.player.HcIndex) != 0) ws.player.CourseHandicap = coursehcpAttach(ws.player.HcIndex, slope);
+        ws.currentPlayer().CourseNo = courseNo;
+        if (finiteOr0(ws.currentPlayer().HcIndex) != 0) ws.currentPlayer().CourseHandicap = coursehcpAttach(ws.currentPlayer().HcIndex, slope);
         std::array<std::uint8_t, PlayerRecord::Size> record;
-        encode(ws.player, record);
+        encode(ws.currentPlayer(), record);
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
     if (count == 0) return FileResult::success();
-    FilePlan plan(ws.DataFolder);
+    FilePlan plan(ws.dataFolder());
     Status s = plan.stage(ws.competitionPath().filename().string(), bytes);
     if (s) s = ws.replaceFiles(plan);
     if (!s) return s.error ? FileResult::fromErrno(s.error) : failed;
     return FileResult::success();
 }
 
-void makeAttachedCourseCurrent(Workspace& ws) {
-    ws.currentCourseNo = 0;
-    ws.course = CourseRecord{};
-    if (ws.playercount() > 0 && ws.readplayer(1)) ws.currentCourseNo = ws.player.CourseNo;
-    if (ws.currentCourseNo > 0 && !ws.readcourse(ws.currentCourseNo)) ws.course = CourseRecord{};
-}
-
 void closeCompetition(Workspace& ws) { ws.closecompetition(); }
 
 FileResult deleteCompetitionFile(Workspace& ws) {
-    const std::string name = ws.CompetitionFileName;
+    const std::string name = ws.competitionFileName();
     closeCompetition(ws);
-    const std::string onDisk = findInFolder(ws.DataFolder, name);
+    const std::string onDisk = findInFolder(ws.dataFolder(), name);
     if (onDisk.empty()) return FileResult::fail(FileFailure::FileNotFound);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(ws.DataFolder / onDisk, ec))
+    if (!std::filesystem::is_regular_file(ws.dataFolder() / onDisk, ec))
         return FileResult::fail(FileFailure::BadFileName);
-    if (int err = fileio::removeFile(ws.DataFolder / onDisk)) return FileResult::fromErrno(err);
-    (void)fileio::syncFolder(ws.DataFolder);
-    ws.CompetitionFileName.clear();
+    if (int err = fileio::removeFile(ws.dataFolder() / onDisk)) return FileResult::fromErrno(err);
+    (void)fileio::syncFolder(ws.dataFolder());
+    ws.setCompetitionFileName({});
     return FileResult::success();
 }
 
@@ -222,8 +166,7 @@ bool CompetitionFile::takeNewNameFocus() {
 
 std::int16_t CompetitionFile::chosenCourseNo() const {
     if (courseIndex < 0 || courseIndex >= static_cast<int>(courses.size())) return 0;
-    return static_cast<std::int16_t>(
-        entryRecordNumber(courses[static_cast<std::size_t>(courseIndex)]));
+    return static_cast<std::int16_t>(courses[static_cast<std::size_t>(courseIndex)].record);
 }
 
 void CompetitionFile::open() {
@@ -234,7 +177,7 @@ void CompetitionFile::open() {
 }
 
 void CompetitionFile::refreshFiles() {
-    files = competitionFiles(m_ws.DataFolder);
+    files = competitionFiles(m_ws.dataFolder());
 }
 
 void CompetitionFile::activate() {
@@ -246,8 +189,8 @@ void CompetitionFile::activate() {
 void CompetitionFile::chooseCourse(int index) {
     if (index < 0 || index >= static_cast<int>(courses.size())) return;
     courseIndex = index;
-    m_ws.currentCourseNo = chosenCourseNo();
-    if (m_ws.currentCourseNo > 0) m_ws.readcourse(m_ws.currentCourseNo);
+    m_ws.setCurrentCourseNo(chosenCourseNo());
+    if (m_ws.currentCourseNo() > 0) m_ws.readcourse(m_ws.currentCourseNo());
 }
 
 void CompetitionFile::pickFile(const std::string& name) {
@@ -258,24 +201,24 @@ void CompetitionFile::pickFile(const std::string& name) {
     }
     // The list may be older than the folder: a file gone since is not made
     // again by opening it.
-    const std::string onDisk = findCompetitionFile(m_ws.DataFolder, picked);
+    const std::string onDisk = findCompetitionFile(m_ws.dataFolder(), picked);
     if (onDisk.empty()) {
         fail(FileResult::fail(FileFailure::FileNotFound));
         refreshFiles();
         return;
     }
-    m_ws.CompetitionFileName = onDisk;
+    m_ws.setCompetitionFileName(onDisk);
     selectedFile = onDisk;
     // Opening closes the file open before.
     if (!m_ws.opencompetition(onDisk)) {
         fail(FileResult::fail(FileFailure::Other, kFileAccess));
         return;
     }
-    if (m_ws.playerCountValue >= 1 && m_ws.readplayer(1)) {
-        const std::int16_t no = m_ws.player.CourseNo;
-        m_ws.currentCourseNo = no;
+    if (m_ws.cachedPlayerCount() >= 1 && m_ws.readplayer(1)) {
+        const std::int16_t no = m_ws.currentPlayer().CourseNo;
+        m_ws.setCurrentCourseNo(no);
         for (std::size_t i = 0; i < courses.size(); ++i)
-            if (entryRecordNumber(courses[i]) == no) {
+            if (courses[i].record == no) {
                 chooseCourse(static_cast<int>(i));
                 break;
             }
@@ -302,8 +245,8 @@ CompetitionFile::Outcome CompetitionFile::continueExisting() {
         m_dialogs.beep();
         return Outcome::Stay;
     }
-    m_ws.CompetitionFileName = selectedFile;
-    if (findCompetitionFile(m_ws.DataFolder, selectedFile).empty()) {
+    m_ws.setCompetitionFileName(selectedFile);
+    if (findCompetitionFile(m_ws.dataFolder(), selectedFile).empty()) {
         fail(FileResult::fail(FileFailure::FileNotFound));
         return Outcome::Stay;
     }
@@ -334,14 +277,14 @@ CompetitionFile::Outcome CompetitionFile::continueNew() {
         return Outcome::Stay;
     }
     const std::string name = cp1252ToUtf8(completed);
-    if (!findInFolder(m_ws.DataFolder, name).empty()) {
+    if (!findInFolder(m_ws.dataFolder(), name).empty()) {
         m_dialogs.message("Filename In Use", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
                           kFileMessageTitle);
         newName.clear();
         m_focusNewName = true;
         return Outcome::Stay;
     }
-    FileResult made = createCompetitionFile(m_ws.DataFolder, name);
+    FileResult made = createCompetitionFile(m_ws.dataFolder(), name);
     if (!made.ok()) {
         fail(made);
         return Outcome::Stay;
@@ -356,19 +299,19 @@ CompetitionFile::Outcome CompetitionFile::continueNew() {
 }
 
 CompetitionFile::Outcome CompetitionFile::finish() {
-    m_ws.currentCourseNo = chosenCourseNo();
-    m_ws.competitionLoaded = true;
+    m_ws.setCurrentCourseNo(chosenCourseNo());
+    m_ws.setCompetitionLoaded(true);
     m_continued = true;
     return Outcome::Close;
 }
 
 void CompetitionFile::leave() {
-    if (!m_continued && m_ws.competitionOpen()) makeAttachedCourseCurrent(m_ws);
+    if (!m_continued && m_ws.competitionOpen()) m_ws.makeAttachedCourseCurrent();
 }
 
 void CompetitionFile::deleteFile() {
-    if (m_ws.CompetitionFileName.empty()) return;
-    const std::string name = m_ws.CompetitionFileName;
+    if (m_ws.competitionFileName().empty()) return;
+    const std::string name = m_ws.competitionFileName();
     if (m_dialogs.message("Are You Sure You Want To Delete " + name + "?", Dialogs::Icon::Critical,
                           Dialogs::Buttons::YesNo, "Attention!",
                           Dialogs::Default::Decline) != Dialogs::Answer::Yes)

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "data/record_file.hpp"
+#include "data/workspace.hpp"
+
 namespace teecard {
 
 class Workspace;
@@ -43,11 +46,6 @@ std::string completeFileName(const std::string& typed);
 // file name ending in ".REC" that holds no "?" or "*".
 bool acceptableFileName(const std::string& name);
 
-// Whether two file names (UTF-8) are the same without regard to case.
-bool sameFileName(const std::string& a, const std::string& b);
-// The name of the folder's entry that matches `name` in any case; empty when
-// there is none.
-std::string findInFolder(const std::filesystem::path& folder, const std::string& name);
 // The competition files of a folder: its regular files with a competition
 // file name ("*.rec" in any case), sorted without regard to case.
 std::vector<std::string> competitionFiles(const std::filesystem::path& folder);
@@ -58,7 +56,7 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
 
 // The course list: the course editor's setting list (courseListEntries).
 // Also updates the course count.
-std::vector<std::string> courseEntries(Workspace& ws);
+std::vector<ListEntry> courseEntries(Workspace& ws);
 
 // Makes an empty file of that name in the folder; never replaces a file.
 FileResult createCompetitionFile(const std::filesystem::path& folder, const std::string& name);
@@ -66,11 +64,6 @@ FileResult createCompetitionFile(const std::filesystem::path& folder, const std:
 // every player with an index the course handicap on the current course's
 // total slope. EscLimit, NetHoles and Net stay as they are.
 FileResult attachCourse(Workspace& ws, std::int16_t courseNo);
-// Makes the open competition file's course current: the number is record
-// 1's CourseNo (0 for a file without records) whether or not that setting
-// still exists, so new players carry it too; the course record is that
-// setting, or empty when the number names none.
-void makeAttachedCourseCurrent(Workspace& ws);
 // Closes the competition file alone; its name and the in-memory records stay.
 void closeCompetition(Workspace& ws);
 // Closes and deletes the current competition file and forgets its name.
@@ -86,7 +79,7 @@ class CompetitionFile {
     std::string selectedFile;         // Panel3D1, the picked file
     std::string newName;              // Text1, as typed
     std::vector<std::string> files;   // File1
-    std::vector<std::string> courses; // Combo1 entries, sorted
+    std::vector<ListEntry> courses;   // Combo1 entries, sorted
     int courseIndex = -1;             // the chosen entry, -1 for none
 
     // --- what the last Continue did ---------------------------------------

@@ -69,7 +69,7 @@ void CompetitionFileScreen::buildControls(QWidget* canvas) {
                         QStringLiteral("Label1"), {14, 40, 92, 24});
     m_newName = s.put(new QLineEdit(m_newFrame), QStringLiteral("Text1"), {110, 38, 124, 26});
     label->setBuddy(m_newName);
-    installKeyFilter(m_newName, 0, m_ctx.dialogs);
+    installKeyFilter(m_newName, KeyFilterMode::Capitals, m_ctx.dialogs);
     s.whenLeft(m_newName, [this] {
         m_model.leaveNewName();
         showState();
@@ -169,11 +169,11 @@ void CompetitionFileScreen::showState() {
 
     bool same = m_courses->count() == static_cast<int>(m.courses.size());
     for (int i = 0; same && i < m_courses->count(); ++i)
-        same = m_courses->itemData(i).toString() == qs(m.courses[static_cast<std::size_t>(i)]);
+        same = m_courses->itemData(i).toString() == qs(m.courses[static_cast<std::size_t>(i)].text);
     if (!same) {
         m_courses->clear();
-        for (const std::string& e : m.courses)
-            m_courses->addItem(courseCaption(e), qs(e));
+        for (const ListEntry& e : m.courses)
+            m_courses->addItem(courseCaption(e.text), qs(e.text));
     }
     m_courses->setCurrentIndex(m.courseIndex);
     m_filling = false;

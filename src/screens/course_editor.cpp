@@ -28,19 +28,18 @@ std::int16_t wholeValue(const std::string& text) {
 
 } // namespace
 
-std::vector<std::string> courseListEntries(Workspace& ws) {
-    const CourseRecord keep = ws.course;
+std::vector<ListEntry> courseListEntries(const Workspace& ws) {
     // Sorted by the record's own Windows-1252 characters, then shown as UTF-8:
     // UTF-8 order differs from it for letters such as "Š" and "É".
-    std::vector<std::string> entries;
+    std::vector<ListEntry> entries;
     const long long count = ws.coursecount();
     for (long long n = 1; n <= count; ++n)
-        if (ws.readcourse(n))
-            entries.push_back(raw(ws.course.CourseName) + std::string(20, ' ') + numtext(n));
-    ws.course = keep;
-    std::sort(entries.begin(), entries.end());
-    for (std::string& e : entries)
-        e = shownText(e);
+        if (const std::optional<CourseRecord> c = ws.courseRecord(n))
+            entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
+    std::sort(entries.begin(), entries.end(),
+              [](const ListEntry& a, const ListEntry& b) { return a.text < b.text; });
+    for (ListEntry& e : entries)
+        e.text = shownText(e.text);
     return entries;
 }
 
@@ -66,14 +65,14 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
         return n > deleted ? static_cast<std::int16_t>(n - 1) : n;
     };
 
-    FilePlan plan(ws.DataFolder);
+    FilePlan plan(ws.dataFolder());
     const std::string backup = ws.dataFile("courses.bak").filename().string();
     if (Status s = stageRebuildWithout(plan, ws.coursesPath(), backup, CourseRecord::Size, deleted); !s)
         return s;
 
     std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::directory_iterator it(ws.DataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(ws.dataFolder(), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
         if (it->is_regular_file(typeEc) && isCompetitionFileName(it->path().filename().string()))
             files.push_back(it->path());
@@ -105,13 +104,13 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
     Status s = ws.replaceFiles(plan, hook);
     // The in-memory state follows only when the setting really left the file.
     if (ws.courseRecords() != before - 1) return s;
-    if (ws.competitionOpen()) ws.player.CourseNo = follow(ws.player.CourseNo);
-    if (ws.currentCourseNo > 0) {
-        const std::int16_t next = follow(ws.currentCourseNo);
-        if (next != ws.currentCourseNo) {
-            ws.currentCourseNo = next;
+    if (ws.competitionOpen()) ws.currentPlayer().CourseNo = follow(ws.currentPlayer().CourseNo);
+    if (ws.currentCourseNo() > 0) {
+        const std::int16_t next = follow(ws.currentCourseNo());
+        if (next != ws.currentCourseNo()) {
+            ws.setCurrentCourseNo(next);
             if (next == 0)
-                ws.course = CourseRecord{};
+                ws.currentCourse() = CourseRecord{};
             else
                 ws.readcourse(next);
         }
@@ -131,13 +130,13 @@ int CourseEditor::takeFocus() {
 
 int CourseEditor::entryIndex(int recordNumber) const {
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entryRecordNumber(entries[i]) == recordNumber) return static_cast<int>(i);
+        if (entries[i].record == recordNumber) return static_cast<int>(i);
     return -1;
 }
 
 void CourseEditor::refill() {
     entries = courseListEntries(m_ws);
-    m_ws.courseCountValue = m_ws.coursecount();
+    m_ws.recountCourses();
     selected = -1;
     changed = false;
 }
@@ -159,22 +158,17 @@ void CourseEditor::clearWorking() {
     workSlopes.fill(0);
 }
 
-// The editor reads and writes through the one current course record; that
-// record belongs to the open competition, so it is put back afterwards
-// (refreshed when the setting written is the competition's own).
+// The current course belongs to the open competition: the editor leaves it
+// alone unless the setting written is the competition's own.
 bool CourseEditor::readRecord(long long n, CourseRecord& out) {
-    const CourseRecord keep = m_ws.course;
-    const bool ok = m_ws.readcourse(n);
-    if (ok) out = m_ws.course;
-    m_ws.course = keep;
-    return ok;
+    const std::optional<CourseRecord> c = m_ws.courseRecord(n);
+    if (c) out = *c;
+    return c.has_value();
 }
 
 Status CourseEditor::writeRecord(long long n, const CourseRecord& record) {
-    const CourseRecord keep = m_ws.course;
-    m_ws.course = record;
-    Status s = m_ws.writecourse(n);
-    m_ws.course = s && n == m_ws.currentCourseNo ? record : keep;
+    Status s = m_ws.writeCourseRecord(n, record);
+    if (s && n == m_ws.currentCourseNo()) m_ws.currentCourse() = record;
     return s;
 }
 
@@ -207,7 +201,7 @@ void CourseEditor::activate() {
 void CourseEditor::pickEntry(int index) {
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
     selected = index;
-    pick(entryRecordNumber(entries[static_cast<std::size_t>(index)]));
+    pick(entries[static_cast<std::size_t>(index)].record);
 }
 
 void CourseEditor::pick(int recordNumber) {
@@ -363,7 +357,7 @@ void CourseEditor::save() {
 CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
     m_lastError.clear();
     const int n = selected >= 0 && selected < static_cast<int>(entries.size())
-                      ? entryRecordNumber(entries[static_cast<std::size_t>(selected)])
+                      ? entries[static_cast<std::size_t>(selected)].record
                       : 0;
     if (n <= 0) {
         m_dialogs.message("Select a Course", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,

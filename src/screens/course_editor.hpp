@@ -12,6 +12,7 @@
 #include "data/records.hpp"
 #include "data/safe_file.hpp"
 #include "data/status.hpp"
+#include "data/workspace.hpp"
 #include "ui/keyfilter.hpp"
 
 namespace teecard {
@@ -22,8 +23,8 @@ class Dialogs;
 // One entry per setting of the course file (UTF-8): the whole 25-character
 // name (a zero byte shown as a blank), 20 blanks and the record number with its leading blank, sorted by
 // the record's Windows-1252 text. Every list of settings shows these entries
-// in this order. Leaves the current course record as it was.
-std::vector<std::string> courseListEntries(Workspace& ws);
+// in this order.
+std::vector<ListEntry> courseListEntries(const Workspace& ws);
 
 // The total rating box: front + back in double precision, rounded to a tenth
 // (halves to even) and shown with one decimal.
@@ -64,7 +65,7 @@ class CourseEditor {
     std::array<std::string, kHoles> hcps; // Text2(0..17)
     std::array<std::string, 6> strip;     // Text3(0..5)
     std::string newName;                  // Text4
-    std::vector<std::string> entries;     // Combo1, sorted
+    std::vector<ListEntry> entries;       // Combo1, sorted
     int selected = -1;                    // the chosen entry of Combo1, -1 none
 
     // --- working values, filled from the boxes as they lose the focus -----

@@ -59,7 +59,7 @@ CourseEditorScreen::CourseEditorScreen(AppContext& ctx, QWidget* parent)
     connect(m_screen, &Screen::activated, this, &CourseEditorScreen::activate);
 }
 
-QLineEdit* CourseEditorScreen::box(QWidget* parent, const QString& name, QRect design, int mode,
+QLineEdit* CourseEditorScreen::box(QWidget* parent, const QString& name, QRect design, KeyFilterMode mode,
                                    int maxLength, std::function<void()> left) {
     auto* b = m_screen->put(new QLineEdit(parent), name, design);
     b->setFont(sansFont(9.75));
@@ -101,14 +101,14 @@ void CourseEditorScreen::buildControls() {
     s.setTip(p, 0);
     s.setTip(h, 0);
     for (int i = 0; i < 18; ++i) {
-        m_pars[i] = box(holes, QStringLiteral("Text1_%1").arg(i), {holeX(i), 34, kColumn, 26}, 1, 2,
+        m_pars[i] = box(holes, QStringLiteral("Text1_%1").arg(i), {holeX(i), 34, kColumn, 26}, KeyFilterMode::Digits, 2,
                         [this, i] { m_editor.parLeft(i); });
         s.setTip(m_pars[i], 3);
         connect(m_pars[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             m_editor.parChanged(i, ss(t));
             showState();
         });
-        m_hcps[i] = box(holes, QStringLiteral("Text2_%1").arg(i), {holeX(i), 66, kColumn, 26}, 1, 2,
+        m_hcps[i] = box(holes, QStringLiteral("Text2_%1").arg(i), {holeX(i), 66, kColumn, 26}, KeyFilterMode::Digits, 2,
                         [this, i] { m_editor.hcpLeft(i); });
         s.setTip(m_hcps[i], 4);
         connect(m_hcps[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
@@ -117,7 +117,7 @@ void CourseEditorScreen::buildControls() {
         });
     }
     // The total par is worked out, never typed.
-    m_totalPar = box(holes, QStringLiteral("Text1_18"), {kTotX, 34, kWide, 26}, 1, 3, {});
+    m_totalPar = box(holes, QStringLiteral("Text1_18"), {kTotX, 34, kWide, 26}, KeyFilterMode::Digits, 3, {});
     m_totalPar->setReadOnly(true);
     m_totalPar->setFocusPolicy(Qt::NoFocus);
     m_totalPar->setFont(sansFont(9.75, true));
@@ -140,9 +140,9 @@ void CourseEditorScreen::buildControls() {
                         {captionX[k], 7, captionW[k], 26});
         s.setTip(l, 5);
         const int x = captionX[k] + captionW[k] + 8;
-        m_strip[2 * k] = box(strip, QStringLiteral("Text3_%1").arg(2 * k), {x, 7, 56, 26}, 2, 6,
+        m_strip[2 * k] = box(strip, QStringLiteral("Text3_%1").arg(2 * k), {x, 7, 56, 26}, KeyFilterMode::Number, 6,
                              [this, k] { m_editor.stripLeft(2 * k); });
-        m_strip[2 * k + 1] = box(strip, QStringLiteral("Text3_%1").arg(2 * k + 1), {x + 60, 7, 48, 26}, 1, 3,
+        m_strip[2 * k + 1] = box(strip, QStringLiteral("Text3_%1").arg(2 * k + 1), {x + 60, 7, 48, 26}, KeyFilterMode::Digits, 3,
                                  [this, k] { m_editor.stripLeft(2 * k + 1); });
         l->setBuddy(m_strip[2 * k]);
     }
@@ -161,7 +161,7 @@ void CourseEditorScreen::buildControls() {
                              QStringLiteral("Label3"), {12, 8, 260, 20});
     m_name = s.put(new QLineEdit(lower), QStringLiteral("Text4"), {12, 32, 260, 28});
     m_name->setFont(sansFont(9.75));
-    installKeyFilter(m_name, 0, m_ctx.dialogs);
+    installKeyFilter(m_name, KeyFilterMode::Capitals, m_ctx.dialogs);
     s.whenLeft(m_name, [this] {
         m_editor.nameLeft();
         showState();
@@ -257,8 +257,8 @@ void CourseEditorScreen::showState() {
     const QSignalBlocker block(m_list);
     if (m_shownEntries != e.entries) {
         m_list->clear();
-        for (const std::string& entry : e.entries)
-            m_list->addItem(qs(entry));
+        for (const ListEntry& entry : e.entries)
+            m_list->addItem(qs(entry.text));
         m_shownEntries = e.entries;
     }
     m_list->setCurrentIndex(e.selected);

@@ -33,7 +33,7 @@ class CourseEditorScreen : public ScreenWindow {
   private:
     void buildControls();
     // A centred box of the hole rows or the strip; `left` runs as the focus leaves it.
-    QLineEdit* box(QWidget* parent, const QString& name, QRect design, int mode, int maxLength,
+    QLineEdit* box(QWidget* parent, const QString& name, QRect design, KeyFilterMode mode, int maxLength,
                    std::function<void()> left);
     void picked(int index);
     void deleteClicked();
@@ -44,7 +44,7 @@ class CourseEditorScreen : public ScreenWindow {
     void applyFocus();
 
     CourseEditor m_editor;
-    std::vector<std::string> m_shownEntries;
+    std::vector<ListEntry> m_shownEntries;
 
     std::array<QLineEdit*, 18> m_pars{};
     QLineEdit* m_totalPar = nullptr;

@@ -19,7 +19,7 @@ std::string listName(const PlayerRecord& p) { return shownText(trimmed(p.Name));
 
 bool indexInRange(double index) { return index >= kLowestIndex && index <= kHighestIndex; }
 
-std::string typedName(std::string_view utf8) { return typedThroughFilter(utf8, 0); }
+std::string typedName(std::string_view utf8) { return typedThroughFilter(utf8, KeyFilterMode::Capitals); }
 
 Roster::Roster(Workspace& ws, Dialogs& dialogs) : m_ws(ws), m_dialogs(dialogs) {}
 
@@ -48,7 +48,7 @@ void Roster::fillList() {
     list.clear();
     const std::int16_t count = m_ws.playercount();
     for (long long n = 1; n <= count; ++n)
-        if (m_ws.readplayer(n)) list.push_back(listName(m_ws.player));
+        if (m_ws.readplayer(n)) list.push_back(listName(m_ws.currentPlayer()));
     std::sort(list.begin(), list.end());
 }
 
@@ -91,7 +91,7 @@ void Roster::pick(const std::string& entry) {
     const std::int16_t count = m_ws.playercount();
     int found = 0;
     for (long long n = 1; n <= count && found == 0; ++n)
-        if (m_ws.readplayer(n) && listName(m_ws.player) == wanted) found = static_cast<int>(n);
+        if (m_ws.readplayer(n) && listName(m_ws.currentPlayer()) == wanted) found = static_cast<int>(n);
     if (found > 0) {
         pickRecord(found);
         m_pickedEntry = entry;
@@ -106,7 +106,7 @@ void Roster::pick(const std::string& entry) {
 void Roster::pickRecord(int n) {
     m_editMode = true;
     if (n < 1 || !m_ws.readplayer(n)) return;
-    const PlayerRecord& p = m_ws.player;
+    const PlayerRecord& p = m_ws.currentPlayer();
     setName(listName(p));
     setIndex(trimNumtext(numtextSingle(p.HcIndex)));
     // A group outside 1 to 4 shows no entry; "&Edit" then keeps it.
@@ -128,10 +128,10 @@ bool Roster::indexAccepted() {
 // Name, index, course handicap, group and in-play flag from the boxes into
 // the current player record.
 void Roster::fillRecord() {
-    PlayerRecord& p = m_ws.player;
+    PlayerRecord& p = m_ws.currentPlayer();
     setText(p.Name, trimBlanks(utf8ToCp1252(name)));
     p.HcIndex = toFloat32(val(index));
-    p.CourseHandicap = coursehcpRoster(p.HcIndex, m_ws.course.Slopes[2]);
+    p.CourseHandicap = coursehcpRoster(p.HcIndex, m_ws.currentCourse().Slopes[2]);
     if (group >= 1 && group <= kRosterGroups) p.Group = static_cast<std::int16_t>(group);
     p.InPlay = inPlay ? 'Y' : 'N';
 }
@@ -151,8 +151,8 @@ Roster::AddResult Roster::add() {
         fillRecord();
         // Every record carries the file's course (record 1 supplies it when
         // the file is opened again, and a delete may make any record first).
-        m_ws.player.CourseNo = m_ws.currentCourseNo;
-        if (m_ws.player.HcIndex != 0) getesc(m_ws.player, m_ws.player.CourseHandicap);
+        m_ws.currentPlayer().CourseNo = m_ws.currentCourseNo();
+        if (m_ws.currentPlayer().HcIndex != 0) getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap);
         if (n <= kMaxPlayers) {
             if (Status s = m_ws.writeplayer(n); !s) {
                 // The boxes keep what was typed, so nothing has to be typed again.
@@ -160,7 +160,7 @@ Roster::AddResult Roster::add() {
                 m_focus = kNameBox;
                 return AddResult::Failed;
             }
-            putInList(listName(m_ws.player));
+            putInList(listName(m_ws.currentPlayer()));
             result = AddResult::Added;
         } else {
             m_dialogs.message("Maximum Players Reached", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
@@ -186,12 +186,12 @@ Roster::EditResult Roster::edit() {
         return EditResult::NoPlayer;
     }
     if (!indexAccepted()) return EditResult::BadIndex;
-    const std::int16_t before = m_ws.player.CourseHandicap;
+    const std::int16_t before = m_ws.currentPlayer().CourseHandicap;
     fillRecord();
     // Net scores and the ESC limit depend on the course handicap alone.
-    if (m_ws.player.CourseHandicap != before) {
-        rerankRecord(m_ws.player, m_ws.course);
-        getesc(m_ws.player, m_ws.player.CourseHandicap);
+    if (m_ws.currentPlayer().CourseHandicap != before) {
+        rerankRecord(m_ws.currentPlayer(), m_ws.currentCourse());
+        getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap);
     }
     if (Status s = m_ws.writeplayer(m_selected); !s) {
         m_dialogs.failure(s.message);
@@ -199,7 +199,7 @@ Roster::EditResult Roster::edit() {
     }
     auto it = std::find(list.begin(), list.end(), m_pickedEntry);
     if (it != list.end()) list.erase(it);
-    putInList(listName(m_ws.player));
+    putInList(listName(m_ws.currentPlayer()));
     emptyBoxes();
     // The boxes are empty now: a later Edit must not overwrite this player
     // with whatever is typed next.

@@ -60,7 +60,7 @@ void RosterScreen::buildControls() {
         l->setFont(sansFont(8.25));
         return l;
     };
-    auto box = [&](const char* objectName, int x, int y, int w, int mode) {
+    auto box = [&](const char* objectName, int x, int y, int w, KeyFilterMode mode) {
         auto* b = s.put(new QLineEdit(frame), QString::fromLatin1(objectName), {x, y, w, 26});
         b->setFont(sansFont(9.75));
         installKeyFilter(b, mode, m_ctx.dialogs);
@@ -74,9 +74,9 @@ void RosterScreen::buildControls() {
     };
 
     QLabel* nameLabel = label("Label1", QStringLiteral("&Name of Player"), 12, 12, 200);
-    m_name = box("Text1", 12, 32, 292, 0);
+    m_name = box("Text1", 12, 32, 292, KeyFilterMode::Capitals);
     QLabel* indexLabel = label("Label2", QStringLiteral("&HcIndex"), 12, 72, 90);
-    m_index = box("Text2", 12, 92, 90, 2);
+    m_index = box("Text2", 12, 92, 90, KeyFilterMode::Number);
     QLabel* groupLabel = label("Label3", QStringLiteral("&Group"), 116, 72, 80);
     m_group = combo("Combo1", {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4")},
                     116, 92, 80);

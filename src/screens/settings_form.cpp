@@ -65,7 +65,7 @@ void SettingsForm::store(SettingsRecord& s) const {
 }
 
 Status SettingsForm::save(Workspace& ws) const {
-    store(ws.settings);
+    store(ws.settings());
     return ws.writesettings();
 }
 

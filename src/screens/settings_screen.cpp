@@ -76,7 +76,7 @@ SettingsScreen::SettingsScreen(AppContext& ctx, QWidget* parent)
                    parent) {
     buildControls();
     setDesign(kWidth, kHeight, kSettingsHelp, m_tipLine, kTips);
-    showForm(SettingsForm::load(ctx.ws.settings));
+    showForm(SettingsForm::load(ctx.ws.settings()));
 }
 
 void SettingsScreen::buildControls() {
@@ -142,7 +142,7 @@ void SettingsScreen::buildControls() {
         const int x = k < 3 ? 24 : 244, y = 44 + (k % 3) * 52;
         auto* box = s.put(numberBox(m_allowFrame, QStringLiteral("text4_%1").arg(k), 3),
                           {x + 124, y, 56, 26});
-        installKeyFilter(box, 1, m_ctx.dialogs);
+        installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
         auto* label = s.put(caption(m_allowFrame, QStringLiteral("Label4_%1").arg(k),
                                     QString::fromLatin1(kAllowanceCaptions[k]), box),
                             {x, y, 118, 26});
@@ -157,7 +157,7 @@ void SettingsScreen::buildControls() {
     m_areaTips.insert(hidden, 0);
     s.setHelpTopic(hidden, kHiddenHoleHelp);
     m_multiplier = s.put(numberBox(hidden, QStringLiteral("text3"), 8), {236, 22, 64, 26});
-    installKeyFilter(m_multiplier, 2, m_ctx.dialogs);
+    installKeyFilter(m_multiplier, KeyFilterMode::Number, m_ctx.dialogs);
     s.setTip(m_multiplier, 5);
     s.put(caption(hidden, QStringLiteral("lblMultiplier"), QStringLiteral("Handicap Multiplier"),
                   m_multiplier),
@@ -167,7 +167,7 @@ void SettingsScreen::buildControls() {
         for (int k = 0; k < 3; ++k) {
             auto* box = s.put(numberBox(hidden, QStringLiteral("text2_%1").arg(r * 3 + k), 2),
                               {236 + k * 56, 72 + r * 40, 44, 26});
-            installKeyFilter(box, 1, m_ctx.dialogs);
+            installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
             s.setTip(box, 6);
             m_holes[r * 3 + k] = box;
         }
@@ -288,7 +288,7 @@ void SettingsScreen::focusFirstBoxOfTab() {
 
 void SettingsScreen::opening() {
     // Every control from the record, on "General".
-    showForm(SettingsForm::load(m_ctx.ws.settings));
+    showForm(SettingsForm::load(m_ctx.ws.settings()));
     m_tabs->setCurrentIndex(General);
 }
 

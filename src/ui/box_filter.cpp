@@ -15,7 +15,7 @@ namespace {
 
 class BoxFilter : public QObject {
 public:
-    BoxFilter(QLineEdit* box, int mode, Dialogs& dialogs)
+    BoxFilter(QLineEdit* box, KeyFilterMode mode, Dialogs& dialogs)
         : QObject(box), m_box(box), m_mode(mode), m_dialogs(dialogs) {}
 
 protected:
@@ -57,7 +57,7 @@ protected:
 
 private:
     QLineEdit* m_box;
-    int m_mode;
+    KeyFilterMode m_mode;
     Dialogs& m_dialogs;
 };
 
@@ -92,7 +92,7 @@ private:
 
 }  // namespace
 
-void installKeyFilter(QLineEdit* box, int mode, Dialogs& dialogs) {
+void installKeyFilter(QLineEdit* box, KeyFilterMode mode, Dialogs& dialogs) {
     box->installEventFilter(new BoxFilter(box, mode, dialogs));
     installTextGuard(box, dialogs);
 }

@@ -34,7 +34,8 @@ bool accepted(int key, int mode) {
 }
 }  // namespace
 
-KeyFilterResult keyfilter(int key, int mode, bool hasSelection, int cursor, int textLength) {
+KeyFilterResult keyfilter(int key, KeyFilterMode filter, bool hasSelection, int cursor, int textLength) {
+    const int mode = static_cast<int>(filter);
     if (mode < 0 || mode > 2) return {key, false, false};
     KeyFilterResult r{key, false, false};
     if (mode == 0) r.key = capital(key);
@@ -48,7 +49,7 @@ KeyFilterResult keyfilter(int key, int mode, bool hasSelection, int cursor, int 
     return r;
 }
 
-std::string typedThroughFilter(std::string_view utf8, int mode) {
+std::string typedThroughFilter(std::string_view utf8, KeyFilterMode mode) {
     std::u32string out;
     for (char32_t cp : utf8ToCodePoints(utf8)) {
         if (cp < 32 || cp == 127) continue;

@@ -95,7 +95,7 @@ void splitName(const QString& objectName, std::string& name, int& index) {
 }
 }  // namespace
 
-bool AppContext::showTips() const { return ws.settings.ShowTips == 'Y'; }
+bool AppContext::showTips() const { return ws.settings().ShowTips == 'Y'; }
 
 void endex(AppContext& ctx) {
     if (ctx.ending) return;

@@ -30,7 +30,7 @@ struct CliCourse : ::testing::Test {
     void competition(const std::string& name, const std::vector<std::int16_t>& courses) {
         {
             Workspace ws;
-            ws.DataFolder = dir.path();
+            ws.setDataFolder(dir.path());
             league::writePlayers(ws, "MAKING.REC", league::playersOn(courses));
         }
         std::filesystem::rename(dir.path() / "MAKING.REC", dir.path() / name);

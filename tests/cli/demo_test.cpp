@@ -17,18 +17,18 @@ TEST(CliDemo, WritesASampleLeagueIntoAnEmptyFolder) {
     teecard::Workspace ws;
     must(ws.openfiles(dir.path()));
     EXPECT_EQ(ws.coursecount(), 2);
-    EXPECT_EQ(ws.settings.GamesCount, 8);
-    EXPECT_EQ(ws.settings.CalcHandicaps, 'Y');
+    EXPECT_EQ(ws.settings().GamesCount, 8);
+    EXPECT_EQ(ws.settings().CalcHandicaps, 'Y');
     must(ws.opencompetition("LEAGUE.REC"));
     ASSERT_EQ(ws.playercount(), 12);
     int groups[5] = {};
     for (int n = 1; n <= 12; ++n) {
         ASSERT_TRUE(ws.readplayer(n));
-        ++groups[ws.player.Group];
-        EXPECT_GT(ws.player.CourseNo, 0);
-        EXPECT_GT(ws.player.Games, 0);
-        EXPECT_GT(ws.player.SeasonGrossTotal, 0);
-        EXPECT_EQ(ws.player.Gross > 0, n <= 9) << n;  // nine cards of today's round are in
+        ++groups[ws.currentPlayer().Group];
+        EXPECT_GT(ws.currentPlayer().CourseNo, 0);
+        EXPECT_GT(ws.currentPlayer().Games, 0);
+        EXPECT_GT(ws.currentPlayer().SeasonGrossTotal, 0);
+        EXPECT_EQ(ws.currentPlayer().Gross > 0, n <= 9) << n;  // nine cards of today's round are in
     }
     EXPECT_EQ(groups[1], 4);
     EXPECT_EQ(groups[2], 4);

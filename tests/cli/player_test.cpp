@@ -160,13 +160,13 @@ TEST(CliPlayer, AnEmptyLeagueHasNoCourseYet) {
                     "--index", "-1.5"});
     ASSERT_EQ(r.code, 0) << r.err;
     teecard::Workspace ws;
-    ws.DataFolder = dir.path();
+    ws.setDataFolder(dir.path());
     must(ws.opencompetition("CUP.REC"));
     ASSERT_TRUE(ws.readplayer(1));
-    EXPECT_EQ(ws.player.CourseNo, 0);
-    EXPECT_EQ(ws.player.CourseHandicap, 0);  // no slope to go by
-    EXPECT_EQ(ws.player.HcIndex, -1.5f);
-    EXPECT_EQ(ws.player.EscLimit, 2);
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 0);
+    EXPECT_EQ(ws.currentPlayer().CourseHandicap, 0);  // no slope to go by
+    EXPECT_EQ(ws.currentPlayer().HcIndex, -1.5f);
+    EXPECT_EQ(ws.currentPlayer().EscLimit, 2);
 }
 
 TEST(CliPlayer, ANewPlayerCarriesTheFilesCourseEvenWhenItsSettingIsGone) {
@@ -176,7 +176,7 @@ TEST(CliPlayer, ANewPlayerCarriesTheFilesCourseEvenWhenItsSettingIsGone) {
         must(ws.openfiles(l.dir.path()));
         must(ws.opencompetition("LEAGUE.REC"));
         ws.readplayer(1);
-        ws.player.CourseNo = 5;  // a setting deleted behind the file's back
+        ws.currentPlayer().CourseNo = 5;  // a setting deleted behind the file's back
         must(ws.writeback());
     }
     CliRun r = l.run({"player", "add", "--name", "baker sue", "--index", "10"});
@@ -203,10 +203,10 @@ TEST(CliPlayer, IndexFromMinusTenToFiftyFour) {
     // An index out of range in the file must be put right before the player
     // can be changed, as on the roster.
     teecard::Workspace ws;
-    ws.DataFolder = l.dir.path();
+    ws.setDataFolder(l.dir.path());
     must(ws.opencompetition("LEAGUE.REC"));
     ws.readplayer(1);
-    ws.player.HcIndex = 60;
+    ws.currentPlayer().HcIndex = 60;
     must(ws.writeplayer(1));
     ws.closefiles();
     const std::string before = l.file();

@@ -93,23 +93,23 @@ TEST(CliText, NamesLongerThanTheirFieldAreCutAndSaid) {
     ASSERT_EQ(ws.playercount(), 3);
     for (int n = 1; n <= 3; ++n) {
         ASSERT_TRUE(ws.readplayer(n));
-        EXPECT_EQ(raw(ws.player.Name), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0") << n;
+        EXPECT_EQ(raw(ws.currentPlayer().Name), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0") << n;
     }
     ASSERT_TRUE(ws.readcourse(2));
-    EXPECT_EQ(raw(ws.course.CourseName), "\xC9" "ABCDEFGHIJKLMNOPQRSTUVWX");
-    EXPECT_EQ(titleText(ws.settings.OwnerTitle), "The Royal and Ancient Golf Club");
+    EXPECT_EQ(raw(ws.currentCourse().CourseName), "\xC9" "ABCDEFGHIJKLMNOPQRSTUVWX");
+    EXPECT_EQ(titleText(ws.settings().OwnerTitle), "The Royal and Ancient Golf Club");
 }
 
 TEST(CliText, ZeroBytesOfADamagedFileShowAsBlanks) {
     Folder f;
     {
         Workspace& ws = f.open();
-        ws.course = CourseRecord{};  // a setting never written: its name is all zero bytes
+        ws.currentCourse() = CourseRecord{};  // a setting never written: its name is all zero bytes
         must(ws.writecourse(2));
         ws.readplayer(1);
-        ws.player.Name.fill('\0');
+        ws.currentPlayer().Name.fill('\0');
         const std::string name("AD\0AMS", 6);
-        std::copy(name.begin(), name.end(), ws.player.Name.begin());
+        std::copy(name.begin(), name.end(), ws.currentPlayer().Name.begin());
         must(ws.writeplayer(1));
         ws.closefiles();
     }

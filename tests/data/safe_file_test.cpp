@@ -70,10 +70,10 @@ TEST(SafeFile, DeletingPlayerThreeOfFiveMovesTheOthersUp) {
     ASSERT_TRUE(ws.deleteplayer(3));
     EXPECT_EQ(ws.playercount(), 4);
     ASSERT_TRUE(ws.readplayer(3));
-    EXPECT_EQ(trimmed(ws.player.Name), "P4");
-    EXPECT_EQ(ws.player.CourseNo, 2);
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "P4");
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
     ASSERT_TRUE(ws.readplayer(4));
-    EXPECT_EQ(trimmed(ws.player.Name), "P5");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "P5");
     EXPECT_EQ(fileBytes(dir.path() / "scores.bak"), before);
     EXPECT_FALSE(ws.deleteplayer(5));
     // The only player left: an empty file.
@@ -88,9 +88,9 @@ TEST(SafeFile, DeletingCourseTwoOfThree) {
     must(ws.openfiles(dir.path()));
     league::writeCourses(ws, {{.name = "C1"}, {.name = "C2"}, {.name = "C3"}});
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
-    EXPECT_EQ(ws.courseCountValue, 2);
+    EXPECT_EQ(ws.cachedCourseCount(), 2);
     ASSERT_TRUE(ws.readcourse(2));
-    EXPECT_EQ(trimmed(ws.course.CourseName), "C3");
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "C3");
     EXPECT_EQ(fs::file_size(dir.path() / "courses.bak"), 3u * 117);
     EXPECT_TRUE(fs::exists(dir.path() / "Courses.fpl"));
 }

@@ -44,12 +44,12 @@ TEST(Workspace, FirstStartInAnEmptyFolderMakesTheTwoFiles) {
         EXPECT_EQ(settings[i], i == 315 ? 'Y' : 0) << "byte " << i;
     EXPECT_TRUE(fs::exists(dir.path() / "Courses.fpl"));
     EXPECT_EQ(fs::file_size(dir.path() / "Courses.fpl"), 0u);
-    EXPECT_EQ(ws.courseCountValue, 0);
+    EXPECT_EQ(ws.cachedCourseCount(), 0);
     EXPECT_EQ(ws.playercount(), 0);
     EXPECT_TRUE(ws.fillplayers().empty());
-    EXPECT_FALSE(ws.competitionLoaded);
+    EXPECT_FALSE(ws.competitionLoaded());
     // No stats flag set: neither letter.
-    EXPECT_EQ(ws.settings.AllowStats, 0);
+    EXPECT_EQ(ws.settings().AllowStats, 0);
 }
 
 TEST(Workspace, ShowTipsIsNormalisedAndOtherBytesKept) {
@@ -67,7 +67,7 @@ TEST(Workspace, ShowTipsIsNormalisedAndOtherBytesKept) {
         auto after = readAll(dir.path() / "Settings.fpl");
         rec[315] = row.want;
         EXPECT_EQ(after, rec) << "stored " << int(row.stored);
-        EXPECT_EQ(ws.settings.ShowTips, static_cast<char>(row.want));
+        EXPECT_EQ(ws.settings().ShowTips, static_cast<char>(row.want));
     }
 }
 
@@ -78,14 +78,14 @@ TEST(Workspace, DataFilesAreFoundInAnyCase) {
     writeAll(dir.path() / "SETTINGS.fpl", std::vector<std::uint8_t>(511, 'N'));
     Workspace ws;
     must(ws.openfiles(dir.path()));
-    EXPECT_EQ(ws.courseCountValue, 2);
+    EXPECT_EQ(ws.cachedCourseCount(), 2);
     EXPECT_FALSE(fs::exists(dir.path() / "Courses.fpl"));
     EXPECT_FALSE(fs::exists(dir.path() / "Settings.fpl"));
-    EXPECT_EQ(ws.settings.ShowTips, 'N');
+    EXPECT_EQ(ws.settings().ShowTips, 'N');
     // The competition name too.
     writeAll(dir.path() / "League.rec", std::vector<std::uint8_t>(1346, 0));
     ASSERT_TRUE(ws.opencompetition("LEAGUE.REC"));
-    EXPECT_EQ(ws.CompetitionFileName, "League.rec");
+    EXPECT_EQ(ws.competitionFileName(), "League.rec");
     EXPECT_EQ(ws.playercount(), 1);
 }
 
@@ -98,27 +98,27 @@ TEST(Workspace, PlayerRecordsByPosition) {
     EXPECT_EQ(fs::file_size(dir.path() / "CLUB.REC"), 3u * 1346);
 
     ASSERT_TRUE(ws.readplayer(2));
-    EXPECT_EQ(trimmed(ws.player.Name), "BAKER");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "BAKER");
     EXPECT_EQ(ws.currentPosition(), 2);
-    ws.player.Gross = 85;
+    ws.currentPlayer().Gross = 85;
     ASSERT_TRUE(ws.writeback());
     ASSERT_TRUE(ws.readplayer(1));
     ASSERT_TRUE(ws.readplayer(2));
-    EXPECT_EQ(ws.player.Gross, 85);
+    EXPECT_EQ(ws.currentPlayer().Gross, 85);
 
     ASSERT_TRUE(ws.writenext());  // BAKER over record 3
     EXPECT_EQ(ws.currentPosition(), 3);
     ASSERT_TRUE(ws.readplayer(3));
-    EXPECT_EQ(trimmed(ws.player.Name), "BAKER");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "BAKER");
 
     // Out of range: nothing read, nothing written, the record unchanged.
-    PlayerRecord before = ws.player;
+    PlayerRecord before = ws.currentPlayer();
     EXPECT_FALSE(ws.readplayer(0));
     EXPECT_FALSE(ws.readplayer(4));
     EXPECT_FALSE(ws.writeplayer(5));
     EXPECT_EQ(ws.playercount(), 3);
     EXPECT_EQ(ws.currentPosition(), 3);
-    EXPECT_EQ(trimmed(ws.player.Name), trimmed(before.Name));
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), trimmed(before.Name));
 }
 
 TEST(Workspace, TornTailCountsOnlyWholeRecords) {
@@ -131,7 +131,7 @@ TEST(Workspace, TornTailCountsOnlyWholeRecords) {
     EXPECT_EQ(ws.playercount(), 2);
     EXPECT_FALSE(ws.readplayer(3));
     ws.clrplayer();
-    setText(ws.player.Name, "NEW");
+    setText(ws.currentPlayer().Name, "NEW");
     ASSERT_TRUE(ws.writeplayer(3));  // appends over the torn tail
     EXPECT_EQ(ws.playercount(), 3);
     EXPECT_EQ(fs::file_size(dir.path() / "TORN.REC"), 3u * 1346);
@@ -153,16 +153,16 @@ TEST(Workspace, FillPlayersEntriesCarryTheRecordNumber) {
     must(ws.openfiles(dir.path()));
     std::vector<std::string> names = {"A", "B", "C", "D", "E", "F", "GREEN  "};
     makeCompetition(ws, "LEAGUE.REC", names);
+    ASSERT_TRUE(ws.readplayer(2));
     auto entries = ws.fillplayers();
     ASSERT_EQ(entries.size(), 7u);
-    EXPECT_EQ(entries[6], "GREEN" + std::string(52, ' ') + "7");
-    EXPECT_EQ(entries[0], "A" + std::string(52, ' ') + "1");
+    EXPECT_EQ(entries[6].text, "GREEN" + std::string(52, ' ') + "7");
+    EXPECT_EQ(entries[0].text, "A" + std::string(52, ' ') + "1");
     for (std::size_t i = 0; i < entries.size(); ++i)
-        EXPECT_EQ(entryRecordNumber(entries[i]), static_cast<int>(i) + 1);
-    // Afterwards the current record is the last one, at position count.
-    EXPECT_EQ(trimmed(ws.player.Name), "GREEN");
-    EXPECT_EQ(ws.currentPosition(), 7);
-    EXPECT_EQ(entryRecordNumber("LONG NAME" + std::string(51, ' ') + " 12"), 12);
+        EXPECT_EQ(entries[i].record, static_cast<int>(i) + 1);
+    // The list is read by value: the current player and position stay.
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "B");
+    EXPECT_EQ(ws.currentPosition(), 2);
 }
 
 TEST(Workspace, FillPlayersShowsNamesInUnicode) {
@@ -172,7 +172,7 @@ TEST(Workspace, FillPlayersShowsNamesInUnicode) {
     makeCompetition(ws, "LEAGUE.REC", {"M\xDCLLER"});
     auto entries = ws.fillplayers();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].substr(0, 7), "M\u00DCLLER");
+    EXPECT_EQ(entries[0].text.substr(0, 7), "M\u00DCLLER");
 }
 
 TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {
@@ -181,15 +181,15 @@ TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {
     must(ws.openfiles(dir.path()));
     league::writeCourses(ws, {{.name = "RED", .slopes = {0, 0, 121}}, {.name = "BLUE", .slopes = {0, 0, 122}}});
     makeCompetition(ws, "LEAGUE.REC", {"ADAMS"});
-    ws.CompetitionFileName = "LEAGUE.REC";
-    ws.currentCourseNo = 2;
-    ws.course = CourseRecord{};
-    ws.settings.CalcHandicaps = 'Y';  // in memory only: the reopen reads the file
+    ws.setCompetitionFileName("LEAGUE.REC");
+    ws.setCurrentCourseNo(2);
+    ws.currentCourse() = CourseRecord{};
+    ws.settings().CalcHandicaps = 'Y';  // in memory only: the reopen reads the file
     ASSERT_TRUE(ws.reopenfiles());
-    EXPECT_EQ(trimmed(ws.course.CourseName), "BLUE");
-    EXPECT_EQ(ws.course.Slopes[2], 122);
-    EXPECT_EQ(ws.settings.CalcHandicaps, 0);
-    EXPECT_EQ(ws.settings.ShowTips, 'Y');
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "BLUE");
+    EXPECT_EQ(ws.currentCourse().Slopes[2], 122);
+    EXPECT_EQ(ws.settings().CalcHandicaps, 0);
+    EXPECT_EQ(ws.settings().ShowTips, 'Y');
     EXPECT_TRUE(ws.competitionOpen());
     EXPECT_EQ(ws.playercount(), 1);
 }
@@ -198,7 +198,7 @@ TEST(Workspace, ReopenReportsAFileItCannotOpen) {
     TempFolder dir;
     Workspace ws;
     must(ws.openfiles(dir.path()));
-    ws.CompetitionFileName = "GONE.REC";
+    ws.setCompetitionFileName("GONE.REC");
     fs::create_directory(dir.path() / "GONE.REC");  // a folder cannot be opened as a file
     Status s = ws.reopenfiles();
     EXPECT_FALSE(s);

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Bkup {
-    explicit Bkup(char mode, bool league = true) {
+    explicit Bkup(BackupMode mode, bool league = true) {
         if (league) writeSampleLeague(f.ws, true);
         window = std::make_unique<BackupScreen>(f.ctx, mode);
         window->setVolumeSource([this] { return volumes; });
@@ -60,7 +60,7 @@ private slots:
 };
 
 void BackupScreenTest::opensOnDriveAWithTheHintHidden() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     QVERIFY(b.ready());
     QCOMPARE(b.window->objectName(), QStringLiteral("bkup"));
     QCOMPARE(b.window->windowTitle(), QStringLiteral("Backup Files"));
@@ -79,12 +79,12 @@ void BackupScreenTest::opensOnDriveAWithTheHintHidden() {
     QTest::mouseClick(b.option(2), Qt::LeftButton, {}, QPoint(8, 10));
     QVERIFY(!hint->isVisible());
 
-    Bkup r('R');
+    Bkup r(BackupMode::Restore);
     QCOMPARE(r.window->windowTitle(), QStringLiteral("Restore Files"));
 }
 
 void BackupScreenTest::backupToATypedFolder() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     TempFolder away;
     QVERIFY(b.ready());
     const auto data = folderEntries(b.f.folder.path());
@@ -98,11 +98,11 @@ void BackupScreenTest::backupToATypedFolder() {
                                                  {"LEAGUE.REC", data.at("LEAGUE.REC")}}));
     QVERIFY(b.window->isVisible());  // ready for a second copy
     QVERIFY(b.f.ws.competitionOpen());
-    QCOMPARE(int(b.f.ws.currentCourseNo), 1);
+    QCOMPARE(int(b.f.ws.currentCourseNo()), 1);
 }
 
 void BackupScreenTest::backupToTheFirstRemovableVolume() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     TempFolder stick, card;
     b.volumes = {stick.path(), card.path()};
     QVERIFY(b.ready());
@@ -114,7 +114,7 @@ void BackupScreenTest::backupToTheFirstRemovableVolume() {
 }
 
 void BackupScreenTest::driveNotMountedAsksToContinue() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     QVERIFY(b.ready());
     b.f.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Cancel};
     b.click("Command1");
@@ -130,7 +130,7 @@ void BackupScreenTest::driveNotMountedAsksToContinue() {
 }
 
 void BackupScreenTest::restoreAsksTwiceThenCopies() {
-    Bkup b('R');
+    Bkup b(BackupMode::Restore);
     TempFolder away;
     {
         std::ofstream(away.path() / "courses.fpl", std::ios::binary) << fileBytes(b.f.folder.path() / "Courses.fpl");
@@ -146,12 +146,12 @@ void BackupScreenTest::restoreAsksTwiceThenCopies() {
     // The restored settings replaced "Settings.fpl" and were read again.
     QCOMPARE(fileBytes(b.f.folder.path() / "Settings.fpl"), std::string(511, 'N'));
     QVERIFY(!fs::exists(b.f.folder.path() / "settings.fpl"));
-    QCOMPARE(b.f.ws.settings.ShowTips, 'N');
+    QCOMPARE(b.f.ws.settings().ShowTips, 'N');
     QVERIFY(b.window->isVisible());
 }
 
 void BackupScreenTest::cancelledRestoreChangesNothing() {
-    Bkup b('R');
+    Bkup b(BackupMode::Restore);
     TempFolder away;
     for (const char* name : {"courses.fpl", "settings.fpl", "LEAGUE.REC"})
         std::ofstream(away.path() / name, std::ios::binary) << "other";
@@ -167,7 +167,7 @@ void BackupScreenTest::cancelledRestoreChangesNothing() {
 }
 
 void BackupScreenTest::noCompetitionFileClosesTheScreen() {
-    Bkup b('S', false);
+    Bkup b(BackupMode::Backup, false);
     TempFolder away;
     QVERIFY(b.ready());
     b.chooseOther(away.path());
@@ -180,7 +180,7 @@ void BackupScreenTest::noCompetitionFileClosesTheScreen() {
 }
 
 void BackupScreenTest::escClosesAndRightClickShowsHelp() {
-    Bkup b('S');
+    Bkup b(BackupMode::Backup);
     QVERIFY(b.ready());
     QTest::mouseClick(b.window.get(), Qt::RightButton, {}, QPoint(b.window->width() - 4, b.window->height() - 4));
     QCOMPARE(b.f.help.shownTopic(), 130);

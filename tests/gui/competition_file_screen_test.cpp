@@ -29,15 +29,15 @@ namespace {
 // BAKER's index is 10.0 and CLARK has no index and a course handicap of 7.
 void writeLeague(Workspace& ws) {
     writeSampleLeague(ws);
-    ws.course = league::courseRecord({.name = "OAK HILLS", .slopes = {128, 132, 130}});
+    ws.currentCourse() = league::courseRecord({.name = "OAK HILLS", .slopes = {128, 132, 130}});
     must(ws.writecourse(2));
-    ws.courseCountValue = ws.coursecount();
+    ws.recountCourses();
     ws.readplayer(2);
-    ws.player.HcIndex = 10.0f;
+    ws.currentPlayer().HcIndex = 10.0f;
     must(ws.writeback());
     ws.readplayer(3);
-    ws.player.HcIndex = 0.0f;
-    ws.player.CourseHandicap = 7;
+    ws.currentPlayer().HcIndex = 0.0f;
+    ws.currentPlayer().CourseHandicap = 7;
     must(ws.writeback());
     ws.readcourse(1);
 }
@@ -113,8 +113,8 @@ void CompetitionFileScreenTest::opensWithTheFilesAndTheFirstCourse() {
     QCOMPARE(combo->currentText(), QStringLiteral("OAK HILLS"));
     QCOMPARE(combo->itemText(1), QStringLiteral("PINE VALLEY WHITE"));
     // Becoming active made the first course current.
-    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(2));
-    QCOMPARE(t.f.ws.course.Slopes[2], std::int16_t(130));
+    QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(2));
+    QCOMPARE(t.f.ws.currentCourse().Slopes[2], std::int16_t(130));
     // The label's access key reaches the new-name box, which types capitals.
     QTest::keyClick(&t.window, Qt::Key_F, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), t.find("Text1"));
@@ -126,7 +126,7 @@ void CompetitionFileScreenTest::tipsAndHelpTopics() {
     Tfil t;
     t.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(t.ready());
-    t.f.ws.settings.ShowTips = 'Y';
+    t.f.ws.settings().ShowTips = 'Y';
     const QList<QPair<QString, QString>> tips = {
         {"File1", " Click on competition filename to select"},
         {"Frame2", " Attach a course setting to the selected file"},
@@ -160,10 +160,10 @@ void CompetitionFileScreenTest::aTypedNameMakesTheFile() {
     QCOMPARE(fs::file_size(t.f.folder.path() / "LEAGUE.REC"), std::uintmax_t(0));
     QVERIFY(t.f.dialogs.messages.empty());
     QVERIFY(!t.window.isVisible());
-    QCOMPARE(t.f.ws.CompetitionFileName, std::string("LEAGUE.REC"));
+    QCOMPARE(t.f.ws.competitionFileName(), std::string("LEAGUE.REC"));
     QVERIFY(t.f.ws.competitionOpen());
-    QVERIFY(t.f.ws.competitionLoaded);
-    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(1));
+    QVERIFY(t.f.ws.competitionLoaded());
+    QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(1));
 }
 
 void CompetitionFileScreenTest::aNameInUseIsRefused() {
@@ -195,11 +195,11 @@ void CompetitionFileScreenTest::continueAttachesTheChosenCourse() {
     QCOMPARE(t.find<QLabel>("Panel3D1")->text(), QStringLiteral("LEAGUE.REC"));
     auto* combo = t.find<QComboBox>("Combo1");
     QCOMPARE(combo->currentText(), QStringLiteral("PINE VALLEY WHITE")); // the file's course
-    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(1));
+    QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(1));
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Up);
     QCOMPARE(combo->currentText(), QStringLiteral("OAK HILLS"));
-    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(2));
+    QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(2));
     QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);
     QVERIFY(t.f.dialogs.messages.empty());
     QVERIFY(!t.window.isVisible());
@@ -210,8 +210,8 @@ void CompetitionFileScreenTest::continueAttachesTheChosenCourse() {
         QCOMPARE(p.CourseNo, std::int16_t(2));
         QCOMPARE(p.CourseHandicap, ch[n - 1]);
     }
-    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(2));
-    QVERIFY(t.f.ws.competitionLoaded);
+    QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(2));
+    QVERIFY(t.f.ws.competitionLoaded());
 }
 
 void CompetitionFileScreenTest::leavingTheNewNameBoxForgetsThePick() {
@@ -252,14 +252,14 @@ void CompetitionFileScreenTest::deleteAsksFirst() {
     QCOMPARE(t.find<QLabel>("Panel3D1")->text(), QString());
     QCOMPARE(t.find<QListWidget>("File1")->count(), 0);
     QVERIFY(!t.f.ws.competitionOpen());
-    QCOMPARE(t.f.ws.CompetitionFileName, std::string());
+    QCOMPARE(t.f.ws.competitionFileName(), std::string());
     QVERIFY(t.window.isVisible());
 }
 
 void CompetitionFileScreenTest::escapeReturnsToTheFilesCourse() {
     Tfil t;
     QVERIFY(t.ready());
-    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(2));
+    QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(2));
     // Esc from the new-name box closes without leaving the box first: the
     // main window's file stays open.
     QWidget courseEditor; // the course settings editor goes with this screen
@@ -273,9 +273,9 @@ void CompetitionFileScreenTest::escapeReturnsToTheFilesCourse() {
     QVERIFY(!courseEditor.isVisible());
     QVERIFY(t.f.dialogs.messages.empty());
     // The main window goes on with its file's own course, not the list's.
-    QCOMPARE(t.f.ws.currentCourseNo, std::int16_t(1));
-    QCOMPARE(t.f.ws.course.Slopes[2], std::int16_t(123));
-    QCOMPARE(t.f.ws.CompetitionFileName, std::string("LEAGUE.REC"));
+    QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(1));
+    QCOMPARE(t.f.ws.currentCourse().Slopes[2], std::int16_t(123));
+    QCOMPARE(t.f.ws.competitionFileName(), std::string("LEAGUE.REC"));
     QVERIFY(t.f.ws.competitionOpen());
     QVERIFY(!std::filesystem::exists(t.f.folder.path() / "CUP.REC"));
     QVERIFY(fileBytes(t.f.folder.path() / "LEAGUE.REC").size() == 4 * PlayerRecord::Size);

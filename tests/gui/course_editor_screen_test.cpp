@@ -155,7 +155,7 @@ void CourseEditorScreenTest::aTypedSettingIsSavedByteForByte() {
     encode(want, std::span<std::uint8_t, CourseRecord::Size>(
                      reinterpret_cast<std::uint8_t*>(bytes.data()), CourseRecord::Size));
     QVERIFY(fileBytes(s.f.folder.path() / "Courses.fpl") == bytes);
-    QCOMPARE(s.f.ws.courseCountValue, std::int16_t(1));
+    QCOMPARE(s.f.ws.cachedCourseCount(), std::int16_t(1));
     // The form is cleared and the list holds the new setting.
     QCOMPARE(s.box("Text4")->text(), QString());
     QCOMPARE(s.box("Text1_0")->text(), QString());
@@ -184,7 +184,7 @@ void CourseEditorScreenTest::emptySlopesAreStoredAsTheStandardSlope() {
     QCOMPARE(c.Slopes[2], std::int16_t(0));
     QCOMPARE(c.Ratings[2], 71.3f);
     QCOMPARE(c.TotalPar, std::int16_t(0));
-    QCOMPARE(s.f.ws.courseCountValue, std::int16_t(2));
+    QCOMPARE(s.f.ws.cachedCourseCount(), std::int16_t(2));
 }
 
 void CourseEditorScreenTest::savingAPickedSettingKeepsItsName() {
@@ -205,23 +205,23 @@ void CourseEditorScreenTest::savingAPickedSettingKeepsItsName() {
     QCOMPARE(s.f.ws.coursecount(), std::int16_t(1));
     QCOMPARE(s.box("Text1_0")->text(), QString());
     // The competition's course in memory follows the setting written.
-    QCOMPARE(s.f.ws.course.Slopes[2], std::int16_t(126));
+    QCOMPARE(s.f.ws.currentCourse().Slopes[2], std::int16_t(126));
 }
 
 void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
     Tcrs s;
     // Two more settings; the league plays on the third.
     for (const char* name : {"ASH CREEK", "OAK HILL"}) {
-        CourseRecord c = s.f.ws.course;
+        CourseRecord c = s.f.ws.currentCourse();
         setText(c.CourseName, name);
         league::appendCourse(s.f.ws, c);
     }
     for (int n = 1; n <= 4; ++n) {
         s.f.ws.readplayer(n);
-        s.f.ws.player.CourseNo = static_cast<std::int16_t>(n == 4 ? 2 : 3);
+        s.f.ws.currentPlayer().CourseNo = static_cast<std::int16_t>(n == 4 ? 2 : 3);
         must(s.f.ws.writeplayer(n));
     }
-    s.f.ws.currentCourseNo = 3;
+    s.f.ws.setCurrentCourseNo(3);
     s.f.ws.readcourse(3);
     s.window.activate();
     QVERIFY(s.ready());
@@ -240,7 +240,7 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
 
     s.click("Command1"); // OK
     QCOMPARE(s.f.ws.coursecount(), std::int16_t(2));
-    QCOMPARE(s.f.ws.courseCountValue, std::int16_t(2));
+    QCOMPARE(s.f.ws.cachedCourseCount(), std::int16_t(2));
     QVERIFY(fileBytes(s.f.folder.path() / "courses.bak") == before);
     QCOMPARE(QString::fromStdString(trimmed(s.stored(2).CourseName)), QStringLiteral("OAK HILL"));
     QCOMPARE(list->count(), 2);
@@ -249,14 +249,14 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
     // The league follows its course to record 2; the player on the deleted
     // setting has none.
     Workspace other;
-    other.DataFolder = s.f.folder.path();
+    other.setDataFolder(s.f.folder.path());
     must(other.opencompetition("LEAGUE.REC"));
     for (int n = 1; n <= 4; ++n) {
         QVERIFY(other.readplayer(n));
-        QCOMPARE(int(other.player.CourseNo), n == 4 ? 0 : 2);
+        QCOMPARE(int(other.currentPlayer().CourseNo), n == 4 ? 0 : 2);
     }
-    QCOMPARE(s.f.ws.currentCourseNo, std::int16_t(2));
-    QCOMPARE(QString::fromStdString(trimmed(s.f.ws.course.CourseName)), QStringLiteral("OAK HILL"));
+    QCOMPARE(s.f.ws.currentCourseNo(), std::int16_t(2));
+    QCOMPARE(QString::fromStdString(trimmed(s.f.ws.currentCourse().CourseName)), QStringLiteral("OAK HILL"));
 
     // Nothing chosen now.
     s.click("Command1");

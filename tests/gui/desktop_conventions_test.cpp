@@ -52,10 +52,10 @@ const std::map<QString, std::function<QWidget*(GuiFixture&)>> kScreens = {
     {"dflt",
      [](GuiFixture& f) -> QWidget* {
          const char* title = "Pine Valley Golf Club";
-         for (int i = 0; title[i]; ++i) f.ws.settings.OwnerTitle[std::size_t(i)] = title[i];
+         for (int i = 0; title[i]; ++i) f.ws.settings().OwnerTitle[std::size_t(i)] = title[i];
          return new SettingsScreen(f.ctx);
      }},
-    {"bkup", [](GuiFixture& f) -> QWidget* { return new BackupScreen(f.ctx, 'R'); }},
+    {"bkup", [](GuiFixture& f) -> QWidget* { return new BackupScreen(f.ctx, BackupMode::Restore); }},
 };
 
 struct Opened {

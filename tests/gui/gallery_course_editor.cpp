@@ -18,7 +18,7 @@ namespace {
 
 // A second setting beside the sample course, so the list has two entries.
 void addBlueTees(GuiFixture& f) {
-    CourseRecord blue = f.ws.course;
+    CourseRecord blue = f.ws.currentCourse();
     setText(blue.CourseName, "PINE VALLEY BLUE");
     blue.Ratings = {36.4f, 36.5f, 72.9f};
     blue.Slopes = {128, 131, 130};

@@ -15,7 +15,7 @@ namespace {
 
 // Settings a club would have made.
 QWidget* settingsOnTab(GuiFixture& f, int tab) {
-    SettingsRecord& s = f.ws.settings;
+    SettingsRecord& s = f.ws.settings();
     s.CalcHandicaps = 'Y';
     s.AllowStats = 'Y';
     s.UsHandicap = 'Y';
@@ -43,12 +43,12 @@ const GalleryEntry kDfltEnlarged("dflt_enlarged", [](GuiFixture& f) {
 });
 
 const GalleryEntry kBkup("bkup", [](GuiFixture& f) -> QWidget* {
-    auto* w = new BackupScreen(f.ctx, 'S');
+    auto* w = new BackupScreen(f.ctx, BackupMode::Backup);
     w->show();
     return w;
 });
 const GalleryEntry kBkupRestore("bkup_restore_other", [](GuiFixture& f) -> QWidget* {
-    auto* w = new BackupScreen(f.ctx, 'R');
+    auto* w = new BackupScreen(f.ctx, BackupMode::Restore);
     w->show();
     w->findChild<QRadioButton*>("Option3")->click();
     w->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("/MEDIA/BACKUP/LEAGUE/"));

@@ -172,10 +172,10 @@ void MainWindowTest::bannerShowsTheReportTitle() {
     auto* banner = scor.findChild<QLabel*>("SSPanel2");
     QCOMPARE(banner->text(), QStringLiteral("Teecard ~ Personal Edition"));
     const char* title = " Hill Club";
-    for (int i = 0; title[i]; ++i) f.ws.settings.OwnerTitle[i] = title[i];
+    for (int i = 0; title[i]; ++i) f.ws.settings().OwnerTitle[i] = title[i];
     scor.activate();
     QCOMPARE(banner->text(), QStringLiteral("Hill Club"));
-    QCOMPARE(f.ws.settings.TitleBuf[0], std::int16_t('H'));
+    QCOMPARE(f.ws.settings().TitleBuf[0], std::int16_t('H'));
 }
 
 void MainWindowTest::commandsCheckWhatTheirScreensNeed() {
@@ -198,7 +198,7 @@ void MainWindowTest::commandsOpenTheirScreensOnce() {
     GuiFixture f;
     league::writeCourses(f.ws, {{.name = "LINKS"}});
     must(f.ws.opencompetition("LEAGUE.REC"));
-    f.ws.competitionLoaded = true;
+    f.ws.setCompetitionLoaded(true);
     MainWindow scor(f.ctx);
     f.ctx.mainWindow = &scor;
     scor.show();
@@ -231,7 +231,7 @@ void MainWindowTest::commandsOpenTheirScreensOnce() {
 void MainWindowTest::closingAScreenReloadsTheMainWindow() {
     GuiFixture f;
     must(f.ws.opencompetition("LEAGUE.REC"));
-    f.ws.competitionLoaded = true;
+    f.ws.setCompetitionLoaded(true);
     MainWindow scor(f.ctx);
     f.ctx.mainWindow = &scor;
     scor.show();
@@ -240,7 +240,7 @@ void MainWindowTest::closingAScreenReloadsTheMainWindow() {
     QCOMPARE(list->count(), 0);
     // A player is added behind the main window's back, as the roster does.
     f.ws.clrplayer();
-    setText(f.ws.player.Name, "ADAMS");
+    setText(f.ws.currentPlayer().Name, "ADAMS");
     must(f.ws.writeplayer(1));
     scor.findChild<QAction*>("mnuAddEdit")->trigger();
     QWidget* roster = nullptr;

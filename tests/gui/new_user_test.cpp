@@ -88,8 +88,8 @@ void NewUserTest::fromAnEmptyFolderToAFullCard() {
     typeInto(tfil, "Text1", "league");
     click(tfil, "Cmd3");  // Continue
     QTRY_VERIFY(!openScreen("tfil"));
-    QVERIFY(f.ws.competitionLoaded);
-    QCOMPARE(QString::fromStdString(f.ws.CompetitionFileName), QStringLiteral("LEAGUE.REC"));
+    QVERIFY(f.ws.competitionLoaded());
+    QCOMPARE(QString::fromStdString(f.ws.competitionFileName()), QStringLiteral("LEAGUE.REC"));
 
     // Four players.
     scor.findChild<QAction*>("mnuAddEdit")->trigger();
@@ -125,9 +125,9 @@ void NewUserTest::fromAnEmptyFolderToAFullCard() {
     // And sees them again.
     for (int n = 1; n <= 4; ++n) {
         QVERIFY(f.ws.readplayer(n));
-        QCOMPARE(int(f.ws.player.CourseNo), 1);
-        QVERIFY(f.ws.player.CourseHandicap > 0);
-        QCOMPARE(int(roundHalfEven(f.ws.player.Gross)), 78);
+        QCOMPARE(int(f.ws.currentPlayer().CourseNo), 1);
+        QVERIFY(f.ws.currentPlayer().CourseHandicap > 0);
+        QCOMPARE(int(roundHalfEven(f.ws.currentPlayer().Gross)), 78);
     }
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     QCOMPARE(scor.findChild<QLabel*>("SSPanel1_4")->text(), QStringLiteral("CLARK"));

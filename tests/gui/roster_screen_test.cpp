@@ -27,12 +27,12 @@ namespace {
 // Adds a record behind the sample league's four, as another visit would have.
 void appendPlayer(Workspace& ws, const char* name, float index, int group) {
     ws.clrplayer();
-    setText(ws.player.Name, name);
-    ws.player.InPlay = 'Y';
-    ws.player.CourseNo = 1;
-    ws.player.Group = static_cast<std::int16_t>(group);
-    ws.player.HcIndex = index;
-    ws.player.CourseHandicap = coursehcpRoster(index, 123);
+    setText(ws.currentPlayer().Name, name);
+    ws.currentPlayer().InPlay = 'Y';
+    ws.currentPlayer().CourseNo = 1;
+    ws.currentPlayer().Group = static_cast<std::int16_t>(group);
+    ws.currentPlayer().HcIndex = index;
+    ws.currentPlayer().CourseHandicap = coursehcpRoster(index, 123);
     must(ws.writeplayer(ws.playercount() + 1));
 }
 
@@ -73,7 +73,7 @@ struct Jadd {
     PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
     int count() {
         Workspace other;
-        other.DataFolder = f.folder.path();
+        other.setDataFolder(f.folder.path());
         must(other.opencompetition("LEAGUE.REC"));
         return other.playercount();
     }

@@ -241,7 +241,7 @@ void ScoreEntryScreenTest::toggleShowsRatingsInDarkRed() {
 void ScoreEntryScreenTest::statisticsFollowTheSetting() {
     Scor s;
     QVERIFY(s.find("Frame1_0")->isVisible());
-    s.f.ws.settings.AllowStats = 'N';
+    s.f.ws.settings().AllowStats = 'N';
     s.window.activate();
     for (int k = 0; k < 4; ++k) QVERIFY(!s.find(QStringLiteral("Frame1_%1").arg(k))->isVisible());
 }

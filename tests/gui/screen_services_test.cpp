@@ -77,7 +77,7 @@ void ScreenServicesTest::keyFilterInABox() {
     QFETCH(int, beeps);
     ScriptedDialogs dialogs;
     QLineEdit box;
-    installKeyFilter(&box, mode, dialogs);
+    installKeyFilter(&box, static_cast<KeyFilterMode>(mode), dialogs);
     box.setText(start);
     box.setCursorPosition(cursor);
     for (QChar ch : typed) {
@@ -104,7 +104,7 @@ void ScreenServicesTest::keyFilterInABox() {
 
 void ScreenServicesTest::tipShowsWithinASecondAndClearsOnTheBackground() {
     GuiFixture f;
-    QCOMPARE(f.ws.settings.ShowTips, 'Y');
+    QCOMPARE(f.ws.settings().ShowTips, 'Y');
     TestScreen t(f.ctx);
     t.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
@@ -125,7 +125,7 @@ void ScreenServicesTest::tipShowsWithinASecondAndClearsOnTheBackground() {
 
 void ScreenServicesTest::tipsOffNeverChangeTheLine() {
     GuiFixture f;
-    f.ws.settings.ShowTips = 'N';
+    f.ws.settings().ShowTips = 'N';
     TestScreen t(f.ctx);
     t.screen->startTips();
     QVERIFY(!t.screen->tipTimer().isActive());

@@ -30,10 +30,10 @@ struct Dflt {
     // `prepare` changes the settings record before the screen opens.
     explicit Dflt(const std::function<void(SettingsRecord&)>& prepare = {}) {
         if (prepare) {
-            prepare(f.ws.settings);
+            prepare(f.ws.settings());
             must(f.ws.writesettings());
         }
-        reptitle(f.ws.settings);  // as the main window leaves it
+        reptitle(f.ws.settings());  // as the main window leaves it
         window = std::make_unique<SettingsScreen>(f.ctx);
         window->show();
         window->activateWindow();
@@ -169,7 +169,7 @@ void SettingsScreenTest::everyWayOfClosingSaves() {
     QCOMPARE(s.OwnerTitle[0], std::int16_t('O'));
     QCOMPARE(s.OwnerTitle[7], std::int16_t('b'));
     QCOMPARE(s.OwnerTitle[8], std::int16_t(0));
-    QCOMPARE(d.f.ws.settings.AllowStats, 'Y');  // the record in memory too
+    QCOMPARE(d.f.ws.settings().AllowStats, 'Y');  // the record in memory too
     QVERIFY(d.f.dialogs.messages.empty());
 }
 

@@ -257,27 +257,27 @@ TEST(Handicap, RerankAndRetroWriteTheRecordBack) {
         ASSERT_TRUE(ws.writeplayer(2));
 
         ASSERT_TRUE(ws.readplayer(1));
-        ws.course = courseRated(kInterleaved);
-        ws.player.CourseHandicap = 12;
-        ws.player.HoleScores.fill(4);
-        ws.player.NetHoles.fill(4);
-        ws.player.Gross = ws.player.Net = 72;
+        ws.currentCourse() = courseRated(kInterleaved);
+        ws.currentPlayer().CourseHandicap = 12;
+        ws.currentPlayer().HoleScores.fill(4);
+        ws.currentPlayer().NetHoles.fill(4);
+        ws.currentPlayer().Gross = ws.currentPlayer().Net = 72;
         if (doRetro)
             must(retro(ws));
         else
             must(rerank(ws));
-        const PlayerRecord want = ws.player;
+        const PlayerRecord want = ws.currentPlayer();
 
         ws.clrplayer();
         ASSERT_TRUE(ws.readplayer(1));
-        EXPECT_EQ(ws.player.NetHoles, want.NetHoles) << (doRetro ? "retro" : "rerank");
-        EXPECT_EQ(ws.player.Gross, want.Gross);
-        EXPECT_EQ(ws.player.Net, want.Net);
+        EXPECT_EQ(ws.currentPlayer().NetHoles, want.NetHoles) << (doRetro ? "retro" : "rerank");
+        EXPECT_EQ(ws.currentPlayer().Gross, want.Gross);
+        EXPECT_EQ(ws.currentPlayer().Net, want.Net);
         if (doRetro)
-            EXPECT_NEAR(ws.player.Gross, 71.93, 0.005);  // weights sum to about 0.0171
+            EXPECT_NEAR(ws.currentPlayer().Gross, 71.93, 0.005);  // weights sum to about 0.0171
         else
-            EXPECT_EQ(ws.player.Net, 60);  // holes rated 1 to 12 one stroke each
+            EXPECT_EQ(ws.currentPlayer().Net, 60);  // holes rated 1 to 12 one stroke each
         ASSERT_TRUE(ws.readplayer(2));
-        EXPECT_EQ(ws.player.Net, 0);
+        EXPECT_EQ(ws.currentPlayer().Net, 0);
     }
 }

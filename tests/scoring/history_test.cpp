@@ -267,12 +267,12 @@ struct League {
         ASSERT_TRUE(ws.writeplayer(1));
         ASSERT_TRUE(ws.writeplayer(2));
         ASSERT_TRUE(ws.readplayer(1));
-        ws.course = course(72.0f, 113);
+        ws.currentCourse() = course(72.0f, 113);
     }
     PlayerRecord stored(int n) {
         ws.clrplayer();
         EXPECT_TRUE(ws.readplayer(n));
-        return ws.player;
+        return ws.currentPlayer();
     }
 };
 
@@ -281,7 +281,7 @@ struct League {
 TEST(History, RecalcindexWritesBackWithTheEighteenHoleLadder) {
     League league;
     ASSERT_NO_FATAL_FAILURE(league.open());
-    league.ws.player = withDiffs({15.2f, 10.3f, 12, 14, 13});
+    league.ws.currentPlayer() = withDiffs({15.2f, 10.3f, 12, 14, 13});
     must(recalcindex(league.ws));
 
     const PlayerRecord p = league.stored(1);
@@ -294,8 +294,8 @@ TEST(History, RecalcindexWritesBackWithTheEighteenHoleLadder) {
 TEST(History, AddroundWritesBackDatedToday) {
     League league;
     ASSERT_NO_FATAL_FAILURE(league.open());
-    league.ws.player.Gross = 85;
-    league.ws.player.Putts = 30;
+    league.ws.currentPlayer().Gross = 85;
+    league.ws.currentPlayer().Putts = 30;
     const std::string before = dateText8(today());
     must(addround(league.ws));
     const std::string after = dateText8(today());

@@ -25,8 +25,8 @@ struct League {
                                    .ratings = {35.5f, 36.5f, 72.0f},
                                    .slopes = {113, 113, 113}}});
         league::writePlayers(ws, "LEAGUE.REC", {{"ADAMS", 1, 0.0f, 12, 1, 'Y'}, {"BAKER", 1, 0.0f, 0, 1, 'Y'}});
-        ws.currentCourseNo = 1;
-        ws.competitionLoaded = true;
+        ws.setCurrentCourseNo(1);
+        ws.setCompetitionLoaded(true);
         entries = entry.activate();
     }
 
@@ -48,7 +48,7 @@ struct League {
     Workspace ws;
     ScriptedDialogs dialogs;
     ScoreEntry entry{ws, dialogs};
-    std::vector<std::string> entries;
+    std::vector<ListEntry> entries;
 };
 
 const std::vector<int> kRound = {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 6, 4, 5, 3, 4, 5};  // 78
@@ -70,9 +70,9 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
     EXPECT_TRUE(l.entry.statsVisible);
     EXPECT_FALSE(l.entry.scoresEditorAllowed);
     ASSERT_EQ(l.entries.size(), 2u);
-    EXPECT_EQ(entryRecordNumber(l.entries[1]), 2);
-    l.ws.settings.AllowStats = 'N';
-    l.ws.settings.CalcHandicaps = 'Y';
+    EXPECT_EQ(l.entries[1].record, 2);
+    l.ws.settings().AllowStats = 'N';
+    l.ws.settings().CalcHandicaps = 'Y';
     l.entry.activate();
     EXPECT_FALSE(l.entry.statsVisible);
     EXPECT_TRUE(l.entry.scoresEditorAllowed);
@@ -81,11 +81,11 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
 TEST(ScoreEntry, SelectingAPlayerShowsHimAndHisRound) {
     League l;
     l.ws.readplayer(2);
-    l.ws.player.HoleScores[0] = 5;
-    l.ws.player.NetHoles[0] = 5;
-    l.ws.player.Gross = 79.987;
-    l.ws.player.Net = 80.5;
-    l.ws.player.Putts = 31;
+    l.ws.currentPlayer().HoleScores[0] = 5;
+    l.ws.currentPlayer().NetHoles[0] = 5;
+    l.ws.currentPlayer().Gross = 79.987;
+    l.ws.currentPlayer().Net = 80.5;
+    l.ws.currentPlayer().Putts = 31;
     must(l.ws.writeback());
     l.entry.selectPlayer(2);
     EXPECT_EQ(l.entry.playerName, "BAKER");
@@ -168,7 +168,7 @@ TEST(ScoreEntry, SavingAFullRoundStoresItWithTheTieBreakFraction) {
     EXPECT_EQ(l.entry.playerName, "");
     EXPECT_EQ(l.entry.total, "");
     EXPECT_FALSE(l.entry.unsaved);
-    EXPECT_EQ(l.ws.player.Gross, 0);  // clrscore, in memory only
+    EXPECT_EQ(l.ws.currentPlayer().Gross, 0);  // clrscore, in memory only
     EXPECT_EQ(l.entry.takeFocus(), ScoreEntry::kPlayerList);
 }
 
@@ -214,7 +214,7 @@ TEST(ScoreEntry, IncompleteNineIsRefusedAtItsFirstEmptyHole) {
     EXPECT_EQ(l.entry.takeFocus(), 4);
     EXPECT_EQ(l.dialogs.beeps, beeps + 1);
     EXPECT_EQ(l.fileBytes(), before);
-    EXPECT_EQ(l.ws.player.HoleScores[0], 0);  // nothing half-stored in memory
+    EXPECT_EQ(l.ws.currentPlayer().HoleScores[0], 0);  // nothing half-stored in memory
     EXPECT_EQ(l.entry.playerName, "ADAMS");
 }
 
@@ -261,7 +261,7 @@ TEST(ScoreEntry, FirstHoleOfANineWithoutAPlayerAsksForOne) {
 
 TEST(ScoreEntry, HoleWithoutRatingWarnsAndKeepsItsNet) {
     League l;
-    l.ws.course.HcpHoles[2] = 0;
+    l.ws.currentCourse().HcpHoles[2] = 0;
     l.entry.selectPlayer(1);
     l.entry.net[2] = 9;
     l.entry.holeChanged(2, "3");

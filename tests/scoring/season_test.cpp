@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "data/file_io.hpp"
+#include "support/folder_files.hpp"
+#include "support/sample_league.hpp"
 #include "scoring/season.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 
@@ -76,4 +82,47 @@ TEST(Season, ClosingARoundReadsTheRoundBeforeEmptyingIt) {
     EXPECT_EQ(p.SeasonPutts[3], 0);  // the history took the putts first
     EXPECT_EQ(p.HoleScores[0], 0);
     EXPECT_EQ(p.Gross, 0);
+}
+
+// Closing a round closes every player's record and counts the game; a write
+// that fails leaves both files as they were.
+TEST(Season, ClosingARoundClosesEveryRecordAndCountsTheGame) {
+    for (bool failing : {false, true}) {
+        TempFolder dir;
+        Workspace ws;
+        must(ws.openfiles(dir.path()));
+        writeSampleLeague(ws, true);
+        ws.settings().GamesCount = 3;
+        must(ws.writesettings());
+        FolderFiles before;
+        addFolderFiles(before, dir.path());
+        CloseRound how;
+        how.clearScores = true;
+        if (failing) fileio::failNth(fileio::Op::Write, 1, ENOSPC);
+        const Status s = closeRound(ws, how);
+        fileio::clearFaults();
+        FolderFiles now;
+        addFolderFiles(now, dir.path());
+        if (failing) {
+            EXPECT_FALSE(s.ok);
+            EXPECT_TRUE(now == before);
+            EXPECT_EQ(ws.settings().GamesCount, 3);
+            continue;
+        }
+        ASSERT_TRUE(s.ok) << s.message;
+        EXPECT_FALSE(now == before);
+        EXPECT_EQ(ws.settings().GamesCount, 4);
+        ASSERT_TRUE(ws.readsettings());
+        EXPECT_EQ(ws.settings().GamesCount, 4);
+        ASSERT_EQ(ws.playercount(), 4);
+        for (int n = 1; n <= 4; ++n) {
+            const std::optional<PlayerRecord> p = ws.playerRecord(n);
+            ASSERT_TRUE(p) << n;
+            EXPECT_EQ(p->Gross, 0) << n;
+            EXPECT_EQ(p->HoleScores[0], 0) << n;
+        }
+        // Adams's 78 went into game slot 3.
+        EXPECT_EQ(ws.playerRecord(1)->SeasonGross[3], 78);
+        EXPECT_EQ(ws.playerRecord(1)->SeasonGrossTotal, 78);
+    }
 }

@@ -111,9 +111,9 @@ TEST(BackupCopy, TypedFolderIsMatchedInAnyCase) {
 
 TEST(Backup, LocationOfEachChoice) {
     League l;
-    Backup b(l.ws, l.dialogs, 'S', {"/media/me/STICK", "/media/me/CARD"});
+    Backup b(l.ws, l.dialogs, BackupMode::Backup, {"/media/me/STICK", "/media/me/CARD"});
     EXPECT_EQ(b.caption(), "Backup Files");
-    EXPECT_EQ(Backup(l.ws, l.dialogs, 'R').caption(), "Restore Files");
+    EXPECT_EQ(Backup(l.ws, l.dialogs, BackupMode::Restore).caption(), "Restore Files");
     EXPECT_FALSE(b.hintVisible());
     EXPECT_EQ(b.location(), fs::path("/media/me/STICK"));
     b.choose(Backup::Choice::DriveB);
@@ -125,7 +125,7 @@ TEST(Backup, LocationOfEachChoice) {
     b.path = "/nowhere/";
     EXPECT_EQ(b.location(), fs::path("/nowhere/"));
     // Without removable volumes the drives are not there.
-    Backup none(l.ws, l.dialogs, 'S');
+    Backup none(l.ws, l.dialogs, BackupMode::Backup);
     EXPECT_FALSE(none.location().has_value());
     none.choose(Backup::Choice::DriveB);
     EXPECT_FALSE(none.location().has_value());
@@ -135,7 +135,7 @@ TEST(Backup, BackupToATypedFolderWritesTheThreeFiles) {
     League l;
     TempFolder away;
     const auto data = folderEntries(l.data.path());
-    Backup b(l.ws, l.dialogs, 'S');
+    Backup b(l.ws, l.dialogs, BackupMode::Backup);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
@@ -165,18 +165,18 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
         Workspace other;
         must(other.openfiles(away.path()));
         writeSampleLeague(other);
-        other.settings.GamesCount = 5;
+        other.settings().GamesCount = 5;
         must(other.writesettings());
         other.readplayer(1);
-        setText(other.player.Name, "ZED");
+        setText(other.currentPlayer().Name, "ZED");
         must(other.writeplayer(1));
         other.closefiles();
         fs::rename(away.path() / "Courses.fpl", away.path() / "courses.fpl");
         fs::rename(away.path() / "Settings.fpl", away.path() / "settings.fpl");
     }
     const auto saved = folderEntries(away.path());
-    l.ws.currentCourseNo = 0;
-    Backup b(l.ws, l.dialogs, 'R');
+    l.ws.setCurrentCourseNo(0);
+    Backup b(l.ws, l.dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
@@ -195,10 +195,10 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
               (std::map<std::string, std::string>{{"Courses.fpl", saved.at("courses.fpl")},
                                                   {"Settings.fpl", saved.at("settings.fpl")},
                                                   {"LEAGUE.REC", saved.at("LEAGUE.REC")}}));
-    EXPECT_EQ(l.ws.settings.GamesCount, 5);
-    EXPECT_EQ(l.ws.currentCourseNo, 1);  // record 1's course
-    EXPECT_EQ(trimmed(l.ws.course.CourseName), "PINE VALLEY WHITE");
-    EXPECT_EQ(trimmed(l.ws.player.Name), "ZED");
+    EXPECT_EQ(l.ws.settings().GamesCount, 5);
+    EXPECT_EQ(l.ws.currentCourseNo(), 1);  // record 1's course
+    EXPECT_EQ(trimmed(l.ws.currentCourse().CourseName), "PINE VALLEY WHITE");
+    EXPECT_EQ(trimmed(l.ws.currentPlayer().Name), "ZED");
 }
 
 TEST(Backup, RestoreQuestionsCancelLeavesEverythingAsItWas) {
@@ -207,7 +207,7 @@ TEST(Backup, RestoreQuestionsCancelLeavesEverythingAsItWas) {
         TempFolder away;
         for (const char* name : {"courses.fpl", "settings.fpl", "LEAGUE.REC"}) writeBytes(away.path() / name, "new");
         const auto data = folderEntries(l.data.path());
-        Backup b(l.ws, l.dialogs, 'R');
+        Backup b(l.ws, l.dialogs, BackupMode::Restore);
         b.choose(Backup::Choice::Other);
         b.path = away.path().string();
         l.dialogs.answers = cancelAt == 0 ? std::deque<Answer>{Answer::Cancel}
@@ -226,14 +226,14 @@ TEST(Backup, RestoreWithoutTheCompetitionFileCopiesNothing) {
     writeBytes(away.path() / "courses.fpl", "new");
     writeBytes(away.path() / "settings.fpl", "new");
     const auto data = folderEntries(l.data.path());
-    Backup b(l.ws, l.dialogs, 'R');
+    Backup b(l.ws, l.dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::Ended);
     EXPECT_EQ(l.dialogs.messages.size(), 2u);  // the two questions only
     EXPECT_EQ(folderEntries(l.data.path()), data);
     EXPECT_TRUE(l.ws.competitionOpen() && l.ws.coursesOpen());
-    EXPECT_EQ(l.ws.currentCourseNo, 1);
+    EXPECT_EQ(l.ws.currentCourseNo(), 1);
 }
 
 TEST(Backup, NoCompetitionFileOnlySaysSo) {
@@ -241,7 +241,7 @@ TEST(Backup, NoCompetitionFileOnlySaysSo) {
     Workspace ws;
     must(ws.openfiles(data.path()));
     ScriptedDialogs dialogs;
-    Backup b(ws, dialogs, 'R');
+    Backup b(ws, dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
     EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition);
@@ -273,7 +273,7 @@ TEST(Backup, FailuresEndOrSkipTheirStep) {
     };
     for (const Row& r : rows) {
         League l;
-        Backup b(l.ws, l.dialogs, 'S', {"/media/me/STICK"});
+        Backup b(l.ws, l.dialogs, BackupMode::Backup, {"/media/me/STICK"});
         l.dialogs.answers = r.answers;
         int tried = 0;
         auto outcome = b.cont([&](const fs::path&, const fs::path& to) {
@@ -297,7 +297,7 @@ TEST(Backup, FailuresEndOrSkipTheirStep) {
 
 TEST(Backup, DriveThatIsNotMountedAsksAtEveryCopy) {
     League l;
-    Backup b(l.ws, l.dialogs, 'S');
+    Backup b(l.ws, l.dialogs, BackupMode::Backup);
     int tried = 0;
     auto copier = [&](const fs::path&, const fs::path&) {
         ++tried;
@@ -314,7 +314,7 @@ TEST(Backup, DriveThatIsNotMountedAsksAtEveryCopy) {
 }
 
 TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
-    for (char mode : {'B', 'R'}) {
+    for (BackupMode mode : {BackupMode::Backup, BackupMode::Restore}) {
         for (const char* name : {"Settings.fpl", "scores.bak", ".REC"}) {
             League l;
             TempFolder away;
@@ -323,15 +323,15 @@ TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
             writeBytes(l.data.path() / ".REC", "old");
             const auto data = folderEntries(l.data.path());
             const auto there = folderEntries(away.path());
-            l.ws.CompetitionFileName = name;
+            l.ws.setCompetitionFileName(name);
             Backup b(l.ws, l.dialogs, mode);
             b.choose(Backup::Choice::Other);
             b.path = away.path().string();
-            EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition) << mode << " " << name;
+            EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition) << b.caption() << " " << name;
             ASSERT_EQ(l.dialogs.messages.size(), 1u);
             EXPECT_EQ(l.dialogs.messages[0].text, "No Competition File");
-            EXPECT_EQ(folderEntries(l.data.path()), data) << mode << " " << name;
-            EXPECT_EQ(folderEntries(away.path()), there) << mode << " " << name;
+            EXPECT_EQ(folderEntries(l.data.path()), data) << b.caption() << " " << name;
+            EXPECT_EQ(folderEntries(away.path()), there) << b.caption() << " " << name;
         }
     }
 }

@@ -149,19 +149,19 @@ TEST(CompetitionFileLists, ZeroBytesOfACourseNameShowAsBlanks) {
     CourseRecord damaged{};
     const std::string name("ELM\0WOOD", 8);
     std::copy(name.begin(), name.end(), damaged.CourseName.begin());
-    f.ws.course = damaged;
+    f.ws.currentCourse() = damaged;
     ASSERT_TRUE(f.ws.writecourse(3));
     f.screen.activate();
     ASSERT_EQ(f.screen.courses.size(), 3u);
-    EXPECT_EQ(f.screen.courses[0], "ELM WOOD" + std::string(17 + 20, ' ') + " 3");
+    EXPECT_EQ(f.screen.courses[0].text, "ELM WOOD" + std::string(17 + 20, ' ') + " 3");
 }
 
 TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
     Folder f;
     ASSERT_EQ(f.screen.courses.size(), 2u);
-    EXPECT_EQ(f.screen.courses[0], "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
-    EXPECT_EQ(f.screen.courses[1], "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
-    EXPECT_EQ(f.ws.courseCountValue, 2);
+    EXPECT_EQ(f.screen.courses[0].text, "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
+    EXPECT_EQ(f.screen.courses[1].text, "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
+    EXPECT_EQ(f.ws.cachedCourseCount(), 2);
 }
 
 TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
@@ -180,46 +180,46 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
         const char* want[] = {"ZEBRA", "\u0160KODA", "\u00C9TANG"};
         const int numbers[] = {2, 3, 1};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(trimBlanks((*list)[i].substr(0, (*list)[i].size() - 5)), want[i]) << i;
-            EXPECT_EQ(entryRecordNumber((*list)[i]), numbers[i]) << i;
+            EXPECT_EQ(trimBlanks((*list)[i].text.substr(0, (*list)[i].text.size() - 5)), want[i]) << i;
+            EXPECT_EQ((*list)[i].record, numbers[i]) << i;
         }
     }
 }
 
 TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
     Folder f;
-    f.ws.currentCourseNo = 1;
+    f.ws.setCurrentCourseNo(1);
     f.screen.pickFile("LEAGUE.REC"); // chooses the file's course, PINE VALLEY
-    EXPECT_EQ(f.ws.currentCourseNo, 1);
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
     f.screen.activate(); // back from another screen
     EXPECT_EQ(f.screen.courseIndex, 0);
-    EXPECT_EQ(f.ws.currentCourseNo, 2);
-    EXPECT_EQ(trimmed(f.ws.course.CourseName), "OAK HILLS");
-    EXPECT_EQ(f.ws.course.Slopes[2], 130);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
+    EXPECT_EQ(f.ws.currentCourse().Slopes[2], 130);
 }
 
 TEST(CompetitionFileScreen, PickingAFileOpensItWithItsCourse) {
     Folder f;
     f.screen.pickFile("league.rec");
     EXPECT_EQ(f.screen.selectedFile, "LEAGUE.REC");
-    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
     EXPECT_TRUE(f.ws.competitionOpen());
-    EXPECT_EQ(f.ws.playerCountValue, 3);
+    EXPECT_EQ(f.ws.cachedPlayerCount(), 3);
     EXPECT_EQ(f.screen.courseIndex, 1);
-    EXPECT_EQ(f.ws.currentCourseNo, 1);
-    EXPECT_EQ(trimmed(f.ws.course.CourseName), "PINE VALLEY WHITE");
-    EXPECT_FALSE(f.ws.competitionLoaded); // only Continue confirms it
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "PINE VALLEY WHITE");
+    EXPECT_FALSE(f.ws.competitionLoaded()); // only Continue confirms it
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
 // OLD.REC: one player on a course setting deleted long ago.
 void writeOldFile(const std::filesystem::path& folder) {
     Workspace w;
-    w.DataFolder = folder;
+    w.setDataFolder(folder);
     must(w.opencompetition("OLD.REC"));
     w.clrplayer();
-    setText(w.player.Name, "EVANS");
-    w.player.CourseNo = 9;
+    setText(w.currentPlayer().Name, "EVANS");
+    w.currentPlayer().CourseNo = 9;
     must(w.writeplayer(1));
 }
 
@@ -228,21 +228,21 @@ TEST(CompetitionFileScreen, PickingAFileWhoseCourseIsGoneOrEmptyKeepsTheListsCho
     writeOldFile(f.dir.path());
     {
         Workspace w;
-        w.DataFolder = f.dir.path();
+        w.setDataFolder(f.dir.path());
         must(w.opencompetition("EMPTY.REC"));
     }
     f.screen.refreshFiles();
     f.screen.pickFile("OLD.REC");
     EXPECT_EQ(f.screen.courseIndex, 0);
-    EXPECT_EQ(trimmed(f.ws.course.CourseName), "OAK HILLS");
-    EXPECT_EQ(f.ws.currentCourseNo, 9);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
+    EXPECT_EQ(f.ws.currentCourseNo(), 9);
 
     f.screen.chooseCourse(1);
     f.screen.pickFile("EMPTY.REC");
     EXPECT_TRUE(f.ws.competitionOpen());
-    EXPECT_EQ(f.ws.playerCountValue, 0);
+    EXPECT_EQ(f.ws.cachedPlayerCount(), 0);
     EXPECT_EQ(f.screen.courseIndex, 1);
-    EXPECT_EQ(f.ws.currentCourseNo, 1);
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
 }
 
 TEST(CompetitionFileScreen, PickingAFileGoneSinceTheListWasMadeMakesNothing) {
@@ -300,9 +300,9 @@ TEST(CompetitionFileScreen, ContinueAttachesTheChosenCourseToEveryPlayer) {
         if (offset == 28 || offset == 29 || offset == 36 || offset == 37) continue;
         ASSERT_EQ(after[i], before[i]) << "byte " << i;
     }
-    EXPECT_EQ(f.ws.currentCourseNo, 2);
-    EXPECT_TRUE(f.ws.competitionLoaded);
-    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
 }
 
 TEST(CompetitionFileScreen, ContinueOnAnEmptyFileChangesNothing) {
@@ -312,8 +312,8 @@ TEST(CompetitionFileScreen, ContinueOnAnEmptyFileChangesNothing) {
     f.screen.pickFile("EMPTY.REC");
     EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
     EXPECT_EQ(fs::file_size(f.dir.path() / "EMPTY.REC"), 0u);
-    EXPECT_EQ(f.ws.currentCourseNo, 2);
-    EXPECT_TRUE(f.ws.competitionLoaded);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
 }
 
 TEST(CompetitionFileScreen, ContinueMakesANewFileByTheNamingRules) {
@@ -324,11 +324,11 @@ TEST(CompetitionFileScreen, ContinueMakesANewFileByTheNamingRules) {
     EXPECT_EQ(f.screen.madeFile, "LEAGUE2.REC");
     ASSERT_TRUE(fs::exists(f.dir.path() / "LEAGUE2.REC"));
     EXPECT_EQ(fs::file_size(f.dir.path() / "LEAGUE2.REC"), 0u);
-    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE2.REC");
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE2.REC");
     EXPECT_TRUE(f.ws.competitionOpen());
     EXPECT_EQ(f.ws.playercount(), 0);
-    EXPECT_EQ(f.ws.currentCourseNo, 2);
-    EXPECT_TRUE(f.ws.competitionLoaded);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
     EXPECT_EQ(f.screen.files, (std::vector<std::string>{"LEAGUE.REC", "LEAGUE2.REC"}));
 }
 
@@ -347,7 +347,7 @@ TEST(CompetitionFileScreen, ANameInUseInAnyCaseIsRefused) {
     EXPECT_EQ(f.screen.newName, "");
     EXPECT_TRUE(f.screen.takeNewNameFocus());
     EXPECT_EQ(fileBytes(f.dir.path() / "LEAGUE.REC"), before);
-    EXPECT_FALSE(f.ws.competitionLoaded);
+    EXPECT_FALSE(f.ws.competitionLoaded());
 
     // A lower-case file on disk is the same name.
     fs::rename(f.dir.path() / "LEAGUE.REC", f.dir.path() / "cup.rec");
@@ -395,7 +395,7 @@ TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
         EXPECT_EQ(f.folderNames(),
                   (std::vector<std::string>{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}))
             << c.typed;
-        EXPECT_FALSE(f.ws.competitionLoaded);
+        EXPECT_FALSE(f.ws.competitionLoaded());
     }
 }
 
@@ -411,7 +411,7 @@ TEST(CompetitionFileScreen, ExitAnywayQuestions) {
         EXPECT_EQ(m.buttons, Dialogs::Buttons::YesNo);
         EXPECT_EQ(m.title, "Attention");
     }
-    EXPECT_FALSE(f.ws.competitionLoaded);
+    EXPECT_FALSE(f.ws.competitionLoaded());
 
     // Without course settings a picked file is not attached.
     TempFolder bare;
@@ -427,7 +427,7 @@ TEST(CompetitionFileScreen, ExitAnywayQuestions) {
     EXPECT_EQ(screen.continueClicked(), CompetitionFile::Outcome::Close);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "No Course Setting. Exit Anyway?");
-    EXPECT_FALSE(ws.competitionLoaded);
+    EXPECT_FALSE(ws.competitionLoaded());
     EXPECT_FALSE(screen.attached);
 }
 
@@ -436,7 +436,7 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
     // when the screen opened, which chose OAK HILLS (setting 2).
     auto mainWindowsFile = [](Folder& f) {
         must(f.ws.opencompetition("LEAGUE.REC"));
-        f.ws.competitionLoaded = true;
+        f.ws.setCompetitionLoaded(true);
         f.screen.open();
         f.screen.activate();
     };
@@ -495,27 +495,27 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
         Folder f;
         c.steps(f);
         f.screen.leave();
-        EXPECT_EQ(f.ws.currentCourseNo, c.courseNo) << c.how;
-        EXPECT_EQ(trimmed(f.ws.course.CourseName), c.courseName) << c.how;
-        EXPECT_EQ(f.ws.course.Slopes[2], c.totalSlope) << c.how;
+        EXPECT_EQ(f.ws.currentCourseNo(), c.courseNo) << c.how;
+        EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), c.courseName) << c.how;
+        EXPECT_EQ(f.ws.currentCourse().Slopes[2], c.totalSlope) << c.how;
     }
 }
 
 TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {
     Folder f;
     f.screen.pickFile("LEAGUE.REC");
-    setText(f.ws.course.CourseName, "EDITED IN MEMORY");
-    f.ws.settings.TitleBuf[0] = 77; // built in memory, not on disk
+    setText(f.ws.currentCourse().CourseName, "EDITED IN MEMORY");
+    f.ws.settings().TitleBuf[0] = 77; // built in memory, not on disk
     const std::string settingsOnDisk = fileBytes(f.dir.path() / "Settings.fpl");
     f.screen.leaveNewName();
     EXPECT_EQ(f.screen.selectedFile, "");
     EXPECT_FALSE(f.ws.competitionOpen());
     EXPECT_EQ(f.ws.playercount(), 0);
-    EXPECT_EQ(f.ws.CompetitionFileName, "LEAGUE.REC");
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
     EXPECT_TRUE(f.ws.coursesOpen());
     EXPECT_TRUE(f.ws.settingsOpen());
-    EXPECT_EQ(trimmed(f.ws.course.CourseName), "EDITED IN MEMORY");
-    EXPECT_EQ(f.ws.settings.TitleBuf[0], 77);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "EDITED IN MEMORY");
+    EXPECT_EQ(f.ws.settings().TitleBuf[0], 77);
     EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settingsOnDisk);
     // Continue now works on the new name: none typed.
     f.dialogs.answers = {Dialogs::Answer::No};
@@ -544,7 +544,7 @@ TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
     f.screen.deleteFile(); // Yes
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_FALSE(f.ws.competitionOpen());
-    EXPECT_EQ(f.ws.CompetitionFileName, "");
+    EXPECT_EQ(f.ws.competitionFileName(), "");
     EXPECT_EQ(f.screen.selectedFile, "");
     EXPECT_TRUE(f.screen.files.empty());
     EXPECT_EQ(f.dialogs.messages.size(), 2u);
@@ -553,14 +553,14 @@ TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
 TEST(CompetitionFileScreen, DeleteOffersTheFileTheMainWindowLoaded) {
     Folder f;
     must(f.ws.opencompetition("LEAGUE.REC"));
-    f.ws.competitionLoaded = true;
+    f.ws.setCompetitionLoaded(true);
     f.screen.deleteFile();
     EXPECT_EQ(f.dialogs.messages.at(0).text, "Are You Sure You Want To Delete LEAGUE.REC?");
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
-    EXPECT_EQ(f.ws.CompetitionFileName, "");
+    EXPECT_EQ(f.ws.competitionFileName(), "");
 
     // A file gone behind the program's back is reported.
-    f.ws.CompetitionFileName = "GONE.REC";
+    f.ws.setCompetitionFileName("GONE.REC");
     f.screen.deleteFile();
     EXPECT_EQ(f.dialogs.messages.back().text, "File Not Found!");
     EXPECT_EQ(f.dialogs.messages.back().icon, Dialogs::Icon::Warning);

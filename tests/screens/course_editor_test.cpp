@@ -80,14 +80,14 @@ struct CourseEditorCore : ::testing::Test {
 TEST_F(CourseEditorCore, ListEntriesCarryTheWholeNameAndTheNumberAndAreSorted) {
     addCourses({makeCourse("PINE VALLEY", 4, 35, 120), makeCourse("ASH CREEK", 4, 35, 120),
                 makeCourse("OAK HILL WHITE TEES LONGX", 4, 35, 120)});
-    ws.course = makeCourse("CURRENT", 3, 30, 100);
-    const std::vector<std::string> entries = courseListEntries(ws);
+    ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
+    const std::vector<ListEntry> entries = courseListEntries(ws);
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0], "ASH CREEK" + std::string(16, ' ') + std::string(20, ' ') + " 2");
-    EXPECT_EQ(entries[1], "OAK HILL WHITE TEES LONGX" + std::string(20, ' ') + " 3");
-    EXPECT_EQ(entryRecordNumber(entries[2]), 1);
+    EXPECT_EQ(entries[0].text, "ASH CREEK" + std::string(16, ' ') + std::string(20, ' ') + " 2");
+    EXPECT_EQ(entries[1].text, "OAK HILL WHITE TEES LONGX" + std::string(20, ' ') + " 3");
+    EXPECT_EQ(entries[2].record, 1);
     // Listing does not disturb the competition's course.
-    EXPECT_EQ(trimmed(ws.course.CourseName), "CURRENT");
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
 }
 
 TEST_F(CourseEditorCore, ParAndHandicapBoxesAdvanceOnACompleteValue) {
@@ -188,9 +188,9 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
     EXPECT_EQ(c.Pars[17], 5);
     EXPECT_EQ(c.HcpHoles[0], 18);
     EXPECT_EQ(ws.coursecount(), 1);
-    EXPECT_EQ(ws.courseCountValue, 1);
+    EXPECT_EQ(ws.cachedCourseCount(), 1);
     ASSERT_EQ(e.entries.size(), 1u);
-    EXPECT_EQ(e.entries[0], "RIVERSIDE GOLF AND COUNTR" + std::string(20, ' ') + " 1");
+    EXPECT_EQ(e.entries[0].text, "RIVERSIDE GOLF AND COUNTR" + std::string(20, ' ') + " 1");
     // The boxes are empty, the working values stay and belong to the new setting.
     EXPECT_EQ(e.loaded, 1);
     EXPECT_EQ(e.newName, "");
@@ -237,7 +237,7 @@ TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlo
     c.Slopes[1] = 0;
     c.Ratings[2] = std::numeric_limits<float>::quiet_NaN();
     addCourses({c});
-    ws.course = makeCourse("CURRENT", 3, 30, 100);
+    ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
     CourseEditor e(ws, dialogs);
     e.parChanged(0, "9"); // typing before the pick is dropped
     e.takeFocus();
@@ -251,7 +251,7 @@ TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlo
     EXPECT_EQ(e.workRatings[2], 0.0f);
     EXPECT_EQ(e.takeFocus(), CourseEditor::kParBox);
     EXPECT_FALSE(e.changed);
-    EXPECT_EQ(trimmed(ws.course.CourseName), "CURRENT");
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
     e.parLeft(0);
     EXPECT_EQ(e.totalPar, "68");
     e.pick(0); // not a setting: ignored
@@ -330,7 +330,7 @@ TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
 
     EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
     EXPECT_EQ(ws.coursecount(), 3);
-    EXPECT_EQ(ws.courseCountValue, 3);
+    EXPECT_EQ(ws.cachedCourseCount(), 3);
     EXPECT_EQ(trimmed(stored(2).CourseName), "C");
     EXPECT_EQ(fileBytes(dir.path() / "courses.bak"), before);
     EXPECT_EQ(e.entries.size(), 3u);
@@ -366,7 +366,7 @@ TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
     addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102)});
     ASSERT_TRUE(ws.opencompetition("LEAGUE.REC"));
     ws.clrplayer();
-    ws.player.CourseNo = 2;
+    ws.currentPlayer().CourseNo = 2;
     ASSERT_TRUE(ws.writeplayer(1));
     CourseEditor e(ws, dialogs);
     e.activate();
@@ -377,7 +377,7 @@ TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
     EXPECT_EQ(ws.coursecount(), 2);
     EXPECT_FALSE(e.lastError().empty());
     ASSERT_TRUE(ws.readplayer(1));
-    EXPECT_EQ(ws.player.CourseNo, 2);
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
 }
 
 TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
@@ -405,8 +405,8 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     const std::string league = fileBytes(dir.path() / "LEAGUE.REC");
     // The program has the league open on its third player, course 3 attached.
     ASSERT_TRUE(ws.readplayer(3));
-    setText(ws.player.Name, "EDITED IN MEMORY");
-    ws.currentCourseNo = 3;
+    setText(ws.currentPlayer().Name, "EDITED IN MEMORY");
+    ws.setCurrentCourseNo(3);
     ws.readcourse(3);
 
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
@@ -432,21 +432,21 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
 
     // The current course and the open file follow; the player in memory stays
     // the one the program holds, and a write goes to the renumbered file.
-    EXPECT_EQ(ws.currentCourseNo, 2);
-    EXPECT_EQ(trimmed(ws.course.CourseName), "C");
-    EXPECT_EQ(trimmed(ws.player.Name), "EDITED IN MEMORY");
-    EXPECT_EQ(ws.player.CourseNo, 2);
+    EXPECT_EQ(ws.currentCourseNo(), 2);
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "C");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "EDITED IN MEMORY");
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
     EXPECT_EQ(ws.currentPosition(), 3);
     ASSERT_TRUE(ws.writeback());
     ASSERT_TRUE(ws.readplayer(3));
-    EXPECT_EQ(trimmed(ws.player.Name), "EDITED IN MEMORY");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "EDITED IN MEMORY");
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 2, 0}));
 
     // The current setting itself deleted: no course any more.
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
-    EXPECT_EQ(ws.currentCourseNo, 0);
-    EXPECT_EQ(ws.course.Slopes[2], 0);
-    EXPECT_EQ(raw(ws.course.CourseName), std::string(25, '\0')); // the empty record: all zero
+    EXPECT_EQ(ws.currentCourseNo(), 0);
+    EXPECT_EQ(ws.currentCourse().Slopes[2], 0);
+    EXPECT_EQ(raw(ws.currentCourse().CourseName), std::string(25, '\0')); // the empty record: all zero
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 0, 0}));
 }
 
@@ -487,14 +487,14 @@ TEST_F(CourseEditorCore, ExitAsksToSaveOnlyAfterUnsavedTyping) {
         EXPECT_EQ(e.workPars[0], 0);
         CourseRecord back = stored(1);
         back.Pars[0] = 4;
-        ws.course = back;
+        ws.currentCourse() = back;
         ASSERT_TRUE(ws.writecourse(1));
     }
 }
 
 TEST(CourseEditorText, NamesAreTypedInCapitals) {
-    EXPECT_EQ(typedThroughFilter("pine valley", 0), "PINE VALLEY");
-    EXPECT_EQ(typedThroughFilter("golf \xC3\xA0 l'\xC3\xA9t\xC3\xA9\r", 0),
+    EXPECT_EQ(typedThroughFilter("pine valley", KeyFilterMode::Capitals), "PINE VALLEY");
+    EXPECT_EQ(typedThroughFilter("golf \xC3\xA0 l'\xC3\xA9t\xC3\xA9\r", KeyFilterMode::Capitals),
               "GOLF \xC3\x80 L'\xC3\x89T\xC3\x89");
-    EXPECT_EQ(typedThroughFilter("35.2a/", 2), "35.2");
+    EXPECT_EQ(typedThroughFilter("35.2a/", KeyFilterMode::Number), "35.2");
 }

@@ -30,7 +30,7 @@ struct RosterFixture : ::testing::Test {
                                    .pars = league::kAllFours,
                                    .hcpHoles = league::kHcpHoles,
                                    .slopes = {120, 125, 123}}});
-        ws.currentCourseNo = 1;
+        ws.setCurrentCourseNo(1);
         must(ws.opencompetition("LEAGUE.REC"));
         roster.open();
     }
@@ -46,7 +46,7 @@ struct RosterFixture : ::testing::Test {
     }
     PlayerRecord stored(int n) {
         ws.readplayer(n);
-        return ws.player;
+        return ws.currentPlayer();
     }
     std::string league() { return fileBytes(dir.path() / "LEAGUE.REC"); }
 
@@ -200,7 +200,7 @@ TEST_F(RosterFixture, EditKeepsEveryFieldItDoesNotOwn) {
     p.CourseNo = 9;
     p.EscLimit = 5;
     p.InPlay = ' ';
-    ws.player = p;
+    ws.currentPlayer() = p;
     must(ws.writeplayer(1));
 
     // Same course handicap: only the boxes' fields change.
@@ -236,7 +236,7 @@ TEST_F(RosterFixture, EditKeepsEveryFieldItDoesNotOwn) {
 TEST_F(RosterFixture, GroupOutsideTheBoxIsKept) {
     addPlayer("SMITH");
     ws.readplayer(1);
-    ws.player.Group = 7;
+    ws.currentPlayer().Group = 7;
     must(ws.writeplayer(1));
     roster.pick("SMITH");
     EXPECT_EQ(roster.group, 0);
@@ -272,9 +272,9 @@ TEST_F(RosterFixture, EditWithoutAPickedPlayerWritesNothing) {
 }
 
 TEST_F(RosterFixture, DeletingTheFirstPlayerMovesTheOthersUp) {
-    ws.currentCourseNo = 1;
+    ws.setCurrentCourseNo(1);
     addPlayer("ADAMS");
-    ws.currentCourseNo = 2;  // the course changed between the two adds
+    ws.setCurrentCourseNo(2);  // the course changed between the two adds
     addPlayer("BAKER");
     roster.pick("ADAMS");
     EXPECT_EQ(roster.remove(), Roster::DeleteResult::Deleted);

@@ -226,17 +226,17 @@ TEST(SettingsForm, SaveWritesRecordOneOfTheSettingsFile) {
     TempFolder dir;
     Workspace ws;
     ASSERT_TRUE(ws.openfiles(dir.path()));
-    ws.settings.GamesCount = 7;  // held in memory, written with the rest
-    SettingsForm f = SettingsForm::load(ws.settings);
+    ws.settings().GamesCount = 7;  // held in memory, written with the rest
+    SettingsForm f = SettingsForm::load(ws.settings());
     f.calcHandicaps = true;
     f.holes = {"2", "5", "8", "11", "14", "17"};
     f.title = "Glen Club";
     ASSERT_TRUE(f.save(ws));
-    EXPECT_EQ(ws.settings.CalcHandicaps, 'Y');
+    EXPECT_EQ(ws.settings().CalcHandicaps, 'Y');
 
     const std::string bytes = fileBytes(dir.path() / kSettingsFileName);
     ASSERT_EQ(bytes.size(), SettingsRecord::Size);
-    auto expected = bytesOf(ws.settings);
+    auto expected = bytesOf(ws.settings());
     EXPECT_EQ(0, std::memcmp(bytes.data(), expected.data(), expected.size()));
     EXPECT_EQ(bytes[316], 'Y');
     EXPECT_EQ(bytes.substr(26, 25), std::string(25, ' '));

@@ -22,6 +22,7 @@
 #include "screens/roster.hpp"
 #include "screens/settings_form.hpp"
 #include "scoring/score_entry.hpp"
+#include "scoring/season.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;
@@ -39,7 +40,7 @@ struct League {
         fs::create_directory(data.path() / "away");
         must(ws.openfiles(folder()));
         writeSampleLeague(ws, true);
-        CourseRecord second = ws.course;
+        CourseRecord second = ws.currentCourse();
         setText(second.CourseName, "PINE VALLEY BLUE");
         league::appendCourse(ws, second);
     }
@@ -174,16 +175,25 @@ const Operation kOperations[] = {
      }},
     {"settings save",
      [](League& l) {
-         SettingsForm f = SettingsForm::load(l.ws.settings);
+         SettingsForm f = SettingsForm::load(l.ws.settings());
          f.title = "RIVERSIDE GOLF CLUB";
          // The screen shows what the form's save returns.
          Status s = f.save(l.ws);
          if (!s) l.dialogs.failure(s.message);
          return s.ok;
      }},
+    {"close round",
+     [](League& l) {
+         CloseRound how;
+         how.calcHandicaps = true;
+         how.clearScores = true;
+         Status s = closeRound(l.ws, how);
+         if (!s) l.dialogs.failure(s.message);
+         return s.ok;
+     }},
     {"backup",
      [](League& l) {
-         Backup b(l.ws, l.dialogs, 'S');
+         Backup b(l.ws, l.dialogs, BackupMode::Backup);
          b.choose(Backup::Choice::Other);
          b.path = l.away().string();
          return b.cont() == Backup::Outcome::Copied;
@@ -191,7 +201,7 @@ const Operation kOperations[] = {
      true},
     {"restore",
      [](League& l) {
-         Backup b(l.ws, l.dialogs, 'R');
+         Backup b(l.ws, l.dialogs, BackupMode::Restore);
          b.choose(Backup::Choice::Other);
          b.path = l.away().string();
          return b.cont() == Backup::Outcome::Copied;
@@ -283,7 +293,7 @@ TEST(WriteFailures, AFailedSaveKeepsTheCardAndTheNextSaveStoresIt) {
     EXPECT_EQ(e.holes[0], std::to_string(kSampleRound[0]));
     EXPECT_EQ(e.save(), ScoreEntry::SaveResult::Saved);
     ASSERT_TRUE(l.ws.readplayer(2));
-    EXPECT_NEAR(l.ws.player.Gross, 78, 1);  // less the tie-break fraction
+    EXPECT_NEAR(l.ws.currentPlayer().Gross, 78, 1);  // less the tie-break fraction
 }
 
 // An append that fails leaves whole records only, whatever part of the

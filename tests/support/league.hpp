@@ -45,17 +45,17 @@ inline teecard::CourseRecord courseRecord(const Course& c) {
 // Course settings 1, 2, ... in the order given; the last stays current in `ws`.
 inline void writeCourses(teecard::Workspace& ws, const std::vector<Course>& courses) {
     for (std::size_t i = 0; i < courses.size(); ++i) {
-        ws.course = courseRecord(courses[i]);
+        ws.currentCourse() = courseRecord(courses[i]);
         must(ws.writecourse(static_cast<long long>(i) + 1));
     }
 }
 
 // Appends a course setting after the last, the current course in `ws` kept.
 inline void appendCourse(teecard::Workspace& ws, const teecard::CourseRecord& c) {
-    const teecard::CourseRecord keep = ws.course;
-    ws.course = c;
+    const teecard::CourseRecord keep = ws.currentCourse();
+    ws.currentCourse() = c;
     must(ws.writecourse(ws.coursecount() + 1));
-    ws.course = keep;
+    ws.currentCourse() = keep;
 }
 
 struct Player {
@@ -92,8 +92,8 @@ inline void writePlayers(teecard::Workspace& ws, const std::string& file, const 
                          const std::function<void(teecard::PlayerRecord&)>& also = {}) {
     must(ws.opencompetition(file));
     for (std::size_t i = 0; i < players.size(); ++i) {
-        ws.player = playerRecord(players[i]);
-        if (also) also(ws.player);
+        ws.currentPlayer() = playerRecord(players[i]);
+        if (also) also(ws.currentPlayer());
         must(ws.writeplayer(static_cast<long long>(i) + 1));
     }
 }
@@ -113,10 +113,10 @@ inline void writeFolder(const std::filesystem::path& dir, const std::vector<Cour
 inline teecard::PlayerRecord storedPlayer(const std::filesystem::path& dir, int n,
                                           const std::string& file = "LEAGUE.REC") {
     teecard::Workspace ws;
-    ws.DataFolder = dir;
+    ws.setDataFolder(dir);
     must(ws.opencompetition(file));
     ws.readplayer(n);
-    return ws.player;
+    return ws.currentPlayer();
 }
 
 }  // namespace league

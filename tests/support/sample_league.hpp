@@ -20,15 +20,15 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
                                .ratings = {35.6f, 35.7f, 71.3f},
                                .slopes = {120, 125, 123},
                                .totalPar = 72}});
-    ws.courseCountValue = ws.coursecount();
+    ws.recountCourses();
     league::writePlayers(ws, "LEAGUE.REC",
                          {{"ADAMS JOHN", 1, 8.0f, 9, 1, 'Y'},
                           {"BAKER SUE", 1, 12.0f, 13, 1, 'Y'},
                           {"CLARK TOM", 1, 16.0f, 17, 2, 'Y'},
                           {"DAVIS ANN", 1, 20.0f, 21, 2, 'Y'}});
-    ws.currentCourseNo = 1;
+    ws.setCurrentCourseNo(1);
     ws.readcourse(1);
-    ws.competitionLoaded = true;
+    ws.setCompetitionLoaded(true);
 
     if (adamsHasARound) {
         ScriptedDialogs quiet;

@@ -22,7 +22,7 @@ TEST(KeyFilter, ModesAcceptRefuseAndSwallowEnter) {
         {0x1F600, 0, 0, true},      {0xFFFD, 0, 0, true},
     };
     for (const auto& r : rows) {
-        auto got = keyfilter(r.key, r.mode);
+        auto got = keyfilter(r.key, static_cast<KeyFilterMode>(r.mode));
         EXPECT_EQ(got.key, r.wantKey) << "key " << r.key << " mode " << r.mode;
         EXPECT_EQ(got.beep, r.wantBeep) << "key " << r.key << " mode " << r.mode;
     }
@@ -30,20 +30,20 @@ TEST(KeyFilter, ModesAcceptRefuseAndSwallowEnter) {
 
 TEST(KeyFilter, PrintableKeyOvertypesTheNextCharacter) {
     // "45" with the cursor before the 5: typing 7 replaces the 5.
-    EXPECT_TRUE(keyfilter('7', 1, false, 1, 2).overtype);
+    EXPECT_TRUE(keyfilter('7', static_cast<KeyFilterMode>(1), false, 1, 2).overtype);
     // At the end of the text the character is added.
-    EXPECT_FALSE(keyfilter('7', 1, false, 2, 2).overtype);
+    EXPECT_FALSE(keyfilter('7', static_cast<KeyFilterMode>(1), false, 2, 2).overtype);
     // With a selection the selection is replaced as usual.
-    EXPECT_FALSE(keyfilter('7', 1, true, 0, 2).overtype);
+    EXPECT_FALSE(keyfilter('7', static_cast<KeyFilterMode>(1), true, 0, 2).overtype);
     // Backspace and refused keys never overtype; other modes do nothing.
-    EXPECT_FALSE(keyfilter(8, 1, false, 0, 2).overtype);
-    EXPECT_FALSE(keyfilter('a', 1, false, 0, 2).overtype);
-    EXPECT_FALSE(keyfilter('a', 5, false, 0, 2).overtype);
-    EXPECT_TRUE(keyfilter('x', 0, false, 0, 3).overtype);
+    EXPECT_FALSE(keyfilter(8, static_cast<KeyFilterMode>(1), false, 0, 2).overtype);
+    EXPECT_FALSE(keyfilter('a', static_cast<KeyFilterMode>(1), false, 0, 2).overtype);
+    EXPECT_FALSE(keyfilter('a', static_cast<KeyFilterMode>(5), false, 0, 2).overtype);
+    EXPECT_TRUE(keyfilter('x', static_cast<KeyFilterMode>(0), false, 0, 3).overtype);
 }
 
 TEST(KeyFilter, TypedTextLosesWhatTheBoxRefuses) {
     // "smith Жohn €5": the Cyrillic letter has no code, the euro sign has.
-    EXPECT_EQ(typedThroughFilter("smith \xD0\x96ohn \xE2\x82\xAC" "5", 0),
+    EXPECT_EQ(typedThroughFilter("smith \xD0\x96ohn \xE2\x82\xAC" "5", KeyFilterMode::Capitals),
               "SMITH OHN \xE2\x82\xAC" "5");
 }
