@@ -42,9 +42,15 @@ std::string usageText() {
 }
 }  // namespace
 
-CliCommand::CliCommand(QString w, std::vector<QString> o, Run r, QString u, std::vector<QString> f, int n, Check c)
-    : words(std::move(w)), operands(n), options(std::move(o)), flags(std::move(f)), run(std::move(r)),
-      usage(std::move(u)), check(std::move(c)) {
+CliCommand::CliCommand(QString w, std::vector<QString> o, Run r, QString u, std::vector<QString> f, int n,
+                       Check c)
+    : words(std::move(w)),
+      operands(n),
+      options(std::move(o)),
+      flags(std::move(f)),
+      run(std::move(r)),
+      usage(std::move(u)),
+      check(std::move(c)) {
     registry().push_back(this);
 }
 
@@ -72,8 +78,9 @@ std::string competitionName(const QString& option) {
     // A path answers as the competition file screen answers it.
     if (leavesDataFolder(name)) throw Refusal{kBadFileNameMessage};
     if (!isCompetitionFileName(name))
-        throw Refusal{name + " is not a competition file: --competition takes the name of a *.REC file of the "
-                             "data folder"};
+        throw Refusal{name +
+                      " is not a competition file: --competition takes the name of a *.REC file of the "
+                      "data folder"};
     return name;
 }
 
@@ -113,8 +120,8 @@ Session::Session(const QString& folder, std::ostream& err) : dialogs(err), m_err
 
 void Session::noteCut(const std::string& what, const std::string& stored, std::size_t length) {
     if (stored.size() <= length) return;
-    note(what + " cut to " + std::to_string(length) + " characters: \"" + cp1252ToUtf8(stored.substr(0, length)) +
-         "\"");
+    note(what + " cut to " + std::to_string(length) + " characters: \"" +
+         cp1252ToUtf8(stored.substr(0, length)) + "\"");
 }
 
 void Session::openCompetition(const QString& option) {
@@ -194,10 +201,12 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err) {
         }
         if (!command) throw UsageError{"Unknown command: " + str(words.join(' '))};
         if (words.size() - used > command->operands)
-            throw UsageError{"Too many words for " + str(command->words) + ": " + str(words.mid(used).join(' '))};
+            throw UsageError{"Too many words for " + str(command->words) + ": " +
+                             str(words.mid(used).join(' '))};
         for (const QString& name : known) {
-            bool mine = std::find(command->options.begin(), command->options.end(), name) != command->options.end() ||
-                        std::find(command->flags.begin(), command->flags.end(), name) != command->flags.end();
+            bool mine =
+                std::find(command->options.begin(), command->options.end(), name) != command->options.end() ||
+                std::find(command->flags.begin(), command->flags.end(), name) != command->flags.end();
             if (!mine && parser.isSet(name))
                 throw UsageError{"--" + str(name) + " does not go with " + str(command->words)};
         }
@@ -208,8 +217,9 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err) {
                 for (const QString& v : parser.values(name)) requireStorableText(v, "--" + str(name));
         if (command->check) command->check(args);
 
-        QString folder = parser.isSet(QStringLiteral("data-folder")) ? parser.value(QStringLiteral("data-folder"))
-                                                                      : defaultDataFolder();
+        QString folder = parser.isSet(QStringLiteral("data-folder"))
+                             ? parser.value(QStringLiteral("data-folder"))
+                             : defaultDataFolder();
         QFileInfo info(folder);
         if (!info.isDir()) throw Refusal{"No such folder: " + str(folder)};
         Session session(info.absoluteFilePath(), err);

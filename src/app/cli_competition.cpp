@@ -77,13 +77,12 @@ const CliCommand kNewCompetition(
     "      make an empty competition file as the Select Competition File screen does\n"
     "      (league makes LEAGUE.REC) and print its name",
     {}, 1, checkNewCompetition);
-const CliCommand
-    kAttach("attach", {"competition", "course"}, attach,
-            "attach --competition F --course N\n"
-            "      attach course setting N to every player of a competition file and\n"
-            "      recompute the course handicaps, as \"Continue\" on the picked file does",
-            {}, 0, checkAttach);
+const CliCommand kAttach("attach", {"competition", "course"}, attach,
+                         "attach --competition F --course N\n"
+                         "      attach course setting N to every player of a competition file and\n"
+                         "      recompute the course handicaps, as \"Continue\" on the picked file does",
+                         {}, 0, checkAttach);
 
-} // namespace
+}  // namespace
 
-} // namespace teecard
+}  // namespace teecard

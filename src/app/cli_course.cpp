@@ -29,7 +29,7 @@ void pickSetting(CourseEditor& editor, int n) {
 }
 
 struct RatingSlope {
-    std::string rating, slope; // box texts; empty = an empty box
+    std::string rating, slope;  // box texts; empty = an empty box
 };
 
 // "--front R/S": the rating as a number for the rating box, the slope a
@@ -40,8 +40,8 @@ RatingSlope ratingSlope(const CliArgs& args, const QString& name) {
     static const QRegularExpression number(QStringLiteral("^-?[0-9]{0,3}(\\.[0-9]*)?$"));
     const QString rating = parts.value(0).trimmed();
     if (parts.size() > 2 || rating.size() > 6 || !number.match(rating).hasMatch())
-        throw UsageError{"--" + str(name) + ": expected RATING/SLOPE such as 35.2/120, got \"" +
-                         str(text) + "\""};
+        throw UsageError{"--" + str(name) + ": expected RATING/SLOPE such as 35.2/120, got \"" + str(text) +
+                         "\""};
     RatingSlope r;
     if (val(str(rating)) != 0) r.rating = str(rating);
     if (parts.size() == 2 && !parts[1].trimmed().isEmpty()) {
@@ -116,7 +116,7 @@ int add(Session& s, const CliArgs& args, std::ostream& out) {
     CourseEditor editor(s.ws, s.dialogs);
     editor.activate();
     editor.nameChanged(name);
-    editor.nameLeft(); // "Adding New Setting. Clear Entries?" Yes
+    editor.nameLeft();  // "Adding New Setting. Clear Entries?" Yes
     typeValues(editor, args);
     editor.save();
     if (!editor.lastError().empty()) return kExitRefused;  // the message is already on stderr
@@ -150,8 +150,7 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
 }
 
 int list(Session& s, const CliArgs&, std::ostream& out) {
-    for (const ListEntry& entry : courseListEntries(s.ws))
-        out << entry.text << "\n";
+    for (const ListEntry& entry : courseListEntries(s.ws)) out << entry.text << "\n";
     return kExitOk;
 }
 
@@ -162,12 +161,12 @@ const CliCommand kCourseAdd(
     "      front and back; 0 or a missing value is an empty box; a name of more than 25\n"
     "      characters is cut); prints its number",
     {}, 0, checkAdd);
-const CliCommand
-    kCourseEdit("course edit", {"pars", "hcp-holes", "front", "back"}, edit,
-                "course edit N [--pars ...] [--hcp-holes ...] [--front R/S] [--back R/S]\n"
-                "      change course setting N, keeping its name and what an option leaves out;\n"
-                "      the totals are derived again from front and back",
-                {}, 1, checkEdit);
+const CliCommand kCourseEdit(
+    "course edit", {"pars", "hcp-holes", "front", "back"}, edit,
+    "course edit N [--pars ...] [--hcp-holes ...] [--front R/S] [--back R/S]\n"
+    "      change course setting N, keeping its name and what an option leaves out;\n"
+    "      the totals are derived again from front and back",
+    {}, 1, checkEdit);
 const CliCommand kCourseDelete(
     "course delete", {}, remove,
     "course delete N\n"
@@ -180,6 +179,6 @@ const CliCommand kCourseList(
     "      print the course editor's setting list, sorted: each name in 25 characters,\n"
     "      20 blanks and the setting number");
 
-} // namespace
+}  // namespace
 
-} // namespace teecard
+}  // namespace teecard

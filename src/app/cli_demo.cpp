@@ -6,11 +6,11 @@
 
 #include "app/cli_common.hpp"
 #include "data/conv.hpp"
+#include "scoring/score_entry.hpp"
+#include "scoring/season.hpp"
 #include "screens/competition_file.hpp"
 #include "screens/course_editor.hpp"
 #include "screens/roster.hpp"
-#include "scoring/score_entry.hpp"
-#include "scoring/season.hpp"
 
 namespace teecard {
 
@@ -35,9 +35,9 @@ struct DemoPlayer {
     const char* index;
 };
 const DemoPlayer kPlayers[12] = {
-    {"ADAMS JOHN", "8.4"},   {"BAKER SUE", "12.1"},   {"CLARK TOM", "15.6"},   {"DAVIS ANN", "21.3"},
-    {"EVANS MIKE", "4.2"},   {"FOSTER JANE", "18.8"}, {"GARCIA LUIS", "10.5"}, {"HUGHES KATE", "26.0"},
-    {"IRWIN PAUL", "13.7"},  {"JONES MARY", "7.9"},   {"KELLY SEAN", "16.4"},  {"LEWIS ROSE", "22.6"},
+    {"ADAMS JOHN", "8.4"},  {"BAKER SUE", "12.1"},   {"CLARK TOM", "15.6"},   {"DAVIS ANN", "21.3"},
+    {"EVANS MIKE", "4.2"},  {"FOSTER JANE", "18.8"}, {"GARCIA LUIS", "10.5"}, {"HUGHES KATE", "26.0"},
+    {"IRWIN PAUL", "13.7"}, {"JONES MARY", "7.9"},   {"KELLY SEAN", "16.4"},  {"LEWIS ROSE", "22.6"},
 };
 
 // A repeatable sequence, the same on every machine.
@@ -110,7 +110,8 @@ Date daysBefore(const Date& d, int days) {
 int demo(Session& s, const CliArgs&, std::ostream& out) {
     Workspace& ws = s.ws;
     if (ws.coursecount() > 0 || !competitionFiles(ws.dataFolder()).empty())
-        throw Refusal{"The data folder already holds course settings or competitions; the demo needs an empty one"};
+        throw Refusal{
+            "The data folder already holds course settings or competitions; the demo needs an empty one"};
 
     // Two course settings, as typed on the course editor.
     CourseEditor editor(ws, s.dialogs);
@@ -170,8 +171,9 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
     return kExitOk;
 }
 
-const CliCommand kDemo("demo", {}, demo,
-                       "demo\n      write a sample league (LEAGUE.REC, two course settings) into an empty data folder");
+const CliCommand kDemo(
+    "demo", {}, demo,
+    "demo\n      write a sample league (LEAGUE.REC, two course settings) into an empty data folder");
 
 }  // namespace
 

@@ -48,7 +48,8 @@ struct PlayerOptions {
     // Says so when the name is longer than the record's field.
     void noteCut(Session& s) const {
         if (name)
-            s.noteCut("Name", trimBlanks(utf8ToCp1252(*name)), std::tuple_size_v<decltype(PlayerRecord::Name)>);
+            s.noteCut("Name", trimBlanks(utf8ToCp1252(*name)),
+                      std::tuple_size_v<decltype(PlayerRecord::Name)>);
     }
 
     // Types the given options into the boxes; the others keep what they show.
@@ -77,17 +78,17 @@ int add(Session& s, const CliArgs& args, std::ostream&) {
     roster.open();
     options.type(roster);
     switch (roster.add()) {
-    case Roster::AddResult::Added:
-        options.noteCut(s);
-        return kExitOk;
-    case Roster::AddResult::Full:
-    case Roster::AddResult::Failed:
-    case Roster::AddResult::BadIndex:
-        return kExitRefused;  // the message is already on stderr
-    case Roster::AddResult::NotStored:
-        throw Refusal{"the name \"1\" makes no player"};
-    case Roster::AddResult::NoName:
-        break;
+        case Roster::AddResult::Added:
+            options.noteCut(s);
+            return kExitOk;
+        case Roster::AddResult::Full:
+        case Roster::AddResult::Failed:
+        case Roster::AddResult::BadIndex:
+            return kExitRefused;  // the message is already on stderr
+        case Roster::AddResult::NotStored:
+            throw Refusal{"the name \"1\" makes no player"};
+        case Roster::AddResult::NoName:
+            break;
     }
     throw Refusal{kNoName};
 }
@@ -101,16 +102,16 @@ int edit(Session& s, const CliArgs& args, std::ostream&) {
     roster.pickRecord(n);
     options.type(roster);
     switch (roster.edit()) {
-    case Roster::EditResult::Saved:
-        options.noteCut(s);
-        return kExitOk;
-    case Roster::EditResult::Failed:
-    case Roster::EditResult::BadIndex:
-        return kExitRefused;  // the message is already on stderr
-    case Roster::EditResult::NoPlayer:
-        throw Refusal{"cannot read record " + std::to_string(n)};
-    case Roster::EditResult::NoName:
-        break;
+        case Roster::EditResult::Saved:
+            options.noteCut(s);
+            return kExitOk;
+        case Roster::EditResult::Failed:
+        case Roster::EditResult::BadIndex:
+            return kExitRefused;  // the message is already on stderr
+        case Roster::EditResult::NoPlayer:
+            throw Refusal{"cannot read record " + std::to_string(n)};
+        case Roster::EditResult::NoName:
+            break;
     }
     throw Refusal{kNoName};
 }
@@ -126,7 +127,8 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
     // A failure's message is already on stderr.
     if (s.dialogs.shown() != shown) return kExitRefused;
     if (r != Roster::DeleteResult::Deleted)
-        throw Refusal{"cannot rebuild " + s.ws.competitionFileName() + " without record " + std::to_string(n)};
+        throw Refusal{"cannot rebuild " + s.ws.competitionFileName() + " without record " +
+                      std::to_string(n)};
     return kExitOk;
 }
 
@@ -138,8 +140,8 @@ int list(Session& s, const CliArgs& args, std::ostream& out) {
         const std::optional<PlayerRecord> record = s.ws.playerRecord(n);
         if (!record) continue;
         const PlayerRecord& p = *record;
-        out << n << "\t" << shownText(trimmed(p.Name)) << "\t" << trimNumtext(numtextSingle(p.HcIndex)) << "\t"
-            << p.Group << "\t" << (p.InPlay == 'Y' ? "Y" : "N") << "\t" << p.CourseHandicap << "\n";
+        out << n << "\t" << shownText(trimmed(p.Name)) << "\t" << trimNumtext(numtextSingle(p.HcIndex))
+            << "\t" << p.Group << "\t" << (p.InPlay == 'Y' ? "Y" : "N") << "\t" << p.CourseHandicap << "\n";
     }
     return kExitOk;
 }

@@ -48,16 +48,16 @@ int score(Session& s, const CliArgs& args, std::ostream&) {
     for (int k = 0; k < 4; ++k)
         if (stats[k]) entry.statChanged(k, *stats[k] ? std::to_string(*stats[k]) : "");
     switch (entry.save()) {
-    case ScoreEntry::SaveResult::Saved:
-        return kExitOk;
-    case ScoreEntry::SaveResult::Failed:
-        return kExitRefused;  // the message is already on stderr
-    case ScoreEntry::SaveResult::Incomplete:
-        throw Refusal{"incomplete nine at hole " + std::to_string(entry.refusedHole() + 1)};
-    case ScoreEntry::SaveResult::Nothing:
-        throw Refusal{"no score to save: the total is empty"};
-    case ScoreEntry::SaveResult::NoPlayer:
-        break;
+        case ScoreEntry::SaveResult::Saved:
+            return kExitOk;
+        case ScoreEntry::SaveResult::Failed:
+            return kExitRefused;  // the message is already on stderr
+        case ScoreEntry::SaveResult::Incomplete:
+            throw Refusal{"incomplete nine at hole " + std::to_string(entry.refusedHole() + 1)};
+        case ScoreEntry::SaveResult::Nothing:
+            throw Refusal{"no score to save: the total is empty"};
+        case ScoreEntry::SaveResult::NoPlayer:
+            break;
     }
     throw Refusal{"no player selected"};
 }
@@ -74,8 +74,9 @@ int clearScore(Session& s, const CliArgs& args, std::ostream&) {
     return s.dialogs.shown() == shown ? kExitOk : kExitRefused;
 }
 
-const CliCommand kStatus("status", {}, status,
-                         "status\n      open the data folder as the program does at start-up and show what it holds");
+const CliCommand kStatus(
+    "status", {}, status,
+    "status\n      open the data folder as the program does at start-up and show what it holds");
 const CliCommand kScore(
     "score", {"competition", "record", "holes", "total", "fairways", "sand-saves", "greens", "putts"}, score,
     "score --competition F --record N (--holes H1,...,H18 | --total T)\n"

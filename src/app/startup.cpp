@@ -1,5 +1,9 @@
 #include "app/startup.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -14,10 +18,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace teecard {
 
@@ -54,7 +54,8 @@ Holder holderPerKernel(const struct stat& st) {
         std::istringstream fields(line);
         std::string field;
         while (fields >> field)
-            if (field.size() > inode.size() && field.compare(field.size() - inode.size(), inode.size(), inode) == 0)
+            if (field.size() > inode.size() &&
+                field.compare(field.size() - inode.size(), inode.size(), inode) == 0)
                 return Holder::Running;
     }
     return Holder::Nobody;
@@ -79,7 +80,8 @@ public:
         } else if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
             m_holder = Holder::Nobody;
         } else {
-            m_holder = errno == EWOULDBLOCK ? Holder::Running : Holder::Unknown;  // no flocks on this file system
+            m_holder =
+                errno == EWOULDBLOCK ? Holder::Running : Holder::Unknown;  // no flocks on this file system
         }
     }
     ~Probe() {
@@ -121,7 +123,8 @@ Removal removeAbandoned(const QString& path, qint64 minAgeMs) {
     if (probe.holder() == Holder::Running) return Removal::Wait;
     struct stat now {};
     // Replaced since it was opened: look at the new one.
-    if (::stat(name.constData(), &now) != 0 || now.st_dev != probe.st().st_dev || now.st_ino != probe.st().st_ino)
+    if (::stat(name.constData(), &now) != 0 || now.st_dev != probe.st().st_dev ||
+        now.st_ino != probe.st().st_ino)
         return Removal::Removed;
     if (qAbs(ageMs(probe.st())) < minAgeMs) return Removal::Wait;
     if (::unlink(name.constData()) == 0 || errno == ENOENT) return Removal::Removed;
@@ -190,7 +193,8 @@ QString runtimeLockPath(const QString& dataFolder) {
     QFileInfo data(dataFolder);
     QString key = data.canonicalFilePath();
     if (key.isEmpty()) key = data.absoluteFilePath();
-    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     return QDir(folder).filePath(QStringLiteral("teecard-%1.lock").arg(QString::fromLatin1(hash)));
 }
 

@@ -121,35 +121,35 @@ std::string failureText(const std::string& verb, const std::filesystem::path& fi
 
 int errorNumber(int err) {
     switch (err) {
-    case 0:
-        return 0;
-    case ENOENT:
-        return kErrFileNotFound;
-    case EEXIST:
-        return kErrFileExists;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EISDIR:
-        return kErrBadFileName;
-    case EBUSY:
-    case ETXTBSY:
-        return kErrFileAlreadyOpen;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return 70;  // permission denied
-    case ENOSPC:
-    case EDQUOT:
-        return 61;  // disk full
-    case EIO:
-        return 57;  // device I/O error
-    case EMFILE:
-    case ENFILE:
-        return 67;  // too many files
-    case ENOTDIR:
-        return 76;  // path not found
-    default:
-        return kErrPathFileAccess;
+        case 0:
+            return 0;
+        case ENOENT:
+            return kErrFileNotFound;
+        case EEXIST:
+            return kErrFileExists;
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EISDIR:
+            return kErrBadFileName;
+        case EBUSY:
+        case ETXTBSY:
+            return kErrFileAlreadyOpen;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return 70;  // permission denied
+        case ENOSPC:
+        case EDQUOT:
+            return 61;  // disk full
+        case EIO:
+            return 57;  // device I/O error
+        case EMFILE:
+        case ENFILE:
+            return 67;  // too many files
+        case ENOTDIR:
+            return 76;  // path not found
+        default:
+            return kErrPathFileAccess;
     }
 }
 

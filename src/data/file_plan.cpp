@@ -74,7 +74,8 @@ bool readJournal(const fs::path& file, std::vector<std::string>& names) {
 bool endsWithNoCase(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() &&
            std::equal(tail.begin(), tail.end(), s.end() - static_cast<long>(tail.size()), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -131,8 +132,7 @@ Status FilePlan::commit(const PlanHook& hook) {
     }
     m_recorded = true;
     // From here on the change is decided; a failure leaves it to the next start.
-    if (int e = fileio::syncFolder(m_folder))
-        return fileio::failed("write", journalFile, e);
+    if (int e = fileio::syncFolder(m_folder)) return fileio::failed("write", journalFile, e);
     if (stopped(PlanStep::Recorded)) return Status::failure("stopped");
     if (Status s = finishInterruptedChange(m_folder); !s) return s;
     if (stopped(PlanStep::Swapped)) return Status::failure("stopped");
@@ -156,12 +156,10 @@ Status finishInterruptedChange(const fs::path& folder) {
                 if (int err = fileio::renameFile(aside, folder / name))
                     return fileio::failed("replace", folder / name, err);
             }
-            if (int err = fileio::syncFolder(folder))
-                return fileio::failed("replace", journalFile, err);
+            if (int err = fileio::syncFolder(folder)) return fileio::failed("replace", journalFile, err);
         }
         // A journal that is not whole was never recorded: nothing was swapped.
-        if (int err = fileio::removeFile(journalFile))
-            return fileio::failed("remove", journalFile, err);
+        if (int err = fileio::removeFile(journalFile)) return fileio::failed("remove", journalFile, err);
         (void)fileio::syncFolder(folder);
     }
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

@@ -14,8 +14,7 @@ Status writeFileAtomically(const std::filesystem::path& target, const std::strin
         (void)fileio::removeFile(aside);
         return fileio::failed("replace", target, err);
     }
-    if (int err = fileio::syncFolder(target.parent_path()))
-        return fileio::failed("write", target, err);
+    if (int err = fileio::syncFolder(target.parent_path())) return fileio::failed("write", target, err);
     return Status::success();
 }
 

@@ -11,8 +11,7 @@ namespace teecard {
 namespace {
 std::int16_t clampCount(long long n) { return static_cast<std::int16_t>(std::min<long long>(n, 32767)); }
 
-template <typename Record>
-std::optional<Record> readRecordAt(const RecordFile& file, long long n) {
+template <typename Record> std::optional<Record> readRecordAt(const RecordFile& file, long long n) {
     std::array<std::uint8_t, Record::Size> buf;
     if (!file.read(n, buf)) return std::nullopt;
     Record r;
@@ -20,8 +19,7 @@ std::optional<Record> readRecordAt(const RecordFile& file, long long n) {
     return r;
 }
 
-template <typename Record>
-Status writeRecordAt(RecordFile& file, long long n, const Record& record) {
+template <typename Record> Status writeRecordAt(RecordFile& file, long long n, const Record& record) {
     std::array<std::uint8_t, Record::Size> buf;
     encode(record, buf);
     return file.write(n, buf);
@@ -180,7 +178,8 @@ Status Workspace::deleteplayer(long long n, const PlanHook& hook) {
         return Status::failure("No record " + std::to_string(n) + " in " + m_competitionFileName);
     FilePlan plan(m_dataFolder);
     const std::string backup = dataFile("scores.bak").filename().string();
-    if (Status s = stageRebuildWithout(plan, m_competitionFile.path(), backup, PlayerRecord::Size, n); !s) return s;
+    if (Status s = stageRebuildWithout(plan, m_competitionFile.path(), backup, PlayerRecord::Size, n); !s)
+        return s;
     Status s = replaceFiles(plan, hook);
     m_position = 0;
     return s;
@@ -215,8 +214,8 @@ std::vector<ListEntry> Workspace::fillplayers() {
     for (long long n = 1; n <= m_playerCount; ++n) {
         const std::optional<PlayerRecord> p = playerRecord(n);
         if (!p) continue;
-        entries.push_back({shownText(trimmed(p->Name)) + " " + std::string(50, ' ') + numtext(n),
-                           static_cast<int>(n)});
+        entries.push_back(
+            {shownText(trimmed(p->Name)) + " " + std::string(50, ' ') + numtext(n), static_cast<int>(n)});
     }
     return entries;
 }

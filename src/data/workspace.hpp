@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/file_plan.hpp"
 #include "data/record_file.hpp"
 #include "data/records.hpp"
-#include "data/file_plan.hpp"
 #include "data/safe_file.hpp"
 #include "data/status.hpp"
 

@@ -66,9 +66,9 @@ void rerankRecord(PlayerRecord& player, const CourseRecord& course) {
     double sum = 0;
     for (int k = 0; k < 18; ++k) {
         const int score = player.HoleScores[k];
-        player.NetHoles[k] =
-            score > 0 ? toInt16(score - strokes(player.CourseHandicap, course.HcpHoles[k], scale))
-                      : std::int16_t{0};
+        player.NetHoles[k] = score > 0
+                                 ? toInt16(score - strokes(player.CourseHandicap, course.HcpHoles[k], scale))
+                                 : std::int16_t{0};
         sum += player.NetHoles[k];
     }
     player.Net = sum;

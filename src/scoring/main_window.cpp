@@ -45,7 +45,7 @@ const char* needsCourses(AppContext& ctx) {
 const char* needsCompetition(AppContext& ctx) {
     return ctx.ws.competitionLoaded() ? nullptr : "Load a Competition File First!";
 }
-} // namespace
+}  // namespace
 
 const std::vector<ScreenCommand>& screenCommands() {
     static const std::vector<ScreenCommand> commands = {
@@ -62,11 +62,10 @@ const std::vector<ScreenCommand>& screenCommands() {
 namespace {
 const ScreenCommand* commandOf(const char* control, bool button) {
     for (const ScreenCommand& c : screenCommands())
-        if (const char* name = button ? c.button : c.action; name && qstrcmp(name, control) == 0)
-            return &c;
+        if (const char* name = button ? c.button : c.action; name && qstrcmp(name, control) == 0) return &c;
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(AppContext& ctx) : m_ctx(ctx), m_panel(new ScoreEntryPanel(ctx, this)) {
     setObjectName(QStringLiteral("scor"));
@@ -100,7 +99,7 @@ QPushButton* MainWindow::pictureButton(const char* name, int left, int tip, cons
     if (const ScreenCommand* c = commandOf(name, true))
         connect(b, &QPushButton::clicked, this, [this, c] { run(*c); });
     else
-        b->setEnabled(false); // its screen is not part of the program yet
+        b->setEnabled(false);  // its screen is not part of the program yet
     return b;
 }
 
@@ -121,7 +120,7 @@ QAction* MainWindow::addEntry(QMenu* menu, const char* objectName, const QString
     if (const ScreenCommand* c = commandOf(objectName, false))
         connect(a, &QAction::triggered, this, [this, c] { run(*c); });
     else
-        a->setEnabled(false); // its screen is not part of the program yet
+        a->setEnabled(false);  // its screen is not part of the program yet
     return a;
 }
 
@@ -208,4 +207,4 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-} // namespace teecard
+}  // namespace teecard

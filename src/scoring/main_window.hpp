@@ -22,10 +22,10 @@ namespace teecard {
 // button) that open it, the message shown instead when it cannot open yet,
 // and how to make it. A menu entry without a row stays disabled.
 struct ScreenCommand {
-    const char* action;                            // the menu entry's object name
-    const char* button;                            // its picture button, or nullptr
-    std::function<const char*(AppContext&)> guard; // nullptr, or what it needs first
-    bool busy;                                     // the hourglass while it opens
+    const char* action;                             // the menu entry's object name
+    const char* button;                             // its picture button, or nullptr
+    std::function<const char*(AppContext&)> guard;  // nullptr, or what it needs first
+    bool busy;                                      // the hourglass while it opens
     std::function<ScreenWindow*(AppContext&)> make;
 };
 
@@ -34,7 +34,7 @@ const std::vector<ScreenCommand>& screenCommands();
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     explicit MainWindow(AppContext& ctx);
 
     // "E&xit": asks "Exit Program?"; Yes ends the program.
@@ -45,10 +45,10 @@ class MainWindow : public QMainWindow {
     ScoreEntry& entry() { return m_panel->entry(); }
     ScoreEntryPanel& panel() { return *m_panel; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void buildPictureButtons();
     void buildMenus();
     QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption);
@@ -68,7 +68,7 @@ class MainWindow : public QMainWindow {
 
     AppContext& m_ctx;
     ScoreEntryPanel* m_panel;
-    QHash<QString, OpenScreen> m_open; // by the screen's object name
+    QHash<QString, OpenScreen> m_open;  // by the screen's object name
 };
 
-} // namespace teecard
+}  // namespace teecard

@@ -30,18 +30,18 @@ public:
     enum class SaveResult { Nothing, NoPlayer, Incomplete, Failed, Saved };
 
     // --- what the screen shows (UTF-8) -----------------------------------
-    std::array<std::string, kHoles> holes;  // text2(0..17)
-    std::string total;                      // text3
-    std::string netDisplay;                 // the net total under "NET"
-    std::array<std::string, 4> stats;       // text4: FH, SS, GR, PT
-    std::string fileName, courseName;       // the file and course panels
+    std::array<std::string, kHoles> holes;          // text2(0..17)
+    std::string total;                              // text3
+    std::string netDisplay;                         // the net total under "NET"
+    std::array<std::string, 4> stats;               // text4: FH, SS, GR, PT
+    std::string fileName, courseName;               // the file and course panels
     std::string playerName, group, courseHandicap;  // the three player panels
-    std::string banner;                     // the report title
-    std::array<std::string, kHoles + 1> labels;  // Label3(0..18): pars or ratings
-    bool showHcp = false;                   // the toggle reads "Hcp" (else "Par")
+    std::string banner;                             // the report title
+    std::array<std::string, kHoles + 1> labels;     // Label3(0..18): pars or ratings
+    bool showHcp = false;                           // the toggle reads "Hcp" (else "Par")
     bool statsVisible = true;
-    bool scoresEditorAllowed = false;       // CalcHandicaps is "Y"
-    NetWork net{};                          // the net-hole work array
+    bool scoresEditorAllowed = false;  // CalcHandicaps is "Y"
+    NetWork net{};                     // the net-hole work array
     bool unsaved = false;
     bool loading = false;
 

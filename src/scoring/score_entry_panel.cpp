@@ -94,8 +94,8 @@ void ScoreEntryPanel::buildControls() {
     auto* groupCaption =
         s.put(new QLabel(QStringLiteral("Group"), canvas), QStringLiteral("lblGroup"), {318, 138, 50, 24});
     m_panels[5] = s.put(panel(canvas, "SSPanel1_5"), {370, 138, 60, 24});
-    auto* hcpCaption =
-        s.put(new QLabel(QStringLiteral("Handicap"), canvas), QStringLiteral("lblHandicap"), {446, 138, 74, 24});
+    auto* hcpCaption = s.put(new QLabel(QStringLiteral("Handicap"), canvas), QStringLiteral("lblHandicap"),
+                             {446, 138, 74, 24});
     m_panels[6] = s.put(panel(canvas, "SSPanel1_6"), {522, 138, 60, 24});
     for (QLabel* caption : {groupCaption, hcpCaption}) {
         caption->setFont(sansFont(8.25));
@@ -110,7 +110,8 @@ void ScoreEntryPanel::buildControls() {
     // Round statistics, each box in its own frame.
     const char* statCaptions[4] = {"FH", "SS", "GR", "PT"};
     for (int k = 0; k < 4; ++k) {
-        auto* frame = s.put(new QFrame(canvas), QStringLiteral("Frame1_%1").arg(k), {318 + k * 112, 172, 108, 56});
+        auto* frame =
+            s.put(new QFrame(canvas), QStringLiteral("Frame1_%1").arg(k), {318 + k * 112, 172, 108, 56});
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         auto* caption = s.put(new QLabel(QString::fromLatin1(statCaptions[k]), frame),
                               QStringLiteral("Label4_%1").arg(k), {6, 4, 96, 18});
@@ -121,7 +122,8 @@ void ScoreEntryPanel::buildControls() {
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(3);
         installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
-        connect(box, &QLineEdit::textEdited, this, [this, k](const QString& t) { m_entry.statChanged(k, ss(t)); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, k](const QString& t) { m_entry.statChanged(k, ss(t)); });
         s.setTip(box, 7 + k);
         s.setHelpTopic(box, kStatsHelp);
         m_statFrames[k] = frame;
@@ -150,15 +152,16 @@ void ScoreEntryPanel::buildControls() {
         l->setAutoFillBackground(true);
         m_labels[i] = l;
     }
-    m_toggle =
-        s.put(new QPushButton(QStringLiteral("Par"), canvas), QStringLiteral("pan4"), {kNetX, kLabelY, kWide, 22});
+    m_toggle = s.put(new QPushButton(QStringLiteral("Par"), canvas), QStringLiteral("pan4"),
+                     {kNetX, kLabelY, kWide, 22});
     m_toggle->setFlat(true);
     m_toggle->setFont(sansFont(8.25));
     m_toggle->setFocusPolicy(Qt::NoFocus);
     connect(m_toggle, &QPushButton::clicked, this, &ScoreEntryPanel::toggleClicked);
 
     for (int i = 0; i < 18; ++i) {
-        auto* box = s.put(new QLineEdit(canvas), QStringLiteral("text2_%1").arg(i), {holeX(i), kBoxY, kColumn, 28});
+        auto* box =
+            s.put(new QLineEdit(canvas), QStringLiteral("text2_%1").arg(i), {holeX(i), kBoxY, kColumn, 28});
         box->setFont(sansFont(9.75));
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(2);
@@ -197,12 +200,14 @@ void ScoreEntryPanel::buildControls() {
     m_banner->setFont(sansFont(12, true));
     m_banner->setAlignment(Qt::AlignCenter);
 
-    m_clear = s.put(new QPushButton(QStringLiteral("&Clear "), canvas), QStringLiteral("cmd2"), {560, 344, 98, 32});
+    m_clear =
+        s.put(new QPushButton(QStringLiteral("&Clear "), canvas), QStringLiteral("cmd2"), {560, 344, 98, 32});
     // Alt+C belongs to the "&Competition" menu; the button keeps its caption.
     m_clear->setShortcut(QKeySequence());
     connect(m_clear, &QPushButton::clicked, this, &ScoreEntryPanel::clearClicked);
     s.setTip(m_clear, 11);
-    m_save = s.put(new QPushButton(QStringLiteral("Sa&ve"), canvas), QStringLiteral("cmd3"), {668, 344, 98, 32});
+    m_save =
+        s.put(new QPushButton(QStringLiteral("Sa&ve"), canvas), QStringLiteral("cmd3"), {668, 344, 98, 32});
     connect(m_save, &QPushButton::clicked, this, &ScoreEntryPanel::saveClicked);
     s.setTip(m_save, 12);
     for (QPushButton* b : {m_clear, m_save}) b->setFont(sansFont(8.25));
@@ -325,10 +330,10 @@ void ScoreEntryPanel::showState() {
 void ScoreEntryPanel::applyFocus() {
     int f = m_entry.takeFocus();
     if (f == ScoreEntry::kNoFocus) return;
-    QWidget* target = f < 18                          ? static_cast<QWidget*>(m_holes[f])
-                      : f == ScoreEntry::kTotalBox    ? static_cast<QWidget*>(m_total)
-                      : f == ScoreEntry::kSaveButton  ? static_cast<QWidget*>(m_save)
-                                                      : static_cast<QWidget*>(m_list);
+    QWidget* target = f < 18                         ? static_cast<QWidget*>(m_holes[f])
+                      : f == ScoreEntry::kTotalBox   ? static_cast<QWidget*>(m_total)
+                      : f == ScoreEntry::kSaveButton ? static_cast<QWidget*>(m_save)
+                                                     : static_cast<QWidget*>(m_list);
     target->setFocus(Qt::OtherFocusReason);
 }
 

@@ -35,7 +35,8 @@ void clearSeason(PlayerRecord& p) {
     p.SeasonGrossTotal = 0;
     p.SeasonNet.fill(0);
     p.SeasonNetTotal = 0;
-    for (auto* a : {&p.SeasonPutts, &p.SeasonCallaway, &p.SeasonHiddenHole, &p.SeasonQuotaGross, &p.SeasonQuotaNet})
+    for (auto* a :
+         {&p.SeasonPutts, &p.SeasonCallaway, &p.SeasonHiddenHole, &p.SeasonQuotaGross, &p.SeasonQuotaNet})
         a->fill(0);
     p.SeasonPuttsTotal = p.SeasonCallawayTotal = p.SeasonHiddenHoleTotal = 0;
     p.SeasonQuotaGrossTotal = p.SeasonQuotaNetTotal = 0;
@@ -84,7 +85,8 @@ Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook) {
     settings.GamesCount = toInt16(static_cast<double>(settings.GamesCount) + 1);
     const std::filesystem::path settingsFile = ws.settingsPath();
     std::string settingsBytes;
-    if (!fileio::readWholeFile(settingsFile, settingsBytes, &err)) return fileio::failed("read", settingsFile, err);
+    if (!fileio::readWholeFile(settingsFile, settingsBytes, &err))
+        return fileio::failed("read", settingsFile, err);
     if (settingsBytes.size() < SettingsRecord::Size) settingsBytes.resize(SettingsRecord::Size);
     encode(settings, std::span<std::uint8_t, SettingsRecord::Size>(
                          reinterpret_cast<std::uint8_t*>(settingsBytes.data()), SettingsRecord::Size));

@@ -25,29 +25,29 @@ constexpr const char* kTitle = "Teecard";
 // The failure kind of a system error.
 CopyFailure classify(int err) {
     switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return CopyFailure::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EBUSY:
-    case ETXTBSY:
-        return CopyFailure::AccessDenied;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-        return CopyFailure::BadFileName;
-    case ENXIO:
-    case ENODEV:
-        return CopyFailure::DeviceUnavailable;
+        case ENOENT:
+        case ENOTDIR:
+            return CopyFailure::PathNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EBUSY:
+        case ETXTBSY:
+            return CopyFailure::AccessDenied;
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EILSEQ:
+            return CopyFailure::BadFileName;
+        case ENXIO:
+        case ENODEV:
+            return CopyFailure::DeviceUnavailable;
 #ifdef ENOMEDIUM
-    case ENOMEDIUM:
+        case ENOMEDIUM:
 #endif
-    case EIO:
-        return CopyFailure::DiskNotReady;
-    default:
-        return CopyFailure::Other;
+        case EIO:
+            return CopyFailure::DiskNotReady;
+        default:
+            return CopyFailure::Other;
     }
 }
 
@@ -85,20 +85,20 @@ CopyFailure readWhole(const fs::path& from, std::string& bytes) {
 
 std::optional<FailureMessage> failureMessage(CopyFailure failure) {
     switch (failure) {
-    case CopyFailure::BadFileName:
-        return FailureMessage{"No Tournament File Selected!", false};
-    case CopyFailure::DeviceUnavailable:
-        return FailureMessage{"Device Unavailable! Continue? ", true};
-    case CopyFailure::AccessDenied:
-        return FailureMessage{"File Networked. Exit Other Program!", false};
-    case CopyFailure::DiskNotReady:
-        return FailureMessage{"Disk Not Ready! Continue?", true};
-    case CopyFailure::PathNotFound:
-        return FailureMessage{"Drive Unavailable! Continue?", true};
-    case CopyFailure::None:
-    case CopyFailure::WriteFailed:
-    case CopyFailure::Other:
-        break;
+        case CopyFailure::BadFileName:
+            return FailureMessage{"No Tournament File Selected!", false};
+        case CopyFailure::DeviceUnavailable:
+            return FailureMessage{"Device Unavailable! Continue? ", true};
+        case CopyFailure::AccessDenied:
+            return FailureMessage{"File Networked. Exit Other Program!", false};
+        case CopyFailure::DiskNotReady:
+            return FailureMessage{"Disk Not Ready! Continue?", true};
+        case CopyFailure::PathNotFound:
+            return FailureMessage{"Drive Unavailable! Continue?", true};
+        case CopyFailure::None:
+        case CopyFailure::WriteFailed:
+        case CopyFailure::Other:
+            break;
     }
     return std::nullopt;
 }
@@ -148,8 +148,7 @@ std::string pathHint() {
 }
 
 Backup::Backup(Workspace& ws, Dialogs& dialogs, BackupMode mode, std::vector<fs::path> removableVolumes)
-    : m_ws(ws), m_dialogs(dialogs), m_mode(mode),
-      m_volumes(std::move(removableVolumes)) {}
+    : m_ws(ws), m_dialogs(dialogs), m_mode(mode), m_volumes(std::move(removableVolumes)) {}
 
 std::string Backup::caption() const {
     return m_mode == BackupMode::Restore ? "Restore Files" : "Backup Files";
@@ -157,14 +156,14 @@ std::string Backup::caption() const {
 
 std::optional<fs::path> Backup::location() const {
     switch (choice) {
-    case Choice::DriveA:
-    case Choice::DriveB: {
-        std::size_t k = choice == Choice::DriveA ? 0 : 1;
-        if (k >= m_volumes.size()) return std::nullopt;
-        return m_volumes[k];
-    }
-    case Choice::Other:
-        break;
+        case Choice::DriveA:
+        case Choice::DriveB: {
+            std::size_t k = choice == Choice::DriveA ? 0 : 1;
+            if (k >= m_volumes.size()) return std::nullopt;
+            return m_volumes[k];
+        }
+        case Choice::Other:
+            break;
     }
     // The typed folder, with the separator appended unless it ends with one.
     std::string typed = trimBlanks(path);
@@ -188,8 +187,7 @@ Backup::Outcome Backup::cont(const Copier& copier) {
         for (auto [text, title] : {std::pair{"This will overprint your current files!", "Warning!"},
                                    std::pair{"Are You Sure?", "Attention"}}) {
             if (m_dialogs.message(text, Dialogs::Icon::Critical, Dialogs::Buttons::OkCancel, title,
-                                  Dialogs::Default::Decline) !=
-                Dialogs::Answer::Ok) {
+                                  Dialogs::Default::Decline) != Dialogs::Answer::Ok) {
                 m_dialogs.busy(false);
                 return Outcome::Cancelled;
             }
@@ -217,9 +215,9 @@ Backup::Outcome Backup::cont(const Copier& copier) {
             outcome = Outcome::Ended;
             break;
         }
-        auto answer = m_dialogs.message(m->text, Dialogs::Icon::Warning,
-                                        m->askContinue ? Dialogs::Buttons::OkCancel : Dialogs::Buttons::Ok,
-                                        kTitle);
+        auto answer =
+            m_dialogs.message(m->text, Dialogs::Icon::Warning,
+                              m->askContinue ? Dialogs::Buttons::OkCancel : Dialogs::Buttons::Ok, kTitle);
         if (!m->askContinue || answer != Dialogs::Answer::Ok) {
             outcome = Outcome::Ended;
             break;

@@ -22,7 +22,16 @@ enum class BackupMode { Backup, Restore };
 // Why a copy failed, in the terms its message is chosen by.
 // WriteFailed: the copy could not be written for a reason none of the
 // others names (a full disk, a failing device).
-enum class CopyFailure { None, BadFileName, DeviceUnavailable, AccessDenied, DiskNotReady, PathNotFound, WriteFailed, Other };
+enum class CopyFailure {
+    None,
+    BadFileName,
+    DeviceUnavailable,
+    AccessDenied,
+    DiskNotReady,
+    PathNotFound,
+    WriteFailed,
+    Other
+};
 
 struct FailureMessage {
     std::string text;

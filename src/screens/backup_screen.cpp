@@ -31,7 +31,8 @@ template <class W> W* captionFont(W* w) {
 std::vector<std::filesystem::path> removableVolumes() {
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty()) user = QDir::home().dirName();
-    const QStringList places{QStringLiteral("/media/%1/").arg(user), QStringLiteral("/run/media/%1/").arg(user)};
+    const QStringList places{QStringLiteral("/media/%1/").arg(user),
+                             QStringLiteral("/run/media/%1/").arg(user)};
     QStringList roots;
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
         if (!v.isValid() || !v.isReady()) continue;
@@ -60,7 +61,7 @@ void BackupScreen::buildControls() {
     const Backup::Choice choices[3] = {Backup::Choice::DriveA, Backup::Choice::DriveB, Backup::Choice::Other};
     for (int k = 0; k < 3; ++k) {
         m_options[k] = captionFont(s.put(new QRadioButton(QString::fromLatin1(captions[k]), frame),
-                                   QStringLiteral("Option%1").arg(k + 1), {14, 14 + k * 34, 136, 26}));
+                                         QStringLiteral("Option%1").arg(k + 1), {14, 14 + k * 34, 136, 26}));
         connect(m_options[k], &QRadioButton::toggled, this, [this, c = choices[k]](bool on) {
             if (on) choose(c);
         });
@@ -71,16 +72,18 @@ void BackupScreen::buildControls() {
     m_path = captionFont(s.put(new QLineEdit(this), QStringLiteral("Text1"), {180, 84, 220, 26}));
     installKeyFilter(m_path, KeyFilterMode::Capitals, m_ctx.dialogs);
     s.setHelpTopic(m_path, kBackupHelp);
-    m_hint = captionFont(s.put(new QLabel(qs(pathHint()), this), QStringLiteral("Label1"), {180, 110, 220, 20}));
+    m_hint =
+        captionFont(s.put(new QLabel(qs(pathHint()), this), QStringLiteral("Label1"), {180, 110, 220, 20}));
     m_hint->setFont(sansFont(8.25, false));
 
-    auto* go = captionFont(s.put(new QPushButton(QStringLiteral("&Continue"), this), QStringLiteral("Command1"),
-                           {180, 16, 104, 32}));
+    auto* go = captionFont(s.put(new QPushButton(QStringLiteral("&Continue"), this),
+                                 QStringLiteral("Command1"), {180, 16, 104, 32}));
     connect(go, &QPushButton::clicked, this, &BackupScreen::continueClicked);
     auto* exit = captionFont(s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("Command2"),
-                             {296, 16, 104, 32}));
+                                   {296, 16, 104, 32}));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    for (QWidget* w : {static_cast<QWidget*>(go), static_cast<QWidget*>(exit)}) s.setHelpTopic(w, kBackupHelp);
+    for (QWidget* w : {static_cast<QWidget*>(go), static_cast<QWidget*>(exit)})
+        s.setHelpTopic(w, kBackupHelp);
 
     setTabOrder(m_options[0], m_options[1]);
     setTabOrder(m_options[1], m_options[2]);
@@ -100,7 +103,7 @@ void BackupScreen::refreshDrives() {
     const auto& v = m_backup.removableVolumes();
     for (int k = 0; k < 2; ++k)
         m_options[k]->setToolTip(std::size_t(k) < v.size() ? qs(v[std::size_t(k)].string())
-                                                             : QStringLiteral("No removable volume"));
+                                                           : QStringLiteral("No removable volume"));
 }
 
 void BackupScreen::choose(Backup::Choice c) {

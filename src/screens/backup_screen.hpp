@@ -42,8 +42,8 @@ private:
     std::function<std::vector<std::filesystem::path>()> m_volumes = removableVolumes;
 
     QRadioButton* m_options[3] = {};  // Option1 A:, Option2 B:, Option3 Other
-    QLineEdit* m_path = nullptr;       // Text1
-    QLabel* m_hint = nullptr;          // Label1
+    QLineEdit* m_path = nullptr;      // Text1
+    QLabel* m_hint = nullptr;         // Label1
 };
 
 }  // namespace teecard

@@ -22,39 +22,39 @@ constexpr int kFileAccess = fileio::kErrPathFileAccess;
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
-} // namespace
+}  // namespace
 
 FileResult FileResult::fromErrno(int err) {
     switch (const int number = fileio::errorNumber(err)) {
-    case 0:
-        return success();
-    case fileio::kErrFileNotFound:
-        return fail(FileFailure::FileNotFound);
-    case fileio::kErrFileExists:
-        return fail(FileFailure::FileInUse);
-    case fileio::kErrBadFileName:
-        return fail(FileFailure::BadFileName);
-    case fileio::kErrFileAlreadyOpen:
-        return fail(FileFailure::FileAlreadyOpen);
-    default:
-        return fail(FileFailure::Other, number);
+        case 0:
+            return success();
+        case fileio::kErrFileNotFound:
+            return fail(FileFailure::FileNotFound);
+        case fileio::kErrFileExists:
+            return fail(FileFailure::FileInUse);
+        case fileio::kErrBadFileName:
+            return fail(FileFailure::BadFileName);
+        case fileio::kErrFileAlreadyOpen:
+            return fail(FileFailure::FileAlreadyOpen);
+        default:
+            return fail(FileFailure::Other, number);
     }
 }
 
 std::string fileFailureMessage(const FileResult& result) {
     switch (result.failure) {
-    case FileFailure::None:
-        return {};
-    case FileFailure::BadFileName:
-        return kBadFileNameMessage;
-    case FileFailure::FileNotFound:
-        return "File Not Found!";
-    case FileFailure::FileAlreadyOpen:
-        return "File Already Open!";
-    case FileFailure::FileInUse:
-        return "Filename in Use!";
-    case FileFailure::Other:
-        break;
+        case FileFailure::None:
+            return {};
+        case FileFailure::BadFileName:
+            return kBadFileNameMessage;
+        case FileFailure::FileNotFound:
+            return "File Not Found!";
+        case FileFailure::FileAlreadyOpen:
+            return "File Already Open!";
+        case FileFailure::FileInUse:
+            return "Filename in Use!";
+        case FileFailure::Other:
+            break;
     }
     return "Error #" + numtext(static_cast<long long>(result.code));
 }
@@ -79,8 +79,7 @@ bool acceptableFileName(const std::string& name) {
 std::vector<std::string> competitionFiles(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         std::string name = it->path().filename().string();
@@ -125,7 +124,8 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     for (long long n = 1; n <= count; ++n) {
         if (!ws.readplayer(n)) return failed;
         ws.currentPlayer().CourseNo = courseNo;
-        if (finiteOr0(ws.currentPlayer().HcIndex) != 0) ws.currentPlayer().CourseHandicap = coursehcpAttach(ws.currentPlayer().HcIndex, slope);
+        if (finiteOr0(ws.currentPlayer().HcIndex) != 0)
+            ws.currentPlayer().CourseHandicap = coursehcpAttach(ws.currentPlayer().HcIndex, slope);
         std::array<std::uint8_t, PlayerRecord::Size> record;
         encode(ws.currentPlayer(), record);
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
@@ -176,9 +176,7 @@ void CompetitionFile::open() {
     m_dialogs.busy(false);
 }
 
-void CompetitionFile::refreshFiles() {
-    files = competitionFiles(m_ws.dataFolder());
-}
+void CompetitionFile::refreshFiles() { files = competitionFiles(m_ws.dataFolder()); }
 
 void CompetitionFile::activate() {
     courses = courseEntries(m_ws);
@@ -278,8 +276,7 @@ CompetitionFile::Outcome CompetitionFile::continueNew() {
     }
     const std::string name = cp1252ToUtf8(completed);
     if (!findInFolder(m_ws.dataFolder(), name).empty()) {
-        m_dialogs.message("Filename In Use", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
-                          kFileMessageTitle);
+        m_dialogs.message("Filename In Use", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kFileMessageTitle);
         newName.clear();
         m_focusNewName = true;
         return Outcome::Stay;
@@ -330,4 +327,4 @@ void CompetitionFile::fail(const FileResult& result) {
                       kFileMessageTitle);
 }
 
-} // namespace teecard
+}  // namespace teecard

@@ -26,7 +26,7 @@ enum class FileFailure { None, BadFileName, FileNotFound, FileAlreadyOpen, FileI
 
 struct FileResult {
     FileFailure failure = FileFailure::None;
-    int code = 0; // the error number shown for Other
+    int code = 0;  // the error number shown for Other
 
     bool ok() const { return failure == FileFailure::None; }
     static FileResult success() { return {}; }
@@ -70,21 +70,21 @@ void closeCompetition(Workspace& ws);
 FileResult deleteCompetitionFile(Workspace& ws);
 
 class CompetitionFile {
-  public:
+public:
     CompetitionFile(Workspace& ws, Dialogs& dialogs);
 
     enum class Outcome { Stay, Close };
 
     // --- what the screen shows (UTF-8) -----------------------------------
-    std::string selectedFile;         // Panel3D1, the picked file
-    std::string newName;              // Text1, as typed
-    std::vector<std::string> files;   // File1
-    std::vector<ListEntry> courses;   // Combo1 entries, sorted
-    int courseIndex = -1;             // the chosen entry, -1 for none
+    std::string selectedFile;        // Panel3D1, the picked file
+    std::string newName;             // Text1, as typed
+    std::vector<std::string> files;  // File1
+    std::vector<ListEntry> courses;  // Combo1 entries, sorted
+    int courseIndex = -1;            // the chosen entry, -1 for none
 
     // --- what the last Continue did ---------------------------------------
-    std::string madeFile;  // the new file made, or empty
-    bool attached = false; // the course was attached to the picked file
+    std::string madeFile;   // the new file made, or empty
+    bool attached = false;  // the course was attached to the picked file
 
     // --- events -----------------------------------------------------------
     // The screen opens: the file list of the data folder.
@@ -117,7 +117,7 @@ class CompetitionFile {
     // reading it clears the request.
     bool takeNewNameFocus();
 
-  private:
+private:
     Outcome continueExisting();
     Outcome continueNew();
     Outcome finish();
@@ -126,7 +126,7 @@ class CompetitionFile {
     Workspace& m_ws;
     Dialogs& m_dialogs;
     bool m_focusNewName = false;
-    bool m_continued = false; // "&Continue" finished since the screen opened
+    bool m_continued = false;  // "&Continue" finished since the screen opened
 };
 
-} // namespace teecard
+}  // namespace teecard

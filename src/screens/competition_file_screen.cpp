@@ -32,10 +32,8 @@ const TipTable kTips = {
 };
 
 // A course entry shows its name; the record number travels in the item.
-QString courseCaption(const std::string& entry) {
-    return qs(trimBlanks(entry.substr(0, entry.size() - 5)));
-}
-} // namespace
+QString courseCaption(const std::string& entry) { return qs(trimBlanks(entry.substr(0, entry.size() - 5))); }
+}  // namespace
 
 CompetitionFileScreen::CompetitionFileScreen(AppContext& ctx, QWidget* parent)
     : ScreenWindow(ctx, QStringLiteral("tfil"), QStringLiteral("Select Competition File"), parent),
@@ -58,15 +56,14 @@ void CompetitionFileScreen::buildControls(QWidget* canvas) {
     m_files->setFont(fixedFont(10));
     m_files->setAccessibleName(QStringLiteral("Competition files"));
     // A pick is a selection: the focus alone only moves the list's cursor.
-    connect(m_files, &QListWidget::itemSelectionChanged, this,
-            &CompetitionFileScreen::fileSelected);
+    connect(m_files, &QListWidget::itemSelectionChanged, this, &CompetitionFileScreen::fileSelected);
     s.setTip(m_files, 1);
     s.setHelpTopic(m_files, kHelpTopic);
 
     m_newFrame = s.put(new QGroupBox(QStringLiteral("Add New Competition File"), canvas),
                        QStringLiteral("Frame1"), {258, 8, 250, 92});
-    auto* label = s.put(new QLabel(QStringLiteral("New &Filename"), m_newFrame),
-                        QStringLiteral("Label1"), {14, 40, 92, 24});
+    auto* label = s.put(new QLabel(QStringLiteral("New &Filename"), m_newFrame), QStringLiteral("Label1"),
+                        {14, 40, 92, 24});
     m_newName = s.put(new QLineEdit(m_newFrame), QStringLiteral("Text1"), {110, 38, 124, 26});
     label->setBuddy(m_newName);
     installKeyFilter(m_newName, KeyFilterMode::Capitals, m_ctx.dialogs);
@@ -146,11 +143,9 @@ void CompetitionFileScreen::showState() {
     m_selected->setText(qs(m.selectedFile));
 
     QStringList files;
-    for (const std::string& f : m.files)
-        files << qs(f);
+    for (const std::string& f : m.files) files << qs(f);
     QStringList shown;
-    for (int i = 0; i < m_files->count(); ++i)
-        shown << m_files->item(i)->text();
+    for (int i = 0; i < m_files->count(); ++i) shown << m_files->item(i)->text();
     if (files != shown) {
         m_files->clear();
         m_files->addItems(files);
@@ -172,8 +167,7 @@ void CompetitionFileScreen::showState() {
         same = m_courses->itemData(i).toString() == qs(m.courses[static_cast<std::size_t>(i)].text);
     if (!same) {
         m_courses->clear();
-        for (const ListEntry& e : m.courses)
-            m_courses->addItem(courseCaption(e.text), qs(e.text));
+        for (const ListEntry& e : m.courses) m_courses->addItem(courseCaption(e.text), qs(e.text));
     }
     m_courses->setCurrentIndex(m.courseIndex);
     m_filling = false;
@@ -188,4 +182,4 @@ void CompetitionFileScreen::closing() {
         if (w != this && w->objectName() == QLatin1String("tcrs") && w->isVisible()) w->close();
 }
 
-} // namespace teecard
+}  // namespace teecard

@@ -17,18 +17,18 @@ namespace teecard {
 
 class CompetitionFileScreen : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     explicit CompetitionFileScreen(AppContext& ctx, QWidget* parent = nullptr);
 
     // Runs each time the screen becomes the program's active screen.
     void activate();
     CompetitionFile& model() { return m_model; }
 
-  protected:
+protected:
     void opening() override;
     void closing() override;
 
-  private:
+private:
     void buildControls(QWidget* canvas);
     void fileSelected();
     void courseActivated(int index);
@@ -51,4 +51,4 @@ class CompetitionFileScreen : public ScreenWindow {
     QLabel* m_status = nullptr;
 };
 
-} // namespace teecard
+}  // namespace teecard

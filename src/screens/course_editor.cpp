@@ -18,15 +18,10 @@ namespace {
 constexpr std::int16_t kDefaultSlope = 113;
 const char* const kAttention = "Attention";
 
-std::string intText(long long n) {
-    return trimBlanks(numtext(n));
-}
-std::int16_t wholeValue(const std::string& text) {
-    return toInt16(val(text));
-}
+std::string intText(long long n) { return trimBlanks(numtext(n)); }
+std::int16_t wholeValue(const std::string& text) { return toInt16(val(text)); }
 
-
-} // namespace
+}  // namespace
 
 std::vector<ListEntry> courseListEntries(const Workspace& ws) {
     // Sorted by the record's own Windows-1252 characters, then shown as UTF-8:
@@ -38,14 +33,13 @@ std::vector<ListEntry> courseListEntries(const Workspace& ws) {
             entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
     std::sort(entries.begin(), entries.end(),
               [](const ListEntry& a, const ListEntry& b) { return a.text < b.text; });
-    for (ListEntry& e : entries)
-        e.text = shownText(e.text);
+    for (ListEntry& e : entries) e.text = shownText(e.text);
     return entries;
 }
 
 std::string totalRatingText(double front, double back) {
     double total = roundTenth(finiteOr0(front) + finiteOr0(back));
-    if (total == 0) total = 0; // no "-0.0"
+    if (total == 0) total = 0;  // no "-0.0"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.1f", total);
     return buf;
@@ -142,13 +136,10 @@ void CourseEditor::refill() {
 }
 
 void CourseEditor::clearBoxes() {
-    for (auto& t : pars)
-        t.clear();
+    for (auto& t : pars) t.clear();
     totalPar.clear();
-    for (auto& t : hcps)
-        t.clear();
-    for (auto& t : strip)
-        t.clear();
+    for (auto& t : hcps) t.clear();
+    for (auto& t : strip) t.clear();
 }
 
 void CourseEditor::clearWorking() {
@@ -176,8 +167,7 @@ CourseRecord CourseEditor::fromWorking() const {
     CourseRecord r{};
     setText(r.CourseName, "");
     long long sum = 0;
-    for (std::int16_t p : workPars)
-        sum += p;
+    for (std::int16_t p : workPars) sum += p;
     r.TotalPar = toInt16(static_cast<double>(sum));
     r.Pars = workPars;
     r.HcpHoles = workHcps;
@@ -214,8 +204,7 @@ void CourseEditor::pick(int recordNumber) {
     if (readRecord(recordNumber, r)) {
         workPars = r.Pars;
         workHcps = r.HcpHoles;
-        for (int k = 0; k < 3; ++k)
-            workRatings[k] = static_cast<float>(finiteOr0(r.Ratings[k]));
+        for (int k = 0; k < 3; ++k) workRatings[k] = static_cast<float>(finiteOr0(r.Ratings[k]));
         workSlopes = r.Slopes;
         loaded = recordNumber;
         for (int h = 0; h < kHoles; ++h) {
@@ -259,8 +248,7 @@ void CourseEditor::hcpChanged(int hole, const std::string& text) {
     if (hole < 0 || hole >= kHoles) return;
     hcps[hole] = text;
     changed = true;
-    advance(hole < kHoles - 1 ? kHcpBox + hole + 1 : kStripBox + FrontRating, text,
-            hole == kHoles - 1);
+    advance(hole < kHoles - 1 ? kHcpBox + hole + 1 : kStripBox + FrontRating, text, hole == kHoles - 1);
 }
 
 void CourseEditor::hcpLeft(int hole) {
@@ -277,23 +265,19 @@ void CourseEditor::stripChanged(int box, const std::string& text) {
 void CourseEditor::stripLeft(int) {
     // The totals always follow front and back; a typed total is replaced.
     strip[TotalRating] = totalRatingText(val(strip[FrontRating]), val(strip[BackRating]));
-    strip[TotalSlope] =
-        intText(totalSlope(wholeValue(strip[FrontSlope]), wholeValue(strip[BackSlope])));
+    strip[TotalSlope] = intText(totalSlope(wholeValue(strip[FrontSlope]), wholeValue(strip[BackSlope])));
     for (int k = 0; k < 3; ++k) {
         workRatings[k] = toFloat32(val(strip[2 * k]));
         workSlopes[k] = wholeValue(strip[2 * k + 1]);
     }
 }
 
-void CourseEditor::nameChanged(const std::string& text) {
-    newName = text;
-}
+void CourseEditor::nameChanged(const std::string& text) { newName = text; }
 
 void CourseEditor::nameLeft() {
     selected = -1;
     bool parsEntered = false;
-    for (int h = 0; h < 10; ++h)
-        parsEntered = parsEntered || workPars[h] > 0;
+    for (int h = 0; h < 10; ++h) parsEntered = parsEntered || workPars[h] > 0;
     if (!parsEntered) {
         changed = false;
         return;
@@ -317,7 +301,7 @@ void CourseEditor::save() {
     if (!name.empty()) {
         const long long n = m_ws.coursecount() + 1;
         CourseRecord r = fromWorking();
-        setText(r.CourseName, name); // cut at 25 characters
+        setText(r.CourseName, name);  // cut at 25 characters
         if (Status s = writeRecord(n, r); !s) {
             // Everything typed stays on the screen for another try.
             m_lastError = s.message;
@@ -360,13 +344,11 @@ CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
                       ? entries[static_cast<std::size_t>(selected)].record
                       : 0;
     if (n <= 0) {
-        m_dialogs.message("Select a Course", Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
-                          kAttention);
+        m_dialogs.message("Select a Course", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kAttention);
         return DeleteResult::NoSelection;
     }
-    if (m_dialogs.message("Delete Selected Course?", Dialogs::Icon::Critical,
-                          Dialogs::Buttons::OkCancel, kAttention, Dialogs::Default::Decline) !=
-        Dialogs::Answer::Ok)
+    if (m_dialogs.message("Delete Selected Course?", Dialogs::Icon::Critical, Dialogs::Buttons::OkCancel,
+                          kAttention, Dialogs::Default::Decline) != Dialogs::Answer::Ok)
         return DeleteResult::Cancelled;
     clearBoxes();
     clearWorking();
@@ -398,4 +380,4 @@ void CourseEditor::closed() {
     changed = false;
 }
 
-} // namespace teecard
+}  // namespace teecard

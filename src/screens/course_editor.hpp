@@ -33,7 +33,6 @@ std::string totalRatingText(double front, double back);
 // goes up); when either is 0, their sum.
 long long totalSlope(long long front, long long back);
 
-
 // Deletes course setting `deleted` as one change with every competition
 // file of the data folder ("*.rec", any case) that refers to a setting at or
 // behind it: CourseNo n > deleted becomes n - 1, CourseNo == deleted becomes
@@ -43,16 +42,16 @@ long long totalSlope(long long front, long long back);
 Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook = {});
 
 class CourseEditor {
-  public:
+public:
     CourseEditor(Workspace& ws, Dialogs& dialogs);
 
     static constexpr int kHoles = 18;
 
     // Focus targets the front end moves to after a call.
     static constexpr int kNoFocus = -1;
-    static constexpr int kParBox = 0;     // + hole index 0..17: Text1(i)
-    static constexpr int kHcpBox = 100;   // + hole index 0..17: Text2(i)
-    static constexpr int kStripBox = 200; // + 0..5: Text3(k)
+    static constexpr int kParBox = 0;      // + hole index 0..17: Text1(i)
+    static constexpr int kHcpBox = 100;    // + hole index 0..17: Text2(i)
+    static constexpr int kStripBox = 200;  // + 0..5: Text3(k)
 
     // The ratings strip, in the order of its boxes Text3(0..5).
     enum Strip { FrontRating, FrontSlope, BackRating, BackSlope, TotalRating, TotalSlope };
@@ -60,22 +59,22 @@ class CourseEditor {
     enum class DeleteResult { NoSelection, Cancelled, Deleted, Failed };
 
     // --- what the screen shows (UTF-8) -----------------------------------
-    std::array<std::string, kHoles> pars; // Text1(0..17)
-    std::string totalPar;                 // Text1(18)
-    std::array<std::string, kHoles> hcps; // Text2(0..17)
-    std::array<std::string, 6> strip;     // Text3(0..5)
-    std::string newName;                  // Text4
-    std::vector<ListEntry> entries;       // Combo1, sorted
-    int selected = -1;                    // the chosen entry of Combo1, -1 none
+    std::array<std::string, kHoles> pars;  // Text1(0..17)
+    std::string totalPar;                  // Text1(18)
+    std::array<std::string, kHoles> hcps;  // Text2(0..17)
+    std::array<std::string, 6> strip;      // Text3(0..5)
+    std::string newName;                   // Text4
+    std::vector<ListEntry> entries;        // Combo1, sorted
+    int selected = -1;                     // the chosen entry of Combo1, -1 none
 
     // --- working values, filled from the boxes as they lose the focus -----
     std::array<std::int16_t, kHoles> workPars{};
     std::array<std::int16_t, kHoles> workHcps{};
-    std::array<float, 3> workRatings{}; // front, back, total
+    std::array<float, 3> workRatings{};  // front, back, total
     std::array<std::int16_t, 3> workSlopes{};
-    int loaded = 0;       // record number of the loaded setting, 0 none
-    bool changed = false; // typing into a par, handicap or strip box
-    bool saved = false;   // "&Save" pressed since the screen opened
+    int loaded = 0;        // record number of the loaded setting, 0 none
+    bool changed = false;  // typing into a par, handicap or strip box
+    bool saved = false;    // "&Save" pressed since the screen opened
 
     // --- events -----------------------------------------------------------
     // The window became active: refill the list, empty the boxes and load
@@ -113,7 +112,7 @@ class CourseEditor {
     // Index of the list entry carrying `recordNumber`, -1 when none.
     int entryIndex(int recordNumber) const;
 
-  private:
+private:
     void refill();
     void clearBoxes();
     void clearWorking();
@@ -128,4 +127,4 @@ class CourseEditor {
     std::string m_lastError;
 };
 
-} // namespace teecard
+}  // namespace teecard

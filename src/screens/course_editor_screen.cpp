@@ -21,9 +21,7 @@ constexpr int kWidth = 760;
 constexpr int kHeight = 318;
 
 // Columns of the hole rows inside the upper frame: two nines, then TOT.
-constexpr int holeX(int i) {
-    return i < 9 ? 30 + i * 36 : 362 + (i - 9) * 36;
-}
+constexpr int holeX(int i) { return i < 9 ? 30 + i * 36 : 362 + (i - 9) * 36; }
 constexpr int kColumn = 32;
 constexpr int kTotX = 692;
 constexpr int kWide = 44;
@@ -49,7 +47,7 @@ QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment align) {
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
 }
-} // namespace
+}  // namespace
 
 CourseEditorScreen::CourseEditorScreen(AppContext& ctx, QWidget* parent)
     : ScreenWindow(ctx, QStringLiteral("tcrs"), QStringLiteral("Ratings, Pars & Handicap Holes"), parent),
@@ -86,12 +84,12 @@ void CourseEditorScreen::buildControls() {
     header->setAccessibleName(kHeaderCaption);
     s.setTip(header, 0);
     auto headerLabel = [&](const QString& text, int x, int width, int index) {
-        auto* l = s.put(new QLabel(text, header), QStringLiteral("hdr_%1").arg(index), {x - 26, 2, width, 18});
+        auto* l =
+            s.put(new QLabel(text, header), QStringLiteral("hdr_%1").arg(index), {x - 26, 2, width, 18});
         l->setFont(sansFont(8.25));
         l->setAlignment(Qt::AlignCenter);
     };
-    for (int i = 0; i < 18; ++i)
-        headerLabel(QString::number(i + 1), holeX(i), kColumn, i);
+    for (int i = 0; i < 18; ++i) headerLabel(QString::number(i + 1), holeX(i), kColumn, i);
     headerLabel(QStringLiteral("TOT"), kTotX, kWide, 18);
 
     auto* p = s.put(caption(holes, QStringLiteral("P"), Qt::AlignCenter), QStringLiteral("Label1_0"),
@@ -101,15 +99,15 @@ void CourseEditorScreen::buildControls() {
     s.setTip(p, 0);
     s.setTip(h, 0);
     for (int i = 0; i < 18; ++i) {
-        m_pars[i] = box(holes, QStringLiteral("Text1_%1").arg(i), {holeX(i), 34, kColumn, 26}, KeyFilterMode::Digits, 2,
-                        [this, i] { m_editor.parLeft(i); });
+        m_pars[i] = box(holes, QStringLiteral("Text1_%1").arg(i), {holeX(i), 34, kColumn, 26},
+                        KeyFilterMode::Digits, 2, [this, i] { m_editor.parLeft(i); });
         s.setTip(m_pars[i], 3);
         connect(m_pars[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             m_editor.parChanged(i, ss(t));
             showState();
         });
-        m_hcps[i] = box(holes, QStringLiteral("Text2_%1").arg(i), {holeX(i), 66, kColumn, 26}, KeyFilterMode::Digits, 2,
-                        [this, i] { m_editor.hcpLeft(i); });
+        m_hcps[i] = box(holes, QStringLiteral("Text2_%1").arg(i), {holeX(i), 66, kColumn, 26},
+                        KeyFilterMode::Digits, 2, [this, i] { m_editor.hcpLeft(i); });
         s.setTip(m_hcps[i], 4);
         connect(m_hcps[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             m_editor.hcpChanged(i, ss(t));
@@ -122,8 +120,7 @@ void CourseEditorScreen::buildControls() {
     m_totalPar->setFocusPolicy(Qt::NoFocus);
     m_totalPar->setFont(sansFont(9.75, true));
     s.setTip(m_totalPar, 3);
-    for (QLabel* l : {p, h})
-        l->setFont(sansFont(9.75, true));
+    for (QLabel* l : {p, h}) l->setFont(sansFont(9.75, true));
 
     // The ratings strip.
     auto* strip = s.put(new QFrame(this), QStringLiteral("Panel3D2"), {8, 116, 744, 40});
@@ -131,8 +128,8 @@ void CourseEditorScreen::buildControls() {
     s.setTip(strip, 5);
     s.setHelpTopic(strip, kHelpTopic);
     const char* stripNames[3] = {"Label2_0", "Label2_1", "Label2_2"};
-    const QString stripCaptions[3] = {QStringLiteral("Rating/Slope    Front"),
-                                      QStringLiteral("Back"), QStringLiteral("Total")};
+    const QString stripCaptions[3] = {QStringLiteral("Rating/Slope    Front"), QStringLiteral("Back"),
+                                      QStringLiteral("Total")};
     const int captionX[3] = {40, 308, 528};
     const int captionW[3] = {170, 60, 60};
     for (int k = 0; k < 3; ++k) {
@@ -140,10 +137,10 @@ void CourseEditorScreen::buildControls() {
                         {captionX[k], 7, captionW[k], 26});
         s.setTip(l, 5);
         const int x = captionX[k] + captionW[k] + 8;
-        m_strip[2 * k] = box(strip, QStringLiteral("Text3_%1").arg(2 * k), {x, 7, 56, 26}, KeyFilterMode::Number, 6,
-                             [this, k] { m_editor.stripLeft(2 * k); });
-        m_strip[2 * k + 1] = box(strip, QStringLiteral("Text3_%1").arg(2 * k + 1), {x + 60, 7, 48, 26}, KeyFilterMode::Digits, 3,
-                                 [this, k] { m_editor.stripLeft(2 * k + 1); });
+        m_strip[2 * k] = box(strip, QStringLiteral("Text3_%1").arg(2 * k), {x, 7, 56, 26},
+                             KeyFilterMode::Number, 6, [this, k] { m_editor.stripLeft(2 * k); });
+        m_strip[2 * k + 1] = box(strip, QStringLiteral("Text3_%1").arg(2 * k + 1), {x + 60, 7, 48, 26},
+                                 KeyFilterMode::Digits, 3, [this, k] { m_editor.stripLeft(2 * k + 1); });
         l->setBuddy(m_strip[2 * k]);
     }
     for (int k = 0; k < 6; ++k) {
@@ -166,8 +163,7 @@ void CourseEditorScreen::buildControls() {
         m_editor.nameLeft();
         showState();
     });
-    connect(m_name, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_editor.nameChanged(ss(t)); });
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& t) { m_editor.nameChanged(ss(t)); });
     addCaption->setBuddy(m_name);
     s.setTip(addCaption, 1);
     s.setTip(m_name, 1);
@@ -194,8 +190,7 @@ void CourseEditorScreen::buildControls() {
     m_exit = s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("Command3"),
                    {652, 250, 100, 32});
     connect(m_exit, &QPushButton::clicked, this, &CourseEditorScreen::exitClicked);
-    for (QPushButton* b : {m_delete, m_save, m_exit})
-        b->setFont(sansFont(8.25));
+    for (QPushButton* b : {m_delete, m_save, m_exit}) b->setFont(sansFont(8.25));
 
     m_tipLine = s.put(sunkenPanel(this), QStringLiteral("Panel3D3"), {0, 294, kWidth, 24});
     m_tipLine->setFont(sansFont(8.25));
@@ -207,15 +202,12 @@ void CourseEditorScreen::buildControls() {
         if (previous) setTabOrder(previous, w);
         previous = w;
     };
-    for (QWidget* w : m_pars)
-        chain(w);
-    for (QWidget* w : m_hcps)
-        chain(w);
-    for (QWidget* w : m_strip)
-        chain(w);
-    for (QWidget* w : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_list),
-                       static_cast<QWidget*>(m_delete), static_cast<QWidget*>(m_save),
-                       static_cast<QWidget*>(m_exit)})
+    for (QWidget* w : m_pars) chain(w);
+    for (QWidget* w : m_hcps) chain(w);
+    for (QWidget* w : m_strip) chain(w);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_delete),
+          static_cast<QWidget*>(m_save), static_cast<QWidget*>(m_exit)})
         chain(w);
 }
 
@@ -251,14 +243,12 @@ void CourseEditorScreen::showState() {
         setTextIfChanged(m_hcps[i], e.hcps[i]);
     }
     setTextIfChanged(m_totalPar, e.totalPar);
-    for (int k = 0; k < 6; ++k)
-        setTextIfChanged(m_strip[k], e.strip[k]);
+    for (int k = 0; k < 6; ++k) setTextIfChanged(m_strip[k], e.strip[k]);
     setTextIfChanged(m_name, e.newName);
     const QSignalBlocker block(m_list);
     if (m_shownEntries != e.entries) {
         m_list->clear();
-        for (const ListEntry& entry : e.entries)
-            m_list->addItem(qs(entry.text));
+        for (const ListEntry& entry : e.entries) m_list->addItem(qs(entry.text));
         m_shownEntries = e.entries;
     }
     m_list->setCurrentIndex(e.selected);
@@ -280,8 +270,6 @@ void CourseEditorScreen::applyFocus() {
     target->selectAll();
 }
 
-void CourseEditorScreen::closing() {
-    m_editor.closed();
-}
+void CourseEditorScreen::closing() { m_editor.closed(); }
 
-} // namespace teecard
+}  // namespace teecard

@@ -20,17 +20,17 @@ namespace teecard {
 
 class CourseEditorScreen : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     explicit CourseEditorScreen(AppContext& ctx, QWidget* parent = nullptr);
 
     // Runs whenever the window becomes the program's active screen.
     void activate();
     CourseEditor& editor() { return m_editor; }
 
-  protected:
+protected:
     void closing() override;
 
-  private:
+private:
     void buildControls();
     // A centred box of the hole rows or the strip; `left` runs as the focus leaves it.
     QLineEdit* box(QWidget* parent, const QString& name, QRect design, KeyFilterMode mode, int maxLength,
@@ -58,4 +58,4 @@ class CourseEditorScreen : public ScreenWindow {
     QLabel* m_tipLine = nullptr;
 };
 
-} // namespace teecard
+}  // namespace teecard

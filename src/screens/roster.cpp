@@ -152,7 +152,8 @@ Roster::AddResult Roster::add() {
         // Every record carries the file's course (record 1 supplies it when
         // the file is opened again, and a delete may make any record first).
         m_ws.currentPlayer().CourseNo = m_ws.currentCourseNo();
-        if (m_ws.currentPlayer().HcIndex != 0) getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap);
+        if (m_ws.currentPlayer().HcIndex != 0)
+            getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap);
         if (n <= kMaxPlayers) {
             if (Status s = m_ws.writeplayer(n); !s) {
                 // The boxes keep what was typed, so nothing has to be typed again.
@@ -218,8 +219,7 @@ Roster::DeleteResult Roster::remove() {
     DeleteResult result = DeleteResult::Cancelled;
     if (m_dialogs.message("Player and Games Will Be Purged!", Dialogs::Icon::Critical,
                           Dialogs::Buttons::OkCancel, "Warning!",
-                          Dialogs::Default::Decline) == Dialogs::Answer::Ok)
-    {
+                          Dialogs::Default::Decline) == Dialogs::Answer::Ok) {
         const long long before = m_ws.playerRecords();
         Status s = m_ws.deleteplayer(m_selected);
         if (!s) m_dialogs.failure(s.message);

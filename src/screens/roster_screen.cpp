@@ -78,7 +78,8 @@ void RosterScreen::buildControls() {
     QLabel* indexLabel = label("Label2", QStringLiteral("&HcIndex"), 12, 72, 90);
     m_index = box("Text2", 12, 92, 90, KeyFilterMode::Number);
     QLabel* groupLabel = label("Label3", QStringLiteral("&Group"), 116, 72, 80);
-    m_group = combo("Combo1", {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4")},
+    m_group = combo("Combo1",
+                    {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4")},
                     116, 92, 80);
     QLabel* inPlayLabel = label("Label4", QStringLiteral("In Pla&y"), 210, 72, 94);
     m_inPlay = combo("Combo3", {QStringLiteral(" Yes"), QStringLiteral(" No ")}, 210, 92, 94);

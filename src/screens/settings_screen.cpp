@@ -72,8 +72,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidg
 }  // namespace
 
 SettingsScreen::SettingsScreen(AppContext& ctx, QWidget* parent)
-    : ScreenWindow(ctx, QStringLiteral("dflt"), QStringLiteral("Program and Competition Settings"),
-                   parent) {
+    : ScreenWindow(ctx, QStringLiteral("dflt"), QStringLiteral("Program and Competition Settings"), parent) {
     buildControls();
     setDesign(kWidth, kHeight, kSettingsHelp, m_tipLine, kTips);
     showForm(SettingsForm::load(ctx.ws.settings()));
@@ -101,8 +100,8 @@ void SettingsScreen::buildControls() {
     });
 
     // General: the four switches and the club title.
-    auto* general = smallFont(s.put(new QGroupBox(pages[General]), QStringLiteral("Frame1"),
-                                    {kFrameX, kFrameY, kFrameW, kFrameH}));
+    auto* general = smallFont(
+        s.put(new QGroupBox(pages[General]), QStringLiteral("Frame1"), {kFrameX, kFrameY, kFrameW, kFrameH}));
     m_areaTips.insert(general, 0);
     s.setHelpTopic(general, kSettingsHelp);
     struct Check {
@@ -118,30 +117,28 @@ void SettingsScreen::buildControls() {
         {&m_tips, "Chk3", " Show Help Tips on Lower Screen", 8},
     };
     for (int k = 0; k < 4; ++k) {
-        auto* box = named(s.put(new QCheckBox(QString::fromLatin1(checks[k].caption), general),
-                                {20, 18 + k * 32, 320, 26}),
-                          QString::fromLatin1(checks[k].name));
+        auto* box = named(
+            s.put(new QCheckBox(QString::fromLatin1(checks[k].caption), general), {20, 18 + k * 32, 320, 26}),
+            QString::fromLatin1(checks[k].name));
         s.setTip(box, checks[k].tip);
         *checks[k].box = box;
     }
-    m_title =
-        smallFont(s.put(new QLineEdit(general), QStringLiteral("txtTitle"), {116, 162, 320, 26}));
+    m_title = smallFont(s.put(new QLineEdit(general), QStringLiteral("txtTitle"), {116, 162, 320, 26}));
     m_title->setMaxLength(static_cast<int>(SettingsForm::kTitleLength));
     installTextGuard(m_title, m_ctx.dialogs);
     s.put(caption(general, QStringLiteral("lblTitle"), QStringLiteral("Club &Title"), m_title),
           {20, 162, 92, 26});
 
     // Quota Points: the six allowances in two columns.
-    m_allowFrame =
-        smallFont(s.put(new QGroupBox(QStringLiteral("Point Allowances"), pages[QuotaPoints]),
-                        QStringLiteral("Frame2"), {kFrameX, kFrameY, kFrameW, kFrameH}));
+    m_allowFrame = smallFont(s.put(new QGroupBox(QStringLiteral("Point Allowances"), pages[QuotaPoints]),
+                                   QStringLiteral("Frame2"), {kFrameX, kFrameY, kFrameW, kFrameH}));
     s.setTip(m_allowFrame, 4);
     m_areaTips.insert(m_allowFrame, 4);
     s.setHelpTopic(m_allowFrame, kSettingsHelp);
     for (int k = 0; k < 6; ++k) {
         const int x = k < 3 ? 24 : 244, y = 44 + (k % 3) * 52;
-        auto* box = s.put(numberBox(m_allowFrame, QStringLiteral("text4_%1").arg(k), 3),
-                          {x + 124, y, 56, 26});
+        auto* box =
+            s.put(numberBox(m_allowFrame, QStringLiteral("text4_%1").arg(k), 3), {x + 124, y, 56, 26});
         installKeyFilter(box, KeyFilterMode::Digits, m_ctx.dialogs);
         auto* label = s.put(caption(m_allowFrame, QStringLiteral("Label4_%1").arg(k),
                                     QString::fromLatin1(kAllowanceCaptions[k]), box),
@@ -159,9 +156,9 @@ void SettingsScreen::buildControls() {
     m_multiplier = s.put(numberBox(hidden, QStringLiteral("text3"), 8), {236, 22, 64, 26});
     installKeyFilter(m_multiplier, KeyFilterMode::Number, m_ctx.dialogs);
     s.setTip(m_multiplier, 5);
-    s.put(caption(hidden, QStringLiteral("lblMultiplier"), QStringLiteral("Handicap Multiplier"),
-                  m_multiplier),
-          {20, 22, 200, 26});
+    s.put(
+        caption(hidden, QStringLiteral("lblMultiplier"), QStringLiteral("Handicap Multiplier"), m_multiplier),
+        {20, 22, 200, 26});
     const char* rows[2] = {"Front Nine Handicap Holes", "Back Nine Handicap Holes"};
     for (int r = 0; r < 2; ++r) {
         for (int k = 0; k < 3; ++k) {
@@ -187,29 +184,27 @@ void SettingsScreen::buildControls() {
     m_wager = smallFont(s.put(new QLineEdit(skins), QStringLiteral("Text1"), {236, 40, 96, 26}));
     m_wager->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_wager->setMaxLength(12);
-    auto* wagerLabel = s.put(caption(skins, QStringLiteral("Label1"),
-                                     QStringLiteral("Total for Group or Overall"), m_wager),
-                             {20, 40, 210, 26});
+    auto* wagerLabel =
+        s.put(caption(skins, QStringLiteral("Label1"), QStringLiteral("Total for Group or Overall"), m_wager),
+              {20, 40, 210, 26});
     s.setTip(m_wager, 9);
     s.setTip(wagerLabel, 9);
-    m_average =
-        smallFont(s.put(new QRadioButton(QStringLiteral("Average on Number of Skins"), skins),
-                        QStringLiteral("Option1"), {20, 96, 360, 26}));
-    m_carry =
-        smallFont(s.put(new QRadioButton(QStringLiteral("Carry-Over Holes - Accumulative"), skins),
-                        QStringLiteral("Option2"), {20, 130, 360, 26}));
+    m_average = smallFont(s.put(new QRadioButton(QStringLiteral("Average on Number of Skins"), skins),
+                                QStringLiteral("Option1"), {20, 96, 360, 26}));
+    m_carry = smallFont(s.put(new QRadioButton(QStringLiteral("Carry-Over Holes - Accumulative"), skins),
+                              QStringLiteral("Option2"), {20, 130, 360, 26}));
     s.setTip(m_average, 10);
     s.setTip(m_carry, 11);
 
     // The commands under the tabs, and the tip line across the foot.
-    auto* save = smallFont(s.put(new QPushButton(QStringLiteral("Sa&ve"), this),
-                                 QStringLiteral("cmdSave"), {282, 280, 98, 32}));
+    auto* save = smallFont(
+        s.put(new QPushButton(QStringLiteral("Sa&ve"), this), QStringLiteral("cmdSave"), {282, 280, 98, 32}));
     connect(save, &QPushButton::clicked, this, &SettingsScreen::save);
-    auto* exit = smallFont(s.put(new QPushButton(QStringLiteral("E&xit"), this),
-                                 QStringLiteral("cmdExit"), {390, 280, 98, 32}));
+    auto* exit = smallFont(
+        s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdExit"), {390, 280, 98, 32}));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    m_tipLine = smallFont(
-        s.put(sunkenPanel(this), QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22}));
+    m_tipLine =
+        smallFont(s.put(sunkenPanel(this), QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22}));
     m_tipLine->setIndent(4);
 
     for (auto it = m_areaTips.begin(); it != m_areaTips.end(); ++it) {
@@ -275,14 +270,14 @@ void SettingsScreen::randomClicked() {
 
 void SettingsScreen::focusFirstBoxOfTab() {
     switch (m_tabs->currentIndex()) {
-    case QuotaPoints:
-        m_allowances[0]->setFocus(Qt::TabFocusReason);
-        break;
-    case HiddenHole:
-        m_multiplier->setFocus(Qt::TabFocusReason);
-        break;
-    default:
-        break;
+        case QuotaPoints:
+            m_allowances[0]->setFocus(Qt::TabFocusReason);
+            break;
+        case HiddenHole:
+            m_multiplier->setFocus(Qt::TabFocusReason);
+            break;
+        default:
+            break;
     }
 }
 

@@ -24,25 +24,24 @@ protected:
         auto* ke = static_cast<QKeyEvent*>(event);
         int code = 0;
         switch (ke->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-            return false;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            code = kKeyEnter;
-            break;
-        case Qt::Key_Backspace:
-            code = kKeyBackspace;
-            break;
-        default:
-            if (ke->text().isEmpty()) return false;  // arrows, Home, Delete, ...
-            code = static_cast<int>(ke->text().toUcs4().value(0));
-            break;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Escape:
+                return false;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                code = kKeyEnter;
+                break;
+            case Qt::Key_Backspace:
+                code = kKeyBackspace;
+                break;
+            default:
+                if (ke->text().isEmpty()) return false;  // arrows, Home, Delete, ...
+                code = static_cast<int>(ke->text().toUcs4().value(0));
+                break;
         }
-        KeyFilterResult r =
-            keyfilter(code, m_mode, m_box->hasSelectedText(), m_box->cursorPosition(),
-                      static_cast<int>(m_box->text().size()));
+        KeyFilterResult r = keyfilter(code, m_mode, m_box->hasSelectedText(), m_box->cursorPosition(),
+                                      static_cast<int>(m_box->text().size()));
         if (r.beep) m_dialogs.beep();
         if (r.key == 0) return true;
         if (r.overtype) m_box->setSelection(m_box->cursorPosition(), 1);

@@ -20,8 +20,8 @@ public:
 
     virtual ~Dialogs() = default;
     // Modal message with icon, buttons and title; returns the button pressed.
-    virtual Answer message(const std::string& text, Icon icon, Buttons buttons,
-                           const std::string& title, Default defaultButton = Default::Accept) = 0;
+    virtual Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string& title,
+                           Default defaultButton = Default::Accept) = 0;
     virtual void beep() = 0;
     // Hourglass pointer on (true) or the normal pointer back (false).
     virtual void busy(bool on) = 0;

@@ -97,7 +97,10 @@ void drawPicture(QPainter& p, const QString& kind, qreal s) {
             qreal a1 = (k * 22.5 - 8) * 3.14159265 / 180, a2 = (k * 22.5 + 8) * 3.14159265 / 180;
             QPointF p1(c.x() + r * std::cos(a1), c.y() + r * std::sin(a1));
             QPointF p2(c.x() + r * std::cos(a2), c.y() + r * std::sin(a2));
-            if (k == 0) gear.moveTo(p1); else gear.lineTo(p1);
+            if (k == 0)
+                gear.moveTo(p1);
+            else
+                gear.lineTo(p1);
             gear.lineTo(p2);
         }
         gear.closeSubpath();

@@ -12,24 +12,28 @@ bool isDigit(int key) { return key >= '0' && key <= '9'; }
 int capital(int key) {
     if ((key >= 'a' && key <= 'z') || (key >= 0xE0 && key <= 0xFE && key != 0xF7)) return key - 32;
     switch (key) {
-    case 0xFF: return 0x178;
-    case 0x161: return 0x160;
-    case 0x153: return 0x152;
-    case 0x17E: return 0x17D;
-    default: return key;
+        case 0xFF:
+            return 0x178;
+        case 0x161:
+            return 0x160;
+        case 0x153:
+            return 0x152;
+        case 0x17E:
+            return 0x17D;
+        default:
+            return key;
     }
 }
 
 bool accepted(int key, int mode) {
     switch (mode) {
-    case 1:
-        return isDigit(key) || key == kKeyBackspace || key == kKeyTab || key == kKeyEnter;
-    case 2:
-        return isDigit(key) || key == '.' || key == '-' || key == kKeyBackspace ||
-               key == kKeyEnter;
-    default:
-        // A character the data files cannot hold is refused where it is typed.
-        return key >= 0 && hasCp1252Code(static_cast<char32_t>(key));
+        case 1:
+            return isDigit(key) || key == kKeyBackspace || key == kKeyTab || key == kKeyEnter;
+        case 2:
+            return isDigit(key) || key == '.' || key == '-' || key == kKeyBackspace || key == kKeyEnter;
+        default:
+            // A character the data files cannot hold is refused where it is typed.
+            return key >= 0 && hasCp1252Code(static_cast<char32_t>(key));
     }
 }
 }  // namespace

@@ -20,9 +20,9 @@ inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyEnter = 13;
 
 struct KeyFilterResult {
-    int key = 0;           // the character to use; 0 = dropped
-    bool beep = false;     // a refused key sounds the beep
-    bool overtype = false; // select the character after the cursor first
+    int key = 0;            // the character to use; 0 = dropped
+    bool beep = false;      // a refused key sounds the beep
+    bool overtype = false;  // select the character after the cursor first
 };
 
 // `hasSelection` and the cursor position decide overtype: a printable key

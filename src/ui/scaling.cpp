@@ -41,8 +41,7 @@ std::int32_t scaledLeft(std::int32_t stored, int factor, bool negative) {
 }
 }  // namespace
 
-Geometry scaleControl(const ControlLayout& c, int widthFactor, int heightFactor,
-                      bool currentLeftNegative) {
+Geometry scaleControl(const ControlLayout& c, int widthFactor, int heightFactor, bool currentLeftNegative) {
     Geometry g;
     g.left = scaledLeft(c.left, widthFactor, currentLeftNegative);
     g.top = scaled(c.top, heightFactor);
@@ -51,8 +50,7 @@ Geometry scaleControl(const ControlLayout& c, int widthFactor, int heightFactor,
     return g;
 }
 
-Line scaleLine(const ControlLayout& c, int widthFactor, int heightFactor, bool x1Negative,
-               bool x2Negative) {
+Line scaleLine(const ControlLayout& c, int widthFactor, int heightFactor, bool x1Negative, bool x2Negative) {
     Line l;
     l.y1 = scaled(c.top, heightFactor);
     l.x1 = scaledLeft(c.left, widthFactor, x1Negative);

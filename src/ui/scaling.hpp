@@ -5,9 +5,9 @@
 // accumulates rounding errors.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
-#include <deque>
 #include <vector>
 
 namespace teecard {
@@ -58,14 +58,12 @@ std::int32_t minimumExtent(std::int32_t reference, int factor);
 // The new geometry of a control from its record. `currentLeftNegative` says
 // whether the control now lies off its page (its left is negative), in which
 // case it stays 75000 twips to the left.
-Geometry scaleControl(const ControlLayout& c, int widthFactor, int heightFactor,
-                      bool currentLeftNegative);
+Geometry scaleControl(const ControlLayout& c, int widthFactor, int heightFactor, bool currentLeftNegative);
 // The two ends of a line shape, each X tested on its own current value.
 struct Line {
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
-Line scaleLine(const ControlLayout& c, int widthFactor, int heightFactor, bool x1Negative,
-               bool x2Negative);
+Line scaleLine(const ControlLayout& c, int widthFactor, int heightFactor, bool x1Negative, bool x2Negative);
 
 // Left or top that centres a screen of `size` on a display of `display`,
 // halves rounded to the even number.
@@ -76,8 +74,7 @@ class LayoutTables {
 public:
     const FormLayout* form(const std::string& screen) const;
     FormLayout& addForm(FormLayout f);
-    const ControlLayout* control(const std::string& screen, const std::string& name,
-                                 int index) const;
+    const ControlLayout* control(const std::string& screen, const std::string& name, int index) const;
     ControlLayout& addControl(ControlLayout c);
     std::vector<const ControlLayout*> controlsOf(const std::string& screen) const;
 

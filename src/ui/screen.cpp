@@ -39,9 +39,7 @@ int toPixels(int twips) {
     return static_cast<int>(roundHalfEven(static_cast<double>(twips) / kTwipsPerPixel));
 }
 // Whole pixels that hold at least `twips`: for a minimum, never less.
-int toPixelsUp(int twips) {
-    return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel;
-}
+int toPixelsUp(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; }
 
 const char* kScale = "teecardScale";
 
@@ -49,21 +47,20 @@ const char* kScale = "teecardScale";
 // screen; the desktop's style draws them at one size otherwise.
 class ScaledMarks : public QProxyStyle {
 public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int base = QProxyStyle::pixelMetric(metric, option, widget);
         switch (metric) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-        case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing: {
-            const int factor = widget ? widget->property(kScale).toInt() : 0;
-            return factor > 100 ? base * factor / 100 : base;
-        }
-        default:
-            return base;
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing: {
+                const int factor = widget ? widget->property(kScale).toInt() : 0;
+                return factor > 100 ? base * factor / 100 : base;
+            }
+            default:
+                return base;
         }
     }
 };
@@ -243,9 +240,7 @@ void Screen::scaleform() {
     t.busy = false;
 }
 
-QFont Screen::designFont(QWidget* control) const {
-    return m_designFonts.value(control, control->font());
-}
+QFont Screen::designFont(QWidget* control) const { return m_designFonts.value(control, control->font()); }
 
 void Screen::applyScale(QWidget* control) {
     applyFont(control);
@@ -291,8 +286,7 @@ QSize Screen::neededRoom(QWidget* control) const {
     // The width and height a text needs, and the room the control keeps
     // around its text area whatever its size.
     auto around = [&](const QRect& area, QSize text) {
-        return QSize(r.width() - area.width() + text.width(),
-                     r.height() - area.height() + text.height());
+        return QSize(r.width() - area.width() + text.width(), r.height() - area.height() + text.height());
     };
 
     if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -312,10 +306,8 @@ QSize Screen::neededRoom(QWidget* control) const {
         const Qt::Alignment a = label->alignment();
         QRect area = label->contentsRect().marginsRemoved(
             QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-        if (indent > 0 && (a & (Qt::AlignLeft | Qt::AlignRight)))
-            area.setWidth(area.width() - indent);
-        if (indent > 0 && (a & (Qt::AlignTop | Qt::AlignBottom)))
-            area.setHeight(area.height() - indent);
+        if (indent > 0 && (a & (Qt::AlignLeft | Qt::AlignRight))) area.setWidth(area.width() - indent);
+        if (indent > 0 && (a & (Qt::AlignTop | Qt::AlignBottom))) area.setHeight(area.height() - indent);
         return around(area, text);
     }
     if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -355,11 +347,10 @@ QSize Screen::neededRoom(QWidget* control) const {
         QStyleOptionFrame opt;
         opt.initFrom(box);
         opt.rect = r;
-        opt.lineWidth =
-            box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+        opt.lineWidth = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
         opt.state |= QStyle::State_Sunken;
-        QRect area = style->subElementRect(QStyle::SE_LineEditContents, &opt, box)
-                         .marginsRemoved(box->textMargins());
+        QRect area =
+            style->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
         QString longest = box->text();
         if (box->maxLength() <= kDigitBoxLength && box->maxLength() > longest.size())
             longest = QString(box->maxLength(), QLatin1Char('0'));
@@ -372,8 +363,7 @@ QSize Screen::neededRoom(QWidget* control) const {
         opt.editable = combo->isEditable();
         opt.frame = combo->hasFrame();
         opt.currentText = combo->currentText();
-        QRect area =
-            style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        QRect area = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
         return around(area, QSize(fm.horizontalAdvance(opt.currentText), fm.height()));
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
@@ -414,68 +404,69 @@ void Screen::updateMinimumSize() {
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::WindowActivate:
-        if (watched == m_window) {
-            QPointer<QWidget> previous = m_ctx.lastActiveScreen;
-            m_ctx.lastActiveScreen = m_window;
-            if (previous != m_window) emit activated();
-        }
-        break;
-    case QEvent::Resize:
-        if (watched == m_canvas) scaleform();
-        break;
-    case QEvent::Show:
-        if (watched == m_window) updateMinimumSize();
-        break;
-    case QEvent::FontChange:
-        // A screen that sets a control's font anew gives it a new design.
-        if (!m_applyingFonts && w && m_designFonts.contains(w)) {
-            m_designFonts.remove(w);
-            applyScale(w);
-        }
-        break;
-    case QEvent::Enter:
-        if (w && m_tips.contains(w)) settip(m_tips.value(w));
-        break;
-    case QEvent::FocusOut:
-        if (w && !m_closing && m_leaving.contains(w)) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) m_leaving.value(w)();
-        }
-        break;
-    case QEvent::MouseMove:
-        if (watched == m_canvas) {
+        case QEvent::WindowActivate:
+            if (watched == m_window) {
+                QPointer<QWidget> previous = m_ctx.lastActiveScreen;
+                m_ctx.lastActiveScreen = m_window;
+                if (previous != m_window) emit activated();
+            }
+            break;
+        case QEvent::Resize:
+            if (watched == m_canvas) scaleform();
+            break;
+        case QEvent::Show:
+            if (watched == m_window) updateMinimumSize();
+            break;
+        case QEvent::FontChange:
+            // A screen that sets a control's font anew gives it a new design.
+            if (!m_applyingFonts && w && m_designFonts.contains(w)) {
+                m_designFonts.remove(w);
+                applyScale(w);
+            }
+            break;
+        case QEvent::Enter:
+            if (w && m_tips.contains(w)) settip(m_tips.value(w));
+            break;
+        case QEvent::FocusOut:
+            if (w && !m_closing && m_leaving.contains(w)) {
+                const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                    m_leaving.value(w)();
+            }
+            break;
+        case QEvent::MouseMove:
+            if (watched == m_canvas) {
+                auto* me = static_cast<QMouseEvent*>(event);
+                QWidget* control = placedAt(m_canvas->childAt(me->position().toPoint()));
+                settip(control ? m_tips.value(control, 0) : 0);
+            }
+            break;
+        case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(event);
-            QWidget* control = placedAt(m_canvas->childAt(me->position().toPoint()));
-            settip(control ? m_tips.value(control, 0) : 0);
+            if (me->button() != Qt::RightButton) break;
+            QWidget* target = w;
+            // A viewport's events belong to its list or grid.
+            if (target && !m_helpTopics.contains(target) && target->parentWidget() &&
+                m_helpTopics.contains(target->parentWidget()))
+                target = target->parentWidget();
+            if (target && m_helpTopics.contains(target)) {
+                m_ctx.help.showhelp(m_helpTopics.value(target));
+                return true;
+            }
+            if (watched == m_canvas && !m_canvas->childAt(me->position().toPoint()) && m_backgroundHelp > 0) {
+                m_ctx.help.showhelp(m_backgroundHelp);
+                return true;
+            }
+            break;
         }
-        break;
-    case QEvent::MouseButtonPress: {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() != Qt::RightButton) break;
-        QWidget* target = w;
-        // A viewport's events belong to its list or grid.
-        if (target && !m_helpTopics.contains(target) && target->parentWidget() &&
-            m_helpTopics.contains(target->parentWidget()))
-            target = target->parentWidget();
-        if (target && m_helpTopics.contains(target)) {
-            m_ctx.help.showhelp(m_helpTopics.value(target));
-            return true;
-        }
-        if (watched == m_canvas && !m_canvas->childAt(me->position().toPoint()) && m_backgroundHelp > 0) {
-            m_ctx.help.showhelp(m_backgroundHelp);
-            return true;
-        }
-        break;
-    }
-    case QEvent::ContextMenu:
-        // The right click opens help on these controls, not a context menu.
-        if (w && (m_helpTopics.contains(w) ||
-                  (w->parentWidget() && m_helpTopics.contains(w->parentWidget()))))
-            return true;
-        break;
-    default:
-        break;
+        case QEvent::ContextMenu:
+            // The right click opens help on these controls, not a context menu.
+            if (w &&
+                (m_helpTopics.contains(w) || (w->parentWidget() && m_helpTopics.contains(w->parentWidget()))))
+                return true;
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -32,12 +32,12 @@ struct AppContext {
     Workspace& ws;
     Dialogs& dialogs;
     HelpViewer& help;
-    LayoutTables layouts;                   // the scaling tables, program-wide
-    std::function<void()> quit;             // ends the event loop
+    LayoutTables layouts;        // the scaling tables, program-wide
+    std::function<void()> quit;  // ends the event loop
     QPointer<QWidget> mainWindow;
-    QPointer<QWidget> lastActiveScreen;     // the program's screen that was active last
-    bool ending = false;                    // set while endex() runs
-    int tipIntervalMs = kTipIntervalMs;     // tests shorten it; the program keeps 1000 ms
+    QPointer<QWidget> lastActiveScreen;  // the program's screen that was active last
+    bool ending = false;                 // set while endex() runs
+    int tipIntervalMs = kTipIntervalMs;  // tests shorten it; the program keeps 1000 ms
     bool showTips() const;
 };
 

@@ -30,8 +30,7 @@ QLabel* sunkenPanel(QWidget* parent) {
     return p;
 }
 
-ScreenWindow::ScreenWindow(AppContext& ctx, const QString& name, const QString& caption,
-                           QWidget* parent)
+ScreenWindow::ScreenWindow(AppContext& ctx, const QString& name, const QString& caption, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ctx(ctx), m_screen(new Screen(ctx, this, this, name)) {
     setObjectName(name);
     setWindowTitle(caption);
@@ -81,4 +80,4 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-} // namespace teecard
+}  // namespace teecard

@@ -28,22 +28,20 @@ QLabel* sunkenPanel(QWidget* parent);
 
 class ScreenWindow : public QWidget {
     Q_OBJECT
-  public:
+public:
     // `name` is the screen's object name, which also keys its scaling.
-    ScreenWindow(AppContext& ctx, const QString& name, const QString& caption,
-                 QWidget* parent = nullptr);
+    ScreenWindow(AppContext& ctx, const QString& name, const QString& caption, QWidget* parent = nullptr);
 
     Screen& screen() { return *m_screen; }
 
-  signals:
+signals:
     // The program hid the screen (it closed): the main window comes forward.
     void left();
 
-  protected:
+protected:
     // The design in pixels (96 dpi), the topic of a right click on the
     // background, and the tips when the screen has a tip line.
-    void setDesign(int width, int height, int helpTopic, QLabel* tipLine = nullptr,
-                   TipTable tips = {});
+    void setDesign(int width, int height, int helpTopic, QLabel* tipLine = nullptr, TipTable tips = {});
 
     // Each opening, after centring and before the tips start (a window
     // restored from the task bar is not opening again).
@@ -59,8 +57,8 @@ class ScreenWindow : public QWidget {
     AppContext& m_ctx;
     Screen* m_screen;
 
-  private:
+private:
     bool m_open = false;
 };
 
-} // namespace teecard
+}  // namespace teecard

@@ -8,13 +8,12 @@
 #include <QLockFile>
 #include <QProcess>
 
+#include "data/workspace.hpp"
+#include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
-#include "support/temp_folder.hpp"
-#include "support/cli_run.hpp"
-#include "data/workspace.hpp"
 #include "support/must.hpp"
-
+#include "support/temp_folder.hpp"
 
 TEST(Cli, VersionAndHelp) {
     CliRun v = cli({"--version"});
@@ -152,22 +151,26 @@ TEST(CliScore, RefusalsExitOneAndWriteNothing) {
         std::string err;
     } rows[] = {
         {{"--record", "1", "--holes", "5,4,3,6,0,5,3,4,5,0,0,0,0,0,0,0,0,0"}, "incomplete nine at hole 5\n"},
-        {{"--record", "1", "--holes", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}, "no score to save: the total is empty\n"},
+        {{"--record", "1", "--holes", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+         "no score to save: the total is empty\n"},
         {{"--record", "3", "--total", "80"}, "No record 3 in LEAGUE.REC\n"},
         {{"--record", "-1", "--total", "80"}, "No record -1 in LEAGUE.REC\n"},
     };
     for (const auto& row : rows) {
-        CliRun r = cli(QStringList{"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC"} + row.args);
+        CliRun r = cli(QStringList{"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC"} +
+                       row.args);
         EXPECT_EQ(r.code, 1) << row.args.join(' ').toStdString();
         EXPECT_EQ(r.err, row.err);
         EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), before);
     }
     for (const char* name : {"CUP.REC", "../LEAGUE.REC", "sub/LEAGUE.REC"}) {
-        CliRun r = cli({"score", "--data-folder", q(dir.path()), "--competition", name, "--record", "1", "--total", "80"});
+        CliRun r = cli({"score", "--data-folder", q(dir.path()), "--competition", name, "--record", "1",
+                        "--total", "80"});
         EXPECT_EQ(r.code, 1) << name;
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "CUP.REC"));
     }
-    CliRun bad = cli({"score", "--data-folder", q(dir.path()), "--competition", "../x.rec", "--record", "1", "--total", "80"});
+    CliRun bad = cli({"score", "--data-folder", q(dir.path()), "--competition", "../x.rec", "--record", "1",
+                      "--total", "80"});
     EXPECT_EQ(bad.err, "Bad Filename!\n");
 }
 
@@ -175,18 +178,18 @@ TEST(CliScore, UsageErrorsExitTwo) {
     TempFolder dir;
     writeLeague(dir.path());
     std::string before = fileBytes(dir.path() / "LEAGUE.REC");
-    for (const QStringList& extra : {QStringList{"--record", "1", "--total", "80", "--holes", kCard},
-                                     QStringList{"--record", "1"},
-                                     QStringList{"--record", "1", "--holes", "5,4,3"},
-                                     QStringList{"--record", "1", "--holes", "5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,-5"},
-                                     QStringList{"--record", "1", "--total", "eighty"},
-                                     QStringList{"--record", "x", "--total", "80"},
-                                     QStringList{"--total", "80"}}) {
-        CliRun r = cli(QStringList{"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC"} + extra);
+    for (const QStringList& extra :
+         {QStringList{"--record", "1", "--total", "80", "--holes", kCard}, QStringList{"--record", "1"},
+          QStringList{"--record", "1", "--holes", "5,4,3"},
+          QStringList{"--record", "1", "--holes", "5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,-5"},
+          QStringList{"--record", "1", "--total", "eighty"}, QStringList{"--record", "x", "--total", "80"},
+          QStringList{"--total", "80"}}) {
+        CliRun r =
+            cli(QStringList{"score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC"} + extra);
         EXPECT_EQ(r.code, 2) << extra.join(' ').toStdString();
     }
-    CliRun r = cli({"clear-score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC", "--record", "1",
-                    "--total", "80"});
+    CliRun r = cli({"clear-score", "--data-folder", q(dir.path()), "--competition", "LEAGUE.REC", "--record",
+                    "1", "--total", "80"});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), before);
 }

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <iterator>
+#include <map>
 
+#include "data/workspace.hpp"
+#include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
-#include "support/temp_folder.hpp"
-#include "support/cli_run.hpp"
-#include "data/workspace.hpp"
 #include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 
@@ -21,14 +21,15 @@ namespace {
 // with `players`, LEAGUE.REC holds ADAMS (index 10.0, CH 11) and BAKER (no
 // index, CH 7) on course 1.
 void writeFolder(const std::filesystem::path& dir, bool players) {
-    league::writeFolder(dir, {{.name = "PINE", .slopes = {0, 0, 123}}, {.name = "OAK", .slopes = {0, 0, 130}}},
+    league::writeFolder(dir,
+                        {{.name = "PINE", .slopes = {0, 0, 123}}, {.name = "OAK", .slopes = {0, 0, 130}}},
                         players ? std::vector<league::Player>{{"ADAMS", 1, 10.0f, 11}, {"BAKER", 1, 0.0f, 7}}
                                 : std::vector<league::Player>{});
 }
 
 PlayerRecord stored(const std::filesystem::path& dir, int n) { return league::storedPlayer(dir, n); }
 
-} // namespace
+}  // namespace
 
 TEST(CliNewCompetition, NamesFollowTheNamingRules) {
     const std::pair<const char*, const char*> cases[] = {
@@ -55,17 +56,13 @@ TEST(CliNewCompetition, RefusalsMakeNothing) {
     const std::string league = fileBytes(dir.path() / "LEAGUE.REC");
     struct Case {
         const char* typed;
-        const char* err; // nullptr: any short description
+        const char* err;  // nullptr: any short description
     };
     const Case cases[] = {
-        {"League", "Filename In Use\n"},
-        {"league.txt", "Filename In Use\n"},
-        {"a/b", "Bad Filename!\n"},
-        {"VERYLONGNAME.TXT", "Bad Filename!\n"},
-        {"CU?P", "Bad Filename!\n"},
-        {"C*P.REC", "Bad Filename!\n"},
-        {"CUP?.TXT", "Bad Filename!\n"},
-        {"..", nullptr}, // not a name: the window only beeps
+        {"League", "Filename In Use\n"}, {"league.txt", "Filename In Use\n"},
+        {"a/b", "Bad Filename!\n"},      {"VERYLONGNAME.TXT", "Bad Filename!\n"},
+        {"CU?P", "Bad Filename!\n"},     {"C*P.REC", "Bad Filename!\n"},
+        {"CUP?.TXT", "Bad Filename!\n"}, {"..", nullptr},  // not a name: the window only beeps
     };
     for (const Case& c : cases) {
         CliRun r = cli({"--data-folder", q(dir.path()), "new-competition", c.typed});
@@ -93,15 +90,15 @@ TEST(CliNewCompetition, RefusalsMakeNothing) {
 TEST(CliAttach, WritesTheCourseIntoEveryRecord) {
     TempFolder dir;
     writeFolder(dir.path(), true);
-    CliRun r = cli(
-        {"--data-folder", q(dir.path()), "attach", "--competition", "league.rec", "--course", "2"});
+    CliRun r =
+        cli({"--data-folder", q(dir.path()), "attach", "--competition", "league.rec", "--course", "2"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(stored(dir.path(), 1).CourseNo, 2);
-    EXPECT_EQ(stored(dir.path(), 1).CourseHandicap, 12); // 130 × 10.0 / 113 = 11.5
+    EXPECT_EQ(stored(dir.path(), 1).CourseHandicap, 12);  // 130 × 10.0 / 113 = 11.5
     EXPECT_EQ(stored(dir.path(), 2).CourseNo, 2);
-    EXPECT_EQ(stored(dir.path(), 2).CourseHandicap, 7); // no index: kept
+    EXPECT_EQ(stored(dir.path(), 2).CourseHandicap, 7);  // no index: kept
 }
 
 TEST(CliAttach, RefusalsChangeNothing) {
@@ -110,17 +107,15 @@ TEST(CliAttach, RefusalsChangeNothing) {
     const std::string league = fileBytes(dir.path() / "LEAGUE.REC");
     const QString folder = q(dir.path());
     for (const char* course : {"0", "3", "-1"}) {
-        CliRun r = cli(
-            {"--data-folder", folder, "attach", "--competition", "LEAGUE.REC", "--course", course});
+        CliRun r =
+            cli({"--data-folder", folder, "attach", "--competition", "LEAGUE.REC", "--course", course});
         EXPECT_EQ(r.code, 1) << course;
         EXPECT_FALSE(r.err.empty());
     }
-    CliRun missing =
-        cli({"--data-folder", folder, "attach", "--competition", "CUP.REC", "--course", "1"});
+    CliRun missing = cli({"--data-folder", folder, "attach", "--competition", "CUP.REC", "--course", "1"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(missing.err, "File Not Found!\n");
-    CliRun path =
-        cli({"--data-folder", folder, "attach", "--competition", "../LEAGUE.REC", "--course", "1"});
+    CliRun path = cli({"--data-folder", folder, "attach", "--competition", "../LEAGUE.REC", "--course", "1"});
     EXPECT_EQ(path.code, 1);
     EXPECT_EQ(path.err, "Bad Filename!\n");
     EXPECT_EQ(cli({"--data-folder", folder, "attach", "--competition", "LEAGUE.REC"}).code, 2);
@@ -134,8 +129,7 @@ TEST(CliAttach, AnEmptyCompetitionFileKeepsNoCourse) {
     writeFolder(dir.path(), false);
     CliRun made = cli({"--data-folder", q(dir.path()), "new-competition", "cup"});
     ASSERT_EQ(made.code, 0) << made.err;
-    CliRun r = cli(
-        {"--data-folder", q(dir.path()), "attach", "--competition", "CUP.REC", "--course", "1"});
+    CliRun r = cli({"--data-folder", q(dir.path()), "attach", "--competition", "CUP.REC", "--course", "1"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "CUP.REC"), 0u);
 }
@@ -145,8 +139,8 @@ TEST(CliCompetitionOption, OnlyRecFilesOfTheDataFolderAreOpened) {
     const std::filesystem::path dir = top.path() / "data";
     std::filesystem::create_directory(dir);
     writeFolder(dir, true);
-    for (const auto& [name, bytes] : {std::pair{"scores.bak", "old league"}, std::pair{"LEAGUE.TXT", "notes"},
-                                      std::pair{".REC", "x"}})
+    for (const auto& [name, bytes] :
+         {std::pair{"scores.bak", "old league"}, std::pair{"LEAGUE.TXT", "notes"}, std::pair{".REC", "x"}})
         std::ofstream(dir / name, std::ios::binary) << bytes;
     std::ofstream(top.path() / "x.REC", std::ios::binary) << "";
     auto everything = [&] {

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "data/workspace.hpp"
+#include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
 #include "support/record_bytes.hpp"
 #include "support/temp_folder.hpp"
-#include "support/cli_run.hpp"
-#include "data/workspace.hpp"
 
 using namespace teecard;
 
@@ -37,18 +37,19 @@ struct CliCourse : ::testing::Test {
     }
     std::vector<int> courseNos(const std::string& name) {
         std::vector<int> v;
-        for (const PlayerRecord& p : recordsIn<PlayerRecord>(fileBytes(dir.path() / name))) v.push_back(p.CourseNo);
+        for (const PlayerRecord& p : recordsIn<PlayerRecord>(fileBytes(dir.path() / name)))
+            v.push_back(p.CourseNo);
         return v;
     }
 
     TempFolder dir;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CliCourse, AddEditAndList) {
-    CliRun r = run({"course", "add", "--name", "pine valley white", "--pars", kPars, "--hcp-holes",
-                    kHcps, "--front", "35.6/120", "--back=35.7/125"});
+    CliRun r = run({"course", "add", "--name", "pine valley white", "--pars", kPars, "--hcp-holes", kHcps,
+                    "--front", "35.6/120", "--back=35.7/125"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "1\n");
     CourseRecord c = course(1);
@@ -146,10 +147,9 @@ TEST_F(CliCourse, DeleteRenumbersTheCompetitionFiles) {
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{2, 2, 0, 1, 0}));
     EXPECT_EQ(courseNos("cup.Rec"), (std::vector<int>{0, 2}));
     EXPECT_EQ(fileBytes(dir.path() / "scores.bak"), bak);
-    EXPECT_EQ(filesIn(dir.path()), (QStringList{"Courses.fpl", "LEAGUE.REC", "Settings.fpl",
-                                                "courses.bak", "cup.Rec", "scores.bak"}));
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{"Courses.fpl", "LEAGUE.REC", "Settings.fpl", "courses.bak",
+                                                "cup.Rec", "scores.bak"}));
 
     r = run({"course", "list"});
-    EXPECT_EQ(r.out,
-              "FIRST" + std::string(40, ' ') + " 1\n" + "THIRD" + std::string(40, ' ') + " 2\n");
+    EXPECT_EQ(r.out, "FIRST" + std::string(40, ' ') + " 1\n" + "THIRD" + std::string(40, ' ') + " 2\n");
 }

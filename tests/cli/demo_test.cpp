@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.hpp"
-#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
+#include "support/cli_run.hpp"
 #include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 TEST(CliDemo, WritesASampleLeagueIntoAnEmptyFolder) {
     TempFolder dir;

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-
-#include "support/file_bytes.hpp"
-#include "support/league.hpp"
-#include "support/temp_folder.hpp"
-#include "support/cli_run.hpp"
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
+#include "support/cli_run.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
 #include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -21,7 +20,8 @@ void writeLeague(const std::filesystem::path& dir) {
                           .pars = league::kAllFours,
                           .hcpHoles = league::kRatedInOrder,
                           .slopes = {120, 125, 123}}},
-                        {{"ADAMS JOHN", 1, 8.0f, 9, 1, 'Y'}}, [](teecard::PlayerRecord& p) { p.HistScores[0] = 80; });
+                        {{"ADAMS JOHN", 1, 8.0f, 9, 1, 'Y'}},
+                        [](teecard::PlayerRecord& p) { p.HistScores[0] = 80; });
 }
 
 struct League {
@@ -30,7 +30,9 @@ struct League {
         return cli(args + QStringList{"--data-folder", q(dir.path()), "--competition", "league.rec"});
     }
     teecard::PlayerRecord player(int n) { return league::storedPlayer(dir.path(), n); }
-    int count() { return static_cast<int>(fileBytes(dir.path() / "LEAGUE.REC").size() / teecard::PlayerRecord::Size); }
+    int count() {
+        return static_cast<int>(fileBytes(dir.path() / "LEAGUE.REC").size() / teecard::PlayerRecord::Size);
+    }
     std::string file() { return fileBytes(dir.path() / "LEAGUE.REC"); }
     TempFolder dir;
 };
@@ -39,7 +41,8 @@ struct League {
 
 TEST(CliPlayer, AddEditListDelete) {
     League l;
-    CliRun r = l.run({"player", "add", "--name", "o'brién pat", "--index", "12.4", "--group", "3", "--in-play", "no"});
+    CliRun r = l.run(
+        {"player", "add", "--name", "o'brién pat", "--index", "12.4", "--group", "3", "--in-play", "no"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
     teecard::PlayerRecord p = l.player(2);
@@ -89,7 +92,8 @@ TEST(CliPlayer, AddEditListDelete) {
 
 TEST(CliPlayer, ThirteenthPlayerIsRefused) {
     League l;
-    for (int n = 2; n <= 12; ++n) ASSERT_EQ(l.run({"player", "add", "--name", QStringLiteral("P%1").arg(n)}).code, 0);
+    for (int n = 2; n <= 12; ++n)
+        ASSERT_EQ(l.run({"player", "add", "--name", QStringLiteral("P%1").arg(n)}).code, 0);
     const std::string full = l.file();
     CliRun r = l.run({"player", "add", "--name", "P13"});
     EXPECT_EQ(r.code, 1);
@@ -130,19 +134,19 @@ TEST(CliPlayer, RefusalsExitOneAndWriteNothing) {
 TEST(CliPlayer, UsageErrorsExitTwo) {
     League l;
     const std::string before = l.file();
-    for (const QStringList& args : {QStringList{"player", "add"},
-                                    QStringList{"player", "add", "--name", "X", "--group", "5"},
-                                    QStringList{"player", "add", "--name", "X", "--group", "0"},
-                                    QStringList{"player", "add", "--name", "X", "--index", "twelve"},
-                                    QStringList{"player", "add", "--name", "X", "--index", "1e3"},
-                                    QStringList{"player", "add", "--name", "X", "--index", "54.1"},
-                                    QStringList{"player", "add", "--name", "X", "--index", "-10.01"},
-                                    QStringList{"player", "add", "--name", "X", "--index", "99999"},
-                                    QStringList{"player", "edit", "--record", "1", "--index", "-40000"},
-                                    QStringList{"player", "add", "--name", "X", "--in-play", "maybe"},
-                                    QStringList{"player", "add", "--name", "X", "--record", "1"},
-                                    QStringList{"player", "edit", "--index", "5"},
-                                    QStringList{"player", "delete", "--record", "1", "--name", "X"}}) {
+    for (const QStringList& args :
+         {QStringList{"player", "add"}, QStringList{"player", "add", "--name", "X", "--group", "5"},
+          QStringList{"player", "add", "--name", "X", "--group", "0"},
+          QStringList{"player", "add", "--name", "X", "--index", "twelve"},
+          QStringList{"player", "add", "--name", "X", "--index", "1e3"},
+          QStringList{"player", "add", "--name", "X", "--index", "54.1"},
+          QStringList{"player", "add", "--name", "X", "--index", "-10.01"},
+          QStringList{"player", "add", "--name", "X", "--index", "99999"},
+          QStringList{"player", "edit", "--record", "1", "--index", "-40000"},
+          QStringList{"player", "add", "--name", "X", "--in-play", "maybe"},
+          QStringList{"player", "add", "--name", "X", "--record", "1"},
+          QStringList{"player", "edit", "--index", "5"},
+          QStringList{"player", "delete", "--record", "1", "--name", "X"}}) {
         CliRun r = l.run(args);
         EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
     }
@@ -156,8 +160,8 @@ TEST(CliPlayer, AnEmptyLeagueHasNoCourseYet) {
         must(ws.openfiles(dir.path()));
         must(ws.opencompetition("CUP.REC"));
     }
-    CliRun r = cli({"player", "add", "--data-folder", q(dir.path()), "--competition", "CUP.REC", "--name", "x",
-                    "--index", "-1.5"});
+    CliRun r = cli({"player", "add", "--data-folder", q(dir.path()), "--competition", "CUP.REC", "--name",
+                    "x", "--index", "-1.5"});
     ASSERT_EQ(r.code, 0) << r.err;
     teecard::Workspace ws;
     ws.setDataFolder(dir.path());

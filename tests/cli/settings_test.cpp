@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-
+#include "data/records.hpp"
+#include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/record_bytes.hpp"
 #include "support/temp_folder.hpp"
-#include "support/cli_run.hpp"
-#include "data/records.hpp"
 
 namespace {
 
@@ -41,9 +40,9 @@ TEST(CliSettings, ShowOnANewFolder) {
 TEST(CliSettings, SetStoresAsTheScreenDoes) {
     TempFolder dir;
     // A negative value goes after a lone "--".
-    CliRun r = settings(dir.path(), {"set", "--", "canadian", "Y", "calc-handicaps", "y", "quota-allowances", "0,1,2,6,4,5",
-                                     "hh-multiplier", "2.5", "hidden-holes", "3,0,7,12,15,18", "skins-wager", "-10",
-                                     "skins-scheme", "carry", "title", "Glen Café"});
+    CliRun r = settings(dir.path(), {"set", "--", "canadian", "Y", "calc-handicaps", "y", "quota-allowances",
+                                     "0,1,2,6,4,5", "hh-multiplier", "2.5", "hidden-holes", "3,0,7,12,15,18",
+                                     "skins-wager", "-10", "skins-scheme", "carry", "title", "Glen Café"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
     teecard::SettingsRecord s = settingsIn(dir.path());
@@ -62,7 +61,8 @@ TEST(CliSettings, SetStoresAsTheScreenDoes) {
     EXPECT_EQ(fileBytes(dir.path() / "Settings.fpl").substr(26, 25), std::string(25, ' '));
 
     // Changing one key keeps the others.
-    r = cli({"--data-folder", q(dir.path()), "settings", "set", "skins-scheme", "average", "--", "hh-multiplier", "-1.5"});
+    r = cli({"--data-folder", q(dir.path()), "settings", "set", "skins-scheme", "average", "--",
+             "hh-multiplier", "-1.5"});
     ASSERT_EQ(r.code, 0) << r.err;
     r = settings(dir.path(), {"show"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -81,8 +81,8 @@ TEST(CliSettings, SetStoresAsTheScreenDoes) {
 
 TEST(CliSettings, ShownValuesSetAgainChangeNothing) {
     TempFolder dir;
-    const QStringList first{"set", "allow-stats", "Y", "skins-wager", "17.25", "hidden-holes", "1,2,3,10,11,12",
-                            "title", "Oak"};
+    const QStringList first{"set",          "allow-stats",    "Y",     "skins-wager", "17.25",
+                            "hidden-holes", "1,2,3,10,11,12", "title", "Oak"};
     // Twice: a save writes the report title built at start-up, which the
     // first run built from the title before.
     ASSERT_EQ(settings(dir.path(), first).code, 0);
@@ -105,8 +105,8 @@ TEST(CliSettings, UsageErrorsChangeNoSetting) {
          {QStringList{"set"}, QStringList{"set", "canadian"}, QStringList{"set", "colour", "red"},
           QStringList{"set", "canadian", "maybe"}, QStringList{"set", "hidden-holes", "1,2,3"},
           QStringList{"set", "quota-allowances", "1,2,3,4,5,x"}, QStringList{"set", "skins-wager", "ten"},
-          QStringList{"set", "skins-scheme", "double"}, QStringList{"set", "calc-handicaps", "Y", "hh-multiplier", "2,5"},
-          QStringList{"show", "extra"}}) {
+          QStringList{"set", "skins-scheme", "double"},
+          QStringList{"set", "calc-handicaps", "Y", "hh-multiplier", "2,5"}, QStringList{"show", "extra"}}) {
         CliRun r = settings(dir.path(), words);
         EXPECT_EQ(r.code, 2) << words.join(' ').toStdString();
         EXPECT_FALSE(r.err.empty());

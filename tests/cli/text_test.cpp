@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-
-#include "support/file_bytes.hpp"
-#include "support/league.hpp"
-#include "support/temp_folder.hpp"
-#include "support/cli_run.hpp"
 #include "data/workspace.hpp"
 #include "screens/settings_form.hpp"
+#include "support/cli_run.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
 #include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 
@@ -96,7 +95,9 @@ TEST(CliText, NamesLongerThanTheirFieldAreCutAndSaid) {
         EXPECT_EQ(raw(ws.currentPlayer().Name), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0") << n;
     }
     ASSERT_TRUE(ws.readcourse(2));
-    EXPECT_EQ(raw(ws.currentCourse().CourseName), "\xC9" "ABCDEFGHIJKLMNOPQRSTUVWX");
+    EXPECT_EQ(raw(ws.currentCourse().CourseName),
+              "\xC9"
+              "ABCDEFGHIJKLMNOPQRSTUVWX");
     EXPECT_EQ(titleText(ws.settings().OwnerTitle), "The Royal and Ancient Golf Club");
 }
 

@@ -34,7 +34,10 @@ const fs::path& league() {
         const QString d = q(dir.path());
         EXPECT_EQ(cli({"demo", "--data-folder", d}).code, 0);
         EXPECT_EQ(cli({"new-competition", "CUP", "--data-folder", d}).code, 0);
-        EXPECT_EQ(cli({"player", "add", "--competition", "CUP.REC", "--name", "EVANS BOB", "--data-folder", d}).code, 0);
+        EXPECT_EQ(
+            cli({"player", "add", "--competition", "CUP.REC", "--name", "EVANS BOB", "--data-folder", d})
+                .code,
+            0);
     }
     return dir.path();
 }
@@ -78,7 +81,8 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
                 TempFolder dir;
                 fs::copy(base.path(), dir.path(), fs::copy_options::recursive);
                 CliRun r = cliWith(command + QStringList{"--data-folder", q(dir.path())}, variable, n);
-                const std::string where = command.join(' ').toStdString() + ", " + variable + "=" + std::to_string(n);
+                const std::string where =
+                    command.join(' ').toStdString() + ", " + variable + "=" + std::to_string(n);
                 ASSERT_NE(r.code, -1) << where << ": crashed";
                 // The next start finishes what a recorded change left.
                 ASSERT_EQ(cli({"status", "--data-folder", q(dir.path())}).code, 0) << where;
@@ -92,7 +96,8 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
                     EXPECT_FALSE(r.err.empty()) << where << ": failed without a word";
                     EXPECT_TRUE(now == before || now == after)
                         << where << ": neither before nor after:" << differences(now, before) << " /"
-                        << differences(now, after) << "\n" << r.err;
+                        << differences(now, after) << "\n"
+                        << r.err;
                 }
             }
         }

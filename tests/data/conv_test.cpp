@@ -13,9 +13,9 @@ TEST(Conv, ValueOfABoxIsItsLeadingNumber) {
         const char* text;
         double want;
     } rows[] = {
-        {"", 0},       {"abc", 0},     {"85", 85},     {" 12", 12},     {"12abc", 12},
-        {"-1.5", -1.5}, {".5", 0.5},   {"1.2.3", 1.2}, {"-", 0},       {"+7", 7},
-        {"    7", 7},  {"4 5", 4},     {"-.", 0},      {"0", 0},       {"12.", 12},
+        {"", 0},        {"abc", 0},  {"85", 85},     {" 12", 12}, {"12abc", 12},
+        {"-1.5", -1.5}, {".5", 0.5}, {"1.2.3", 1.2}, {"-", 0},    {"+7", 7},
+        {"    7", 7},   {"4 5", 4},  {"-.", 0},      {"0", 0},    {"12.", 12},
     };
     for (const auto& r : rows) EXPECT_DOUBLE_EQ(val(r.text), r.want) << '"' << r.text << '"';
 }
@@ -24,7 +24,7 @@ TEST(Conv, RoundingRules) {
     struct Row {
         double x, even, tenth, floor;
     } rows[] = {
-        {2.5, 2, 2.5, 2},   {3.5, 4, 3.5, 3},     {-2.5, -2, -2.5, -3}, {0.5, 0, 0.5, 0},
+        {2.5, 2, 2.5, 2},       {3.5, 4, 3.5, 3},      {-2.5, -2, -2.5, -3},  {0.5, 0, 0.5, 0},
         {84.987, 85, 85.0, 84}, {12.45, 12, 12.4, 12}, {12.35, 12, 12.4, 12}, {-0.4, -0.0, -0.4, -1},
     };
     for (const auto& r : rows) {
@@ -42,8 +42,8 @@ TEST(Conv, SixteenBitFieldsSaturateAndIgnoreNaN) {
         double x;
         std::int16_t want;
     } rows[] = {
-        {12.5, 12}, {13.5, 14}, {-3.5, -4}, {40000, 32767}, {-40000, -32768},
-        {std::nan(""), 0}, {inf, 0}, {-inf, 0}, {32767.4, 32767},
+        {12.5, 12},        {13.5, 14}, {-3.5, -4}, {40000, 32767},   {-40000, -32768},
+        {std::nan(""), 0}, {inf, 0},   {-inf, 0},  {32767.4, 32767},
     };
     for (const auto& r : rows) EXPECT_EQ(toInt16(r.x), r.want) << r.x;
     EXPECT_EQ(toFloat32(std::nan("")), 0.0f);
@@ -88,10 +88,12 @@ TEST(Conv, Windows1252RoundTripsEveryByte) {
 TEST(Conv, Windows1252MapsTheHighCharacters) {
     EXPECT_EQ(cp1252ToUtf8("\x80"), "\u20AC");
     EXPECT_EQ(cp1252ToUtf8("M\xFCller"), "M\u00FCller");
-    EXPECT_EQ(utf8ToCp1252("O\u2019Brien"), "O\x92" "Brien");
+    EXPECT_EQ(utf8ToCp1252("O\u2019Brien"),
+              "O\x92"
+              "Brien");
     EXPECT_EQ(utf8ToCp1252("\u00E9"), "\xE9");
-    EXPECT_EQ(utf8ToCp1252("\u4E2D x"), "? x");      // no Windows-1252 code
-    EXPECT_EQ(utf8ToCp1252("\xFF\xFE"), "??");        // malformed input
+    EXPECT_EQ(utf8ToCp1252("\u4E2D x"), "? x");  // no Windows-1252 code
+    EXPECT_EQ(utf8ToCp1252("\xFF\xFE"), "??");   // malformed input
     EXPECT_EQ(utf8ToCp1252("\U0001F600"), "?");
 }
 

@@ -58,8 +58,7 @@ template <class Rec> void checkRows(const std::vector<FieldRow<Rec>>& rows) {
             ASSERT_LE(offset + bytes.size(), Rec::Size);
             std::copy(bytes.begin(), bytes.end(), want.begin() + offset);
         }
-        for (std::size_t i = 0; i < Rec::Size; ++i)
-            ASSERT_EQ(got[i], want[i]) << "byte " << i;
+        for (std::size_t i = 0; i < Rec::Size; ++i) ASSERT_EQ(got[i], want[i]) << "byte " << i;
         Rec back{};
         decode(std::span<const std::uint8_t, Rec::Size>(got.data(), Rec::Size), back);
         EXPECT_EQ(bytesOf(back), got);
@@ -89,6 +88,8 @@ TEST(Records, SizesAreTheFileRecordLengths) {
 
 TEST(Records, PlayerFieldsSitAtTheirOffsets) {
     using R = PlayerRecord;
+    // One row a field, as the layout lists them.
+    // clang-format off
     std::vector<FieldRow<R>> rows = {
         {"Name", [](R& r) { setText(r.Name, "SMITH JOHN"); }, {{0, text("SMITH JOHN")}, {10, fill(17, ' ')}}},
         {"InPlay", [](R& r) { r.InPlay = 'Y'; }, {{27, {'Y'}}}},
@@ -145,11 +146,14 @@ TEST(Records, PlayerFieldsSitAtTheirOffsets) {
         {"reserved 1336", [](R& r) { r.Reserved1336.fill(' '); }, {{1336, fill(8, ' ')}}},
         {"reserved 1344", [](R& r) { r.Reserved1344 = {0xAB, 0xCD}; }, {{1344, {0xAB, 0xCD}}}},
     };
+    // clang-format on
     checkRows(rows);
 }
 
 TEST(Records, CourseFieldsSitAtTheirOffsets) {
     using R = CourseRecord;
+    // One row a field, as the layout lists them.
+    // clang-format off
     std::vector<FieldRow<R>> rows = {
         {"CourseName", [](R& r) { setText(r.CourseName, "PINE VALLEY WHITE TEES AND"); },
          {{0, text("PINE VALLEY WHITE TEES AN")}}},
@@ -160,11 +164,14 @@ TEST(Records, CourseFieldsSitAtTheirOffsets) {
          {{99, le32f(35.6f)}, {103, le32f(35.7f)}, {107, le32f(71.3f)}}},
         {"Slopes", [](R& r) { r.Slopes = {120, 125, 123}; }, {{111, le16(120)}, {113, le16(125)}, {115, le16(123)}}},
     };
+    // clang-format on
     checkRows(rows);
 }
 
 TEST(Records, SettingsFieldsSitAtTheirOffsets) {
     using R = SettingsRecord;
+    // One row a field, as the layout lists them.
+    // clang-format off
     std::vector<FieldRow<R>> rows = {
         {"reserved 0", [](R& r) { r.Reserved0.fill(1); }, {{0, fill(18, 1)}}},
         {"AllowStats", [](R& r) { r.AllowStats = 'N'; }, {{18, {'N'}}}},
@@ -198,6 +205,7 @@ TEST(Records, SettingsFieldsSitAtTheirOffsets) {
         {"SkinsAverage", [](R& r) { r.SkinsAverage = 'Y'; }, {{509, {'Y'}}}},
         {"SkinsCarry", [](R& r) { r.SkinsCarry = 'N'; }, {{510, {'N'}}}},
     };
+    // clang-format on
     checkRows(rows);
 }
 
@@ -215,8 +223,8 @@ TEST(Records, ClearedPlayerIsBlankTextAndZeros) {
     clrplayer(r);
     auto b = bytesOf(r);
     std::vector<std::uint8_t> want(PlayerRecord::Size, 0);
-    std::fill(want.begin(), want.begin() + 28, ' ');  // Name and InPlay
-    std::fill(want.begin() + 252, want.begin() + 412, ' ');  // twenty dates
+    std::fill(want.begin(), want.begin() + 28, ' ');           // Name and InPlay
+    std::fill(want.begin() + 252, want.begin() + 412, ' ');    // twenty dates
     std::fill(want.begin() + 1336, want.begin() + 1344, ' ');  // reserved text
     EXPECT_EQ(b, want);
 }

@@ -7,8 +7,8 @@
 #include "screens/course_editor.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
-#include "support/temp_folder.hpp"
 #include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;

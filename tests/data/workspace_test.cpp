@@ -7,8 +7,8 @@
 #include "data/workspace.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
-#include "support/temp_folder.hpp"
 #include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -158,8 +158,7 @@ TEST(Workspace, FillPlayersEntriesCarryTheRecordNumber) {
     ASSERT_EQ(entries.size(), 7u);
     EXPECT_EQ(entries[6].text, "GREEN" + std::string(52, ' ') + "7");
     EXPECT_EQ(entries[0].text, "A" + std::string(52, ' ') + "1");
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        EXPECT_EQ(entries[i].record, static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i].record, static_cast<int>(i) + 1);
     // The list is read by value: the current player and position stay.
     EXPECT_EQ(trimmed(ws.currentPlayer().Name), "B");
     EXPECT_EQ(ws.currentPosition(), 2);
@@ -179,7 +178,8 @@ TEST(Workspace, ReopenReadsSettingsAndTheCurrentCourseAgain) {
     TempFolder dir;
     Workspace ws;
     must(ws.openfiles(dir.path()));
-    league::writeCourses(ws, {{.name = "RED", .slopes = {0, 0, 121}}, {.name = "BLUE", .slopes = {0, 0, 122}}});
+    league::writeCourses(ws,
+                         {{.name = "RED", .slopes = {0, 0, 121}}, {.name = "BLUE", .slopes = {0, 0, 122}}});
     makeCompetition(ws, "LEAGUE.REC", {"ADAMS"});
     ws.setCompetitionFileName("LEAGUE.REC");
     ws.setCurrentCourseNo(2);

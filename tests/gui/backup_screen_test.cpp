@@ -12,9 +12,9 @@
 #include <map>
 
 #include "gui_fixture.hpp"
+#include "screens/backup_screen.hpp"
 #include "support/folder_files.hpp"
 #include "support/sample_league.hpp"
-#include "screens/backup_screen.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -133,15 +133,18 @@ void BackupScreenTest::restoreAsksTwiceThenCopies() {
     Bkup b(BackupMode::Restore);
     TempFolder away;
     {
-        std::ofstream(away.path() / "courses.fpl", std::ios::binary) << fileBytes(b.f.folder.path() / "Courses.fpl");
+        std::ofstream(away.path() / "courses.fpl", std::ios::binary)
+            << fileBytes(b.f.folder.path() / "Courses.fpl");
         std::ofstream(away.path() / "settings.fpl", std::ios::binary) << std::string(511, 'N');
-        std::ofstream(away.path() / "LEAGUE.REC", std::ios::binary) << fileBytes(b.f.folder.path() / "LEAGUE.REC");
+        std::ofstream(away.path() / "LEAGUE.REC", std::ios::binary)
+            << fileBytes(b.f.folder.path() / "LEAGUE.REC");
     }
     QVERIFY(b.ready());
     b.chooseOther(away.path());
     b.click("Command1");
     QCOMPARE(b.f.dialogs.messages.size(), std::size_t(2));
-    QCOMPARE(QString::fromStdString(b.f.dialogs.messages[0].text), QStringLiteral("This will overprint your current files!"));
+    QCOMPARE(QString::fromStdString(b.f.dialogs.messages[0].text),
+             QStringLiteral("This will overprint your current files!"));
     QCOMPARE(QString::fromStdString(b.f.dialogs.messages[1].text), QStringLiteral("Are You Sure?"));
     // The restored settings replaced "Settings.fpl" and were read again.
     QCOMPARE(fileBytes(b.f.folder.path() / "Settings.fpl"), std::string(511, 'N'));
@@ -182,7 +185,8 @@ void BackupScreenTest::noCompetitionFileClosesTheScreen() {
 void BackupScreenTest::escClosesAndRightClickShowsHelp() {
     Bkup b(BackupMode::Backup);
     QVERIFY(b.ready());
-    QTest::mouseClick(b.window.get(), Qt::RightButton, {}, QPoint(b.window->width() - 4, b.window->height() - 4));
+    QTest::mouseClick(b.window.get(), Qt::RightButton, {},
+                      QPoint(b.window->width() - 4, b.window->height() - 4));
     QCOMPARE(b.f.help.shownTopic(), 130);
     b.f.help.showhelp(10);
     QTest::mouseClick(b.find("Text1"), Qt::RightButton, {}, QPoint(4, 4));

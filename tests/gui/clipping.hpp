@@ -31,20 +31,20 @@ inline QStringList clippedTexts(const QWidget* window) {
         const QStyle* style = w->style();
         if (auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
-            QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                        -label->margin(), -label->margin());
+            QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                        -label->margin());
             // QLabel's own indent on the side it aligns to: half an x in a frame.
             int indent = label->indent();
             if (indent < 0 && label->frameWidth() > 0)
                 indent = fm.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
             if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
                 room.setWidth(room.width() - indent);
-            check(w, label->text(),
-                  fm.size(label->buddy() ? Qt::TextShowMnemonic : 0, label->text()), room.size());
+            check(w, label->text(), fm.size(label->buddy() ? Qt::TextShowMnemonic : 0, label->text()),
+                  room.size());
         } else if (auto* button = qobject_cast<const QPushButton*>(w)) {
             const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-            QSize need = button->text().isEmpty() ? QSize(0, 0)
-                                                  : fm.size(Qt::TextShowMnemonic, button->text());
+            QSize need =
+                button->text().isEmpty() ? QSize(0, 0) : fm.size(Qt::TextShowMnemonic, button->text());
             if (!button->icon().isNull())
                 need = QSize(need.width() + button->iconSize().width(),
                              std::max(need.height(), button->iconSize().height()));
@@ -54,9 +54,8 @@ inline QStringList clippedTexts(const QWidget* window) {
             const bool box = qobject_cast<const QCheckBox*>(w);
             const int indicator = style->pixelMetric(
                 box ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w);
-            const int spacing = style->pixelMetric(box ? QStyle::PM_CheckBoxLabelSpacing
-                                                       : QStyle::PM_RadioButtonLabelSpacing,
-                                                   nullptr, w);
+            const int spacing = style->pixelMetric(
+                box ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
             QSize text = fm.size(Qt::TextShowMnemonic, button->text());
             check(w, button->text(), QSize(indicator + spacing + text.width(), text.height()),
                   button->size());

@@ -15,9 +15,9 @@
 #include <iterator>
 
 #include "gui_fixture.hpp"
+#include "screens/competition_file_screen.hpp"
 #include "support/cli_twin.hpp"
 #include "support/sample_league.hpp"
-#include "screens/competition_file_screen.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -58,8 +58,7 @@ struct Tfil {
         auto* list = find<QListWidget>("File1");
         auto items = list->findItems(file, Qt::MatchExactly);
         QVERIFY(!items.isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(items.first()).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
     }
     void typeNewName(const QString& keys) {
         auto* box = find<QLineEdit>("Text1");
@@ -76,12 +75,12 @@ struct Tfil {
     CompetitionFileScreen window;
 };
 
-} // namespace
+}  // namespace
 
 class CompetitionFileScreenTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void opensWithTheFilesAndTheFirstCourse();
     void tipsAndHelpTopics();
     void aTypedNameMakesTheFile();
@@ -141,8 +140,8 @@ void CompetitionFileScreenTest::tipsAndHelpTopics() {
         QTRY_COMPARE_WITH_TIMEOUT(t.find<QLabel>("Panel3D3")->text(), text, 3000);
     }
     auto* files = t.find<QListWidget>("File1");
-    for (QWidget* target : {static_cast<QWidget*>(files->viewport()), t.find("Frame1"),
-                            t.find("Frame2"), static_cast<QWidget*>(&t.window)}) {
+    for (QWidget* target : {static_cast<QWidget*>(files->viewport()), t.find("Frame1"), t.find("Frame2"),
+                            static_cast<QWidget*>(&t.window)}) {
         t.f.help.closeAll();
         QTest::mouseClick(target, Qt::RightButton, {}, QPoint(3, 3));
         QCOMPARE(t.f.help.shownTopic(), 90);
@@ -194,7 +193,7 @@ void CompetitionFileScreenTest::continueAttachesTheChosenCourse() {
     t.pick("LEAGUE.REC");
     QCOMPARE(t.find<QLabel>("Panel3D1")->text(), QStringLiteral("LEAGUE.REC"));
     auto* combo = t.find<QComboBox>("Combo1");
-    QCOMPARE(combo->currentText(), QStringLiteral("PINE VALLEY WHITE")); // the file's course
+    QCOMPARE(combo->currentText(), QStringLiteral("PINE VALLEY WHITE"));  // the file's course
     QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(1));
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Up);
@@ -203,8 +202,7 @@ void CompetitionFileScreenTest::continueAttachesTheChosenCourse() {
     QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);
     QVERIFY(t.f.dialogs.messages.empty());
     QVERIFY(!t.window.isVisible());
-    const std::int16_t ch[] = {9, 12, 7,
-                               23}; // slope 130: 8.0 -> 9, 10.0 -> 12, none keeps 7, 20.0 -> 23
+    const std::int16_t ch[] = {9, 12, 7, 23};  // slope 130: 8.0 -> 9, 10.0 -> 12, none keeps 7, 20.0 -> 23
     for (int n = 1; n <= 4; ++n) {
         PlayerRecord p = t.stored(n);
         QCOMPARE(p.CourseNo, std::int16_t(2));
@@ -262,7 +260,7 @@ void CompetitionFileScreenTest::escapeReturnsToTheFilesCourse() {
     QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(2));
     // Esc from the new-name box closes without leaving the box first: the
     // main window's file stays open.
-    QWidget courseEditor; // the course settings editor goes with this screen
+    QWidget courseEditor;  // the course settings editor goes with this screen
     courseEditor.setObjectName(QStringLiteral("tcrs"));
     courseEditor.show();
     t.window.activateWindow();
@@ -301,7 +299,8 @@ void CompetitionFileScreenTest::sameFilesAsTheCommandLine() {
     QVERIFY_PARITY(other.run({"attach", "--competition", "league.rec", "--course", "2"}));
     QVERIFY_PARITY(other.run({"new-competition", "cup.txt"}));
     // A new competition file holds no record yet.
-    QVERIFY_PARITY(other.sameFiles(t.f.folder.path(), {"LEAGUE.REC", "CUP.REC", "Settings.fpl", "Courses.fpl"},
+    QVERIFY_PARITY(other.sameFiles(t.f.folder.path(),
+                                   {"LEAGUE.REC", "CUP.REC", "Settings.fpl", "Courses.fpl"},
                                    /*mayBeEmpty=*/true));
     QCOMPARE(t.stored(2).CourseHandicap, std::int16_t(12));
 }

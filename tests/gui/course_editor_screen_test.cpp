@@ -12,10 +12,10 @@
 #include <iterator>
 
 #include "gui_fixture.hpp"
+#include "screens/course_editor_screen.hpp"
 #include "support/cli_twin.hpp"
 #include "support/record_bytes.hpp"
 #include "support/sample_league.hpp"
-#include "screens/course_editor_screen.hpp"
 
 using namespace teecard;
 using Answer = Dialogs::Answer;
@@ -25,11 +25,12 @@ namespace {
 // The pars and handicap holes of the sample course, as they are typed: a 1
 // needs a Tab, and so does the 10 of hole 18 (it is complete only as "10").
 const char* const kParKeys = "443544345434544345";
-const char* const kHcpKeys = "7317"
-                             "1\t"
-                             "115159138182126164"
-                             "14"
-                             "10";
+const char* const kHcpKeys =
+    "7317"
+    "1\t"
+    "115159138182126164"
+    "14"
+    "10";
 
 struct Tcrs {
     explicit Tcrs(bool sampleLeague = true) : window(f.ctx) {
@@ -48,8 +49,7 @@ struct Tcrs {
     }
     // Types into whichever box has the focus, key by key, as the keyboard does.
     void type(const QString& keys) {
-        for (QChar k : keys)
-            QTest::keyClick(focus(), k.toLatin1());
+        for (QChar k : keys) QTest::keyClick(focus(), k.toLatin1());
     }
     void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     // Picks an entry of the setting list with the keyboard.
@@ -57,16 +57,15 @@ struct Tcrs {
         auto* list = find<QComboBox>("Combo1");
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < downs; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
+        for (int i = 0; i < downs; ++i) QTest::keyClick(list, Qt::Key_Down);
     }
     CourseRecord stored(int n) {
-        return recordAt<CourseRecord>(fileBytes(f.folder.path() / "Courses.fpl"), static_cast<std::size_t>(n));
+        return recordAt<CourseRecord>(fileBytes(f.folder.path() / "Courses.fpl"),
+                                      static_cast<std::size_t>(n));
     }
     QStringList messages() const {
         QStringList m;
-        for (const auto& msg : f.dialogs.messages)
-            m << QString::fromStdString(msg.text);
+        for (const auto& msg : f.dialogs.messages) m << QString::fromStdString(msg.text);
         return m;
     }
 
@@ -74,12 +73,12 @@ struct Tcrs {
     CourseEditorScreen window;
 };
 
-} // namespace
+}  // namespace
 
 class CourseEditorScreenTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void opensWithTheFirstSettingLoaded();
     void aTypedSettingIsSavedByteForByte();
     void emptySlopesAreStoredAsTheStandardSlope();
@@ -99,14 +98,13 @@ void CourseEditorScreenTest::opensWithTheFirstSettingLoaded() {
     QCOMPARE(s.window.windowTitle(), QStringLiteral("Ratings, Pars & Handicap Holes"));
     auto* list = s.find<QComboBox>("Combo1");
     QCOMPARE(list->count(), 1);
-    QCOMPARE(list->currentText(),
-             QStringLiteral("PINE VALLEY WHITE") + QString(8 + 20, ' ') + " 1");
+    QCOMPARE(list->currentText(), QStringLiteral("PINE VALLEY WHITE") + QString(8 + 20, ' ') + " 1");
     QVERIFY(QFontInfo(list->font()).fixedPitch());
     QCOMPARE(s.box("Text1_0")->text(), QStringLiteral("4"));
     QCOMPARE(s.box("Text2_3")->text(), QStringLiteral("1"));
     QCOMPARE(s.box("Text3_0")->text(), QStringLiteral("35.6"));
     QCOMPARE(s.box("Text3_5")->text(), QStringLiteral("123"));
-    QCOMPARE(s.box("Text1_18")->text(), QString()); // until a par box is left
+    QCOMPARE(s.box("Text1_18")->text(), QString());  // until a par box is left
     QCOMPARE(s.focus(), s.box("Text1_0"));
     QTest::keyClick(s.focus(), Qt::Key_Tab);
     QCOMPARE(s.box("Text1_18")->text(), QStringLiteral("72"));
@@ -120,20 +118,20 @@ void CourseEditorScreenTest::aTypedSettingIsSavedByteForByte() {
     QCOMPARE(s.box("Text1_0")->text(), QString());
 
     s.at("Text4");
-    s.type("riverside golf and country club\t"); // 31 characters, typed in capitals
+    s.type("riverside golf and country club\t");  // 31 characters, typed in capitals
     QCOMPARE(s.box("Text4")->text(), QStringLiteral("RIVERSIDE GOLF AND COUNTRY CLUB"));
     s.at("Text1_0");
     s.type("4");
     QCOMPARE(s.focus(), s.box("Text1_1"));
-    s.type("1"); // a first 1 waits for a second digit
+    s.type("1");  // a first 1 waits for a second digit
     QCOMPARE(s.focus(), s.box("Text1_1"));
     s.box("Text1_1")->clear();
     s.type(QString(kParKeys).mid(1));
-    QCOMPARE(s.focus(), s.box("Text2_0")); // hole 18's par moves on to the handicap row
+    QCOMPARE(s.focus(), s.box("Text2_0"));  // hole 18's par moves on to the handicap row
     QCOMPARE(s.box("Text1_18")->text(), QStringLiteral("72"));
     s.type(kHcpKeys);
     QCOMPARE(s.box("Text2_17")->text(), QStringLiteral("10"));
-    QCOMPARE(s.focus(), s.box("Text3_0")); // hole 18's handicap moves on to the front rating
+    QCOMPARE(s.focus(), s.box("Text3_0"));  // hole 18's handicap moves on to the front rating
     s.type("35.2\t120\t36.1\t125\t");
     QCOMPARE(s.box("Text3_4")->text(), QStringLiteral("71.3"));
     QCOMPARE(s.box("Text3_5")->text(), QStringLiteral("123"));
@@ -152,8 +150,8 @@ void CourseEditorScreenTest::aTypedSettingIsSavedByteForByte() {
     want.Ratings = {35.2f, 36.1f, 71.3f};
     want.Slopes = {120, 125, 123};
     std::string bytes(CourseRecord::Size, '\0');
-    encode(want, std::span<std::uint8_t, CourseRecord::Size>(
-                     reinterpret_cast<std::uint8_t*>(bytes.data()), CourseRecord::Size));
+    encode(want, std::span<std::uint8_t, CourseRecord::Size>(reinterpret_cast<std::uint8_t*>(bytes.data()),
+                                                             CourseRecord::Size));
     QVERIFY(fileBytes(s.f.folder.path() / "Courses.fpl") == bytes);
     QCOMPARE(s.f.ws.cachedCourseCount(), std::int16_t(1));
     // The form is cleared and the list holds the new setting.
@@ -190,7 +188,7 @@ void CourseEditorScreenTest::emptySlopesAreStoredAsTheStandardSlope() {
 void CourseEditorScreenTest::savingAPickedSettingKeepsItsName() {
     Tcrs s;
     QVERIFY(s.ready());
-    s.type("\t\t4"); // replaces the 3 shown
+    s.type("\t\t4");  // replaces the 3 shown
     QCOMPARE(s.box("Text1_2")->text(), QStringLiteral("4"));
     QCOMPARE(s.focus(), s.box("Text1_3"));
     s.at("Text3_3");
@@ -227,7 +225,7 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
     QVERIFY(s.ready());
     auto* list = s.find<QComboBox>("Combo1");
     QCOMPARE(list->count(), 3);
-    QVERIFY(list->currentText().startsWith("ASH CREEK")); // record 2 sorts first
+    QVERIFY(list->currentText().startsWith("ASH CREEK"));  // record 2 sorts first
     const std::string before = fileBytes(s.f.folder.path() / "Courses.fpl");
 
     s.f.dialogs.answers = {Answer::Cancel};
@@ -238,7 +236,7 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
     QCOMPARE(s.f.dialogs.messages.back().title, std::string("Attention"));
     QVERIFY(fileBytes(s.f.folder.path() / "Courses.fpl") == before);
 
-    s.click("Command1"); // OK
+    s.click("Command1");  // OK
     QCOMPARE(s.f.ws.coursecount(), std::int16_t(2));
     QCOMPARE(s.f.ws.cachedCourseCount(), std::int16_t(2));
     QVERIFY(fileBytes(s.f.folder.path() / "courses.bak") == before);
@@ -354,9 +352,7 @@ void CourseEditorScreenTest::tipsAndHelpTopic() {
     QCoreApplication::sendEvent(s.box("Text2_6"), &enter);
     QTRY_COMPARE_WITH_TIMEOUT(
         s.find<QLabel>("Panel3D3")->text(),
-        QStringLiteral(
-            "Enter the course handicap holes. Enter 1{TAB} for 1st handicap hole rating"),
-        3000);
+        QStringLiteral("Enter the course handicap holes. Enter 1{TAB} for 1st handicap hole rating"), 3000);
     QCoreApplication::sendEvent(s.find("Label3"), &enter);
     QTRY_COMPARE_WITH_TIMEOUT(s.find<QLabel>("Panel3D3")->text(),
                               QStringLiteral(" Enter a new course or descriptive setting name. "
@@ -391,9 +387,10 @@ void CourseEditorScreenTest::sameFilesAsTheCommandLine() {
     s.type(kHcpKeys);
     s.type("36\t118\t35.9\t");
     s.click("Command2");
-    QVERIFY_PARITY(other.run({"course", "add", "--name", "Blue tees", "--pars", "4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5",
-         "--hcp-holes", "7,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10", "--front", "36/118",
-         "--back", "35.9"}));
+    QVERIFY_PARITY(
+        other.run({"course", "add", "--name", "Blue tees", "--pars", "4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5",
+                   "--hcp-holes", "7,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10", "--front", "36/118",
+                   "--back", "35.9"}));
     QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"Courses.fpl", "Settings.fpl", "LEAGUE.REC"}));
 
     // An edit of the first setting in the list (BLUE TEES, record 2).

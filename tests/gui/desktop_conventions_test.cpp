@@ -19,13 +19,13 @@
 
 #include "clipping.hpp"
 #include "gui_fixture.hpp"
-#include "support/sample_league.hpp"
 #include "scoring/main_window.hpp"
 #include "screens/backup_screen.hpp"
 #include "screens/competition_file_screen.hpp"
 #include "screens/course_editor_screen.hpp"
 #include "screens/roster_screen.hpp"
 #include "screens/settings_screen.hpp"
+#include "support/sample_league.hpp"
 #include "ui/qt_dialogs.hpp"
 
 using namespace teecard;
@@ -80,8 +80,7 @@ struct Opened {
     template <class W> QList<W*> reachable() const {
         QList<W*> out;
         for (W* c : window->findChildren<W*>())
-            if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && c->isVisibleTo(window.get()))
-                out << c;
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && c->isVisibleTo(window.get())) out << c;
         return out;
     }
 
@@ -158,7 +157,8 @@ void DesktopConventionsTest::enterAnswersTheDefaultButton_data() {
     QTest::addColumn<int>("want");
     using D = Dialogs;
     QTest::newRow("yes/no") << int(D::Buttons::YesNo) << int(D::Default::Accept) << int(D::Answer::Yes);
-    QTest::newRow("yes/no, deletes") << int(D::Buttons::YesNo) << int(D::Default::Decline) << int(D::Answer::No);
+    QTest::newRow("yes/no, deletes") << int(D::Buttons::YesNo) << int(D::Default::Decline)
+                                     << int(D::Answer::No);
     QTest::newRow("ok/cancel") << int(D::Buttons::OkCancel) << int(D::Default::Accept) << int(D::Answer::Ok);
     QTest::newRow("ok/cancel, deletes")
         << int(D::Buttons::OkCancel) << int(D::Default::Decline) << int(D::Answer::Cancel);
@@ -177,8 +177,8 @@ void DesktopConventionsTest::enterAnswersTheDefaultButton() {
     QTimer::singleShot(5000, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
     });
-    Dialogs::Answer got = boxes.message("Delete?", Dialogs::Icon::Question, Dialogs::Buttons(buttons), "Attention",
-                                        Dialogs::Default(defaultButton));
+    Dialogs::Answer got = boxes.message("Delete?", Dialogs::Icon::Question, Dialogs::Buttons(buttons),
+                                        "Attention", Dialogs::Default(defaultButton));
     QCOMPARE(int(got), want);
 }
 
@@ -194,8 +194,7 @@ void DesktopConventionsTest::helpOpensCentredOverTheProgramAndEscCloses() {
     QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
              qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     QVERIFY(QTest::qWaitForWindowActive(help));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help,
-                    Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Escape);
     QVERIFY(!s.f.help.window() || !s.f.help.window()->isVisible());
 }
 
@@ -211,10 +210,9 @@ void DesktopConventionsTest::noTextIsCutAtAnySize() {
     s.window->resize(1, 1);
     QApplication::processEvents();
     cut = clippedTexts(s.window.get());
-    QVERIFY2(
-        cut.isEmpty(),
-        qPrintable(QStringLiteral("at %1x%2: ").arg(s.window->width()).arg(s.window->height()) +
-                   cut.join("; ")));
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("at %1x%2: ").arg(s.window->width()).arg(s.window->height()) +
+                        cut.join("; ")));
     QVERIFY(s.window->width() <= designed.width() && s.window->height() <= designed.height());
 
     // A full-screen window, and one only made wider or taller.
@@ -223,9 +221,8 @@ void DesktopConventionsTest::noTextIsCutAtAnySize() {
         s.window->resize(size);
         QApplication::processEvents();
         cut = clippedTexts(s.window.get());
-        QVERIFY2(cut.isEmpty(),
-                 qPrintable(QStringLiteral("at %1x%2: ").arg(size.width()).arg(size.height()) +
-                            cut.join("; ")));
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("at %1x%2: ").arg(size.width()).arg(size.height()) +
+                                           cut.join("; ")));
     }
 }
 
@@ -236,8 +233,7 @@ void DesktopConventionsTest::fontsGrowWithTheSmallerFactor() {
     QWidget* canvas = s.screen()->canvas();
     const QSize designed = canvas->size();
     QHash<QWidget*, qreal> designedPoints;
-    for (QWidget* c : canvas->findChildren<QWidget*>())
-        designedPoints.insert(c, c->font().pointSizeF());
+    for (QWidget* c : canvas->findChildren<QWidget*>()) designedPoints.insert(c, c->font().pointSizeF());
 
     auto expectFactor = [&](qreal want, const char* where) {
         for (auto it = designedPoints.begin(); it != designedPoints.end(); ++it) {
@@ -250,8 +246,8 @@ void DesktopConventionsTest::fontsGrowWithTheSmallerFactor() {
     };
     s.window->resize(1920, 1080);
     QApplication::processEvents();
-    const qreal factor = std::min(qreal(canvas->width()) / designed.width(),
-                                  qreal(canvas->height()) / designed.height());
+    const qreal factor =
+        std::min(qreal(canvas->width()) / designed.width(), qreal(canvas->height()) / designed.height());
     QVERIFY(factor > 1.5);
     expectFactor(factor, "full screen");
     // Wider only, or smaller: the designed fonts.

@@ -15,9 +15,9 @@
 
 #include "gallery.hpp"
 #include "gui_fixture.hpp"
-#include "support/sample_league.hpp"
-#include "scoring/score_entry.hpp"
 #include "scoring/main_window.hpp"
+#include "scoring/score_entry.hpp"
+#include "support/sample_league.hpp"
 #include "ui/text.hpp"
 
 using namespace teecard;

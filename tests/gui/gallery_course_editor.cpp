@@ -79,4 +79,4 @@ const GalleryEntry kTcrsEnlarged("tcrs_enlarged", [](GuiFixture& f) -> QWidget* 
     return w;
 });
 
-} // namespace
+}  // namespace

@@ -7,17 +7,16 @@
 #include <memory>
 
 #include "data/workspace.hpp"
-#include "ui/dialogs.hpp"
-#include "ui/help_viewer.hpp"
-#include "ui/screen.hpp"
 #include "support/file_bytes.hpp"
 #include "support/must.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/help_viewer.hpp"
+#include "ui/screen.hpp"
 
 struct GuiFixture {
     explicit GuiFixture(QString helpCollection = QStringLiteral(TEECARD_TEST_HELP))
-        : help(helpCollection, dialogs),
-          ctx(ws, dialogs, help, [this] { ++quits; }) {
+        : help(helpCollection, dialogs), ctx(ws, dialogs, help, [this] { ++quits; }) {
         must(ws.openfiles(folder.path()));
     }
 

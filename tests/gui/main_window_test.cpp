@@ -16,7 +16,7 @@
 using namespace teecard;
 
 namespace {
-const QStringList kOpenScreens = {"&Select File",    "&Add/Edit Players", "&Default Settings",
+const QStringList kOpenScreens = {"&Select File",     "&Add/Edit Players", "&Default Settings",
                                   "&Course Settings", "&Save Files",       "&Restore Files"};
 }
 
@@ -185,7 +185,8 @@ void MainWindowTest::commandsCheckWhatTheirScreensNeed() {
     scor.findChild<QAction*>("mnuAddEdit")->trigger();
     QCOMPARE(f.dialogs.messages.size(), size_t(2));
     QCOMPARE(QString::fromStdString(f.dialogs.messages[0].text), QStringLiteral("Enter Course Rating First"));
-    QCOMPARE(QString::fromStdString(f.dialogs.messages[1].text), QStringLiteral("Load a Competition File First!"));
+    QCOMPARE(QString::fromStdString(f.dialogs.messages[1].text),
+             QStringLiteral("Load a Competition File First!"));
     for (const auto& m : f.dialogs.messages) {
         QVERIFY(m.icon == Dialogs::Icon::Warning);
         QCOMPARE(QString::fromStdString(m.title), QStringLiteral("Attention"));

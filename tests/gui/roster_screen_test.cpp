@@ -15,10 +15,10 @@
 #include <iterator>
 
 #include "gui_fixture.hpp"
-#include "support/cli_twin.hpp"
-#include "support/sample_league.hpp"
 #include "scoring/handicap.hpp"
 #include "screens/roster_screen.hpp"
+#include "support/cli_twin.hpp"
+#include "support/sample_league.hpp"
 
 using namespace teecard;
 
@@ -56,7 +56,8 @@ struct Jadd {
     void pick(const QString& text, int which = 0) {
         auto items = list()->findItems(text, Qt::MatchStartsWith);
         QVERIFY(items.size() > which);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(items[which]).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualItemRect(items[which]).center());
     }
     // Empties a box key by key and types the text.
     void retype(QLineEdit* box, const QString& text) {
@@ -120,8 +121,8 @@ void RosterScreenTest::opensWithTheSortedPlayers() {
     QCOMPARE(s.inPlay()->itemText(1), QStringLiteral(" No "));
     QCOMPARE(s.name()->text(), QString());
     QVERIFY(!s.window->roster().changed());
-    const char* captions[][2] = {{"Command3", "&Add"}, {"command4", "&Edit"}, {"command2", "&Delete"},
-                                 {"Command1", "E&xit"}};
+    const char* captions[][2] = {
+        {"Command3", "&Add"}, {"command4", "&Edit"}, {"command2", "&Delete"}, {"Command1", "E&xit"}};
     for (auto& c : captions) QCOMPARE(s.find<QPushButton>(c[0])->text(), QString::fromUtf8(c[1]));
     // The access keys reach the boxes through their labels.
     QTest::keyClick(s.window.get(), Qt::Key_H, Qt::AltModifier);
@@ -229,7 +230,7 @@ void RosterScreenTest::editRecomputesOnlyForANewCourseHandicap() {
     p = s.stored(1);
     QCOMPARE(p.HcIndex, 20.0f);
     QCOMPARE(int(p.CourseHandicap), 22);
-    QCOMPARE(p.Net, 78.0 - 22);  // the tie-break fraction goes with the old nets
+    QCOMPARE(p.Net, 78.0 - 22);       // the tie-break fraction goes with the old nets
     QCOMPARE(int(p.NetHoles[3]), 4);  // 6 on the hole rated 1: two strokes
     QCOMPARE(int(p.EscLimit), 8);
     QCOMPARE(p.HoleScores, before.HoleScores);
@@ -375,10 +376,12 @@ void RosterScreenTest::tipsAndHelp() {
     };
     auto* line = s.find<QLabel>("Panel3D5");
     hover("Text1");
-    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral(" Enter/edit a player's name. Maximum entries, 12"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(),
+                              QStringLiteral(" Enter/edit a player's name. Maximum entries, 12"), 3000);
     hover("Label3");
     QTRY_COMPARE_WITH_TIMEOUT(
-        line->text(), QStringLiteral(" Create 2,3,4-somes by selecting the same number for players in a group "), 3000);
+        line->text(),
+        QStringLiteral(" Create 2,3,4-somes by selecting the same number for players in a group "), 3000);
     hover("command2");
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral(" Deletes a player's TOTAL record"), 3000);
     // The background clears the line.
@@ -418,7 +421,8 @@ void RosterScreenTest::sameFilesAsTheCommandLine() {
     };
     for (const QStringList& step : steps)
         QVERIFY_PARITY(other.run(step + QStringList{"--competition", "league.rec"}));
-    QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"LEAGUE.REC", "scores.bak", "Settings.fpl", "Courses.fpl"}));
+    QVERIFY_PARITY(
+        other.sameFiles(s.f.folder.path(), {"LEAGUE.REC", "scores.bak", "Settings.fpl", "Courses.fpl"}));
     QCOMPARE(s.stored(2).HcIndex, 10.1f);
 }
 

@@ -17,9 +17,9 @@
 
 #include "data/file_io.hpp"
 #include "gui_fixture.hpp"
+#include "scoring/main_window.hpp"
 #include "support/cli_twin.hpp"
 #include "support/sample_league.hpp"
-#include "scoring/main_window.hpp"
 
 using namespace teecard;
 
@@ -253,7 +253,8 @@ void ScoreEntryScreenTest::tipsAndHelpTopics() {
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(s.hole(6), &enter);
     QTRY_COMPARE_WITH_TIMEOUT(s.find<QLabel>("Panel3D5")->text(),
-                              QStringLiteral(" Enter players hole scores. Press 1{TAB} for a hole-in-one "), 3000);
+                              QStringLiteral(" Enter players hole scores. Press 1{TAB} for a hole-in-one "),
+                              3000);
     auto* list = s.find<QListWidget>("List1");
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(s.f.help.shownTopic(), 220);
@@ -270,9 +271,12 @@ void ScoreEntryScreenTest::sameFilesAsTheCommandLine_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("cli");
     QTest::newRow("a full card") << "544645345435645345"
-                                 << QStringList{"--holes", "5,4,4,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5", "--putts", "29"};
+                                 << QStringList{"--holes", "5,4,4,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5", "--putts",
+                                                "29"};
     QTest::newRow("a total only") << "total:91" << QStringList{"--total", "91", "--putts", "29"};
-    QTest::newRow("the back nine") << "back:435645345" << QStringList{"--holes", "0,0,0,0,0,0,0,0,0,4,3,5,6,4,5,3,4,5", "--putts", "29"};
+    QTest::newRow("the back nine") << "back:435645345"
+                                   << QStringList{"--holes", "0,0,0,0,0,0,0,0,0,4,3,5,6,4,5,3,4,5", "--putts",
+                                                  "29"};
 }
 
 void ScoreEntryScreenTest::sameFilesAsTheCommandLine() {
@@ -321,8 +325,12 @@ void ScoreEntryScreenTest::openingAScreenSettlesAnUnsavedCard_data() {
         QTest::newRow(c + ": nothing typed, nothing asked") << control << screen << "none" << true;
     }
     // The box being typed in counts as left, as on the way to Save.
-    QTest::newRow("mnuAddEdit: a typed total") << "mnuAddEdit" << "jadd" << "total" << true;
-    QTest::newRow("cmd8: a typed total") << "cmd8" << "jadd" << "total" << true;
+    QTest::newRow("mnuAddEdit: a typed total") << "mnuAddEdit"
+                                               << "jadd"
+                                               << "total" << true;
+    QTest::newRow("cmd8: a typed total") << "cmd8"
+                                         << "jadd"
+                                         << "total" << true;
 }
 
 void ScoreEntryScreenTest::openingAScreenSettlesAnUnsavedCard() {

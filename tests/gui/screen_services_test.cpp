@@ -59,13 +59,20 @@ void ScreenServicesTest::keyFilterInABox_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("want");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("mode 1 letter beeps") << 1 << "45" << 2 << "a" << "45" << 1;
-    QTest::newRow("mode 1 overtype") << 1 << "45" << 1 << "7" << "47" << 0;
-    QTest::newRow("mode 1 digits at the end") << 1 << "" << 0 << "85" << "85" << 0;
-    QTest::newRow("mode 2 signed decimal") << 2 << "" << 0 << "-1.5" << "-1.5" << 0;
-    QTest::newRow("mode 2 comma beeps") << 2 << "1" << 1 << "," << "1" << 1;
-    QTest::newRow("mode 0 capitals") << 0 << "" << 0 << "smith x" << "SMITH X" << 0;
-    QTest::newRow("mode 0 accented capital") << 0 << "" << 0 << QString::fromUtf8("é") << QString::fromUtf8("É") << 0;
+    QTest::newRow("mode 1 letter beeps") << 1 << "45" << 2 << "a"
+                                         << "45" << 1;
+    QTest::newRow("mode 1 overtype") << 1 << "45" << 1 << "7"
+                                     << "47" << 0;
+    QTest::newRow("mode 1 digits at the end") << 1 << "" << 0 << "85"
+                                              << "85" << 0;
+    QTest::newRow("mode 2 signed decimal") << 2 << "" << 0 << "-1.5"
+                                           << "-1.5" << 0;
+    QTest::newRow("mode 2 comma beeps") << 2 << "1" << 1 << ","
+                                        << "1" << 1;
+    QTest::newRow("mode 0 capitals") << 0 << "" << 0 << "smith x"
+                                     << "SMITH X" << 0;
+    QTest::newRow("mode 0 accented capital")
+        << 0 << "" << 0 << QString::fromUtf8("é") << QString::fromUtf8("É") << 0;
 }
 
 void ScreenServicesTest::keyFilterInABox() {
@@ -116,7 +123,8 @@ void ScreenServicesTest::tipShowsWithinASecondAndClearsOnTheBackground() {
     QTRY_COMPARE_WITH_TIMEOUT(t.line->text(), QStringLiteral(" Press to go"), 3000);
 
     // Over the background: tip 0 empties the line and stops the timer.
-    QMouseEvent move(QEvent::MouseMove, QPointF(150, 5), QPointF(150, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 5), QPointF(150, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(&t.window, &move);
     QCOMPARE(t.screen->tipState().current, 0);
     QVERIFY(t.line->text().isEmpty());

@@ -2,8 +2,8 @@
 // switch tabs, leave the screen, and check the settings file on disk.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,9 +17,9 @@
 #include <iterator>
 
 #include "gui_fixture.hpp"
-#include "support/cli_twin.hpp"
 #include "results/report_title.hpp"
 #include "screens/settings_screen.hpp"
+#include "support/cli_twin.hpp"
 #include "support/record_bytes.hpp"
 
 using namespace teecard;
@@ -261,15 +261,15 @@ void SettingsScreenTest::tipsAndHelpTopics() {
     auto* line = d.find<QLabel>("Panel3D1");
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(d.find("chk5"), &enter);
-    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral(" Calculates Canadian handicaps. Uncheck for US calculation "),
-                              3000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        line->text(), QStringLiteral(" Calculates Canadian handicaps. Uncheck for US calculation "), 3000);
     // Moving over the tab's empty area clears the line.
     QTest::mouseMove(d.find("Frame1"), QPoint(400, 200));
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 3000);
     d.showTab(1);
     QCoreApplication::sendEvent(d.find("Frame2"), &enter);
-    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral(" Allocates points for pars, birds, etc. on holes played."),
-                              3000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        line->text(), QStringLiteral(" Allocates points for pars, birds, etc. on holes played."), 3000);
 
     QTest::mouseClick(d.find("Frame2"), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(d.f.help.shownTopic(), 120);
@@ -289,7 +289,8 @@ void SettingsScreenTest::sameBytesAsTheCommandLine() {
     QTest::mouseClick(d.find<QCheckBox>("chk5"), Qt::LeftButton, {}, QPoint(6, 8));
     d.box("txtTitle")->setFocus();
     QTest::keyClicks(d.box("txtTitle"), "Club Caf");
-    QTest::sendKeyEvent(QTest::Click, d.box("txtTitle"), Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, d.box("txtTitle"), Qt::Key_unknown, QStringLiteral("é"),
+                        Qt::NoModifier);
     d.showTab(1);
     d.box("text4_0")->setText("1");
     d.box("text4_3")->setText("8");
@@ -302,9 +303,10 @@ void SettingsScreenTest::sameBytesAsTheCommandLine() {
     d.find<QRadioButton>("Option1")->click();
     QTest::mouseClick(d.find("cmdExit"), Qt::LeftButton);
 
-    QVERIFY_PARITY(other.run({"settings", "set", "calc-handicaps", "Y", "canadian", "Y", "title",
-                              QStringLiteral("Club Café"), "quota-allowances", "1,1,2,8,4,5", "hh-multiplier", "2.5",
-                              "hidden-holes", "0,4,0,0,13,0", "skins-wager", "12.5", "skins-scheme", "average"}));
+    QVERIFY_PARITY(
+        other.run({"settings", "set", "calc-handicaps", "Y", "canadian", "Y", "title",
+                   QStringLiteral("Club Café"), "quota-allowances", "1,1,2,8,4,5", "hh-multiplier", "2.5",
+                   "hidden-holes", "0,4,0,0,13,0", "skins-wager", "12.5", "skins-scheme", "average"}));
     QCOMPARE(fileBytes(d.f.folder.path() / kSettingsFileName).size(), SettingsRecord::Size);
     QVERIFY_PARITY(other.sameFiles(d.f.folder.path(), {kSettingsFileName}));
 }

@@ -2,6 +2,7 @@
 // on a data folder holding whatever lock file a killed program, another
 // computer or a running program left there.
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,25 +13,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
-#include <unistd.h>
 
-#include "support/cli_run.hpp"
 #include "app/startup.hpp"
+#include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 
 using teecard::InstanceLock;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    return QByteArray::fromStdString(fileBytes(path.toStdString()));
-}
+QByteArray readAll(const QString& path) { return QByteArray::fromStdString(fileBytes(path.toStdString())); }
 
 bool writeFile(const QString& path, const QByteArray& bytes, int ageSeconds) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return false;
-    return ageSeconds == 0 ||
-           f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+    return ageSeconds == 0 || f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                            QFileDevice::FileModificationTime);
 }
 
 // A process number no process can have: the kernel hands out only smaller ones.
@@ -44,9 +42,10 @@ QByteArray thisHost() { return QSysInfo::machineHostName().toUtf8(); }
 CliRun status(const QString& folder, const QString& asUser = {}) {
     if (asUser.isEmpty()) return cli({QStringLiteral("--data-folder"), folder, QStringLiteral("status")});
     QProcess p;
-    p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=") + asUser, QStringLiteral("--regid=") + asUser,
-                                         QStringLiteral("--clear-groups"), QStringLiteral(TEECARD_CLI),
-                                         QStringLiteral("--data-folder"), folder, QStringLiteral("status")});
+    p.start(QStringLiteral("setpriv"),
+            {QStringLiteral("--reuid=") + asUser, QStringLiteral("--regid=") + asUser,
+             QStringLiteral("--clear-groups"), QStringLiteral(TEECARD_CLI), QStringLiteral("--data-folder"),
+             folder, QStringLiteral("status")});
     return finished(p);
 }
 
@@ -117,7 +116,8 @@ void StartupLockTest::lockTheUserMayNotReadIsTakenOver() {
     // Root reads every file: let an ordinary user meet the unreadable lock.
     QString asUser;
     if (::geteuid() == 0) {
-        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) QSKIP("setpriv is needed as root");
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("setpriv is needed as root");
         asUser = QStringLiteral("65534");
         QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
     }
@@ -170,7 +170,8 @@ void StartupLockTest::readOnlyFolderIsLockedInTheRuntimeFolder() {
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     auto restoreFolder = qScopeGuard([&] {
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     if (writable()) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
     if (writable()) QSKIP("cannot make a folder read-only here");

@@ -7,8 +7,8 @@
 
 #include "data/workspace.hpp"
 #include "scoring/handicap.hpp"
-#include "support/temp_folder.hpp"
 #include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 
@@ -36,6 +36,8 @@ CourseRecord courseRated(const Holes& ratings) {
 TEST(Handicap, CourseHandicapVariants) {
     enum Variant { Roster, Attach, Index };
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Three cases a line, the variants side by side.
+    // clang-format off
     struct Row {
         Variant v;
         float index;
@@ -54,12 +56,12 @@ TEST(Handicap, CourseHandicapVariants) {
         {Roster, nan, 113, 0},    {Attach, nan, 113, 0},   {Index, nan, 113, 0},
         {Roster, 1e6f, 113, 32767}, {Index, -1e6f, 113, -32768},
     };
+    // clang-format on
     for (const auto& r : rows) {
         int got = r.v == Roster   ? coursehcpRoster(r.index, r.slope)
                   : r.v == Attach ? coursehcpAttach(r.index, r.slope)
                                   : coursehcpIndex(r.index, r.slope);
-        EXPECT_EQ(got, r.want) << "variant " << r.v << " index " << r.index << " slope "
-                               << r.slope;
+        EXPECT_EQ(got, r.want) << "variant " << r.v << " index " << r.index << " slope " << r.slope;
     }
 }
 
@@ -75,10 +77,9 @@ TEST(Handicap, StrokesOnEveryRating) {
     struct Row {
         int ch, scale, every, through, extra;
     } rows[] = {
-        {12, 18, 0, 12, 1}, {22, 18, 1, 4, 1},  {40, 18, 2, 4, 1},  {-2, 18, 0, 2, -1},
-        {12, 9, 1, 3, 1},   {0, 18, 0, 0, 0},   {18, 18, 0, 18, 1}, {19, 18, 1, 1, 1},
-        {36, 18, 1, 18, 1}, {37, 18, 2, 1, 1},  {54, 18, 2, 18, 1}, {9, 9, 0, 9, 1},
-        {18, 9, 1, 9, 1},   {-9, 9, 0, 9, -1},  {-1, 9, 0, 1, -1},
+        {12, 18, 0, 12, 1}, {22, 18, 1, 4, 1},  {40, 18, 2, 4, 1}, {-2, 18, 0, 2, -1}, {12, 9, 1, 3, 1},
+        {0, 18, 0, 0, 0},   {18, 18, 0, 18, 1}, {19, 18, 1, 1, 1}, {36, 18, 1, 18, 1}, {37, 18, 2, 1, 1},
+        {54, 18, 2, 18, 1}, {9, 9, 0, 9, 1},    {18, 9, 1, 9, 1},  {-9, 9, 0, 9, -1},  {-1, 9, 0, 1, -1},
     };
     for (const auto& r : rows)
         for (int rating = 1; rating <= r.scale; ++rating)
@@ -136,18 +137,30 @@ TEST(Handicap, RerankUsesOneScaleForTheRound) {
         Holes scores, wantNet;
         double wantTotal;
     } rows[] = {
-        {"front only: the front's 9 scale", &frontAlone, 12,
+        {"front only: the front's 9 scale",
+         &frontAlone,
+         12,
          {4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         {3, 3, 2, 3, 2, 3, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 24},
-        {"hole 9 empty: the back's 18 scale", &frontAlone, 12,
+         {3, 3, 2, 3, 2, 3, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         24},
+        {"hole 9 empty: the back's 18 scale",
+         &frontAlone,
+         12,
          {0, 0, 4, 0, 0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-         {0, 0, 3, 0, 0, 0, 0, 0, 0, 5, 4, 5, 4, 5, 4, 5, 5, 5}, 45},
-        {"full round: the front's scale on the back too", &frontAlone, 12,
+         {0, 0, 3, 0, 0, 0, 0, 0, 0, 5, 4, 5, 4, 5, 4, 5, 5, 5},
+         45},
+        {"full round: the front's scale on the back too",
+         &frontAlone,
+         12,
          {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
-         {3, 3, 2, 3, 2, 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 51},
-        {"neither finished: 9 scale, nets below 1 kept", &interleaved, 40,
+         {3, 3, 2, 3, 2, 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+         51},
+        {"neither finished: 9 scale, nets below 1 kept",
+         &interleaved,
+         40,
          {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         {-2, -2, -2, -2, -2, -2, -2, -2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -16},
+         {-2, -2, -2, -2, -2, -2, -2, -2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         -16},
     };
     for (const auto& r : rows) {
         PlayerRecord p = emptyPlayer();
@@ -164,11 +177,10 @@ TEST(Handicap, EscLadderIsTotal) {
     struct Row {
         int ch, holes, want;
     } rows[] = {
-        {-5, 18, 2}, {0, 18, 2},  {1, 18, 2},  {9, 18, 2},   {10, 18, 7}, {19, 18, 7},
-        {20, 18, 8}, {29, 18, 8}, {30, 18, 9}, {39, 18, 9},  {40, 18, 10}, {49, 18, 10},
-        {50, 18, 10}, {300, 18, 10},
-        {-3, 9, 2},  {0, 9, 2},   {4, 9, 2},   {5, 9, 7},    {9, 9, 7},   {10, 9, 8},
-        {14, 9, 8},  {15, 9, 9},  {19, 9, 9},  {20, 9, 10},  {24, 9, 10}, {25, 9, 10},
+        {-5, 18, 2}, {0, 18, 2},  {1, 18, 2},  {9, 18, 2},   {10, 18, 7},  {19, 18, 7},  {20, 18, 8},
+        {29, 18, 8}, {30, 18, 9}, {39, 18, 9}, {40, 18, 10}, {49, 18, 10}, {50, 18, 10}, {300, 18, 10},
+        {-3, 9, 2},  {0, 9, 2},   {4, 9, 2},   {5, 9, 7},    {9, 9, 7},    {10, 9, 8},   {14, 9, 8},
+        {15, 9, 9},  {19, 9, 9},  {20, 9, 10}, {24, 9, 10},  {25, 9, 10},
     };
     for (const auto& r : rows)
         EXPECT_EQ(escladder(r.ch, r.holes), r.want) << "CH " << r.ch << " holes " << r.holes;
@@ -178,8 +190,8 @@ TEST(Handicap, GetescStoresTheHandicapAndTheEighteenHoleLimit) {
     struct Row {
         int ch, wantCh, wantEsc;
     } rows[] = {
-        {-5, -2, 2}, {-2, -2, 2}, {-1, -1, 2}, {0, 0, 2},
-        {5, 5, 2},  // the 9-hole column would give 7
+        {-5, -2, 2}, {-2, -2, 2},  {-1, -1, 2},
+        {0, 0, 2},   {5, 5, 2},  // the 9-hole column would give 7
         {15, 15, 7}, {45, 45, 10}, {70000, 32767, 10},
     };
     for (const auto& r : rows) {
@@ -197,14 +209,27 @@ TEST(Handicap, RetroWeightsTheLastScoredHolesFromEighteenBack) {
         Holes scores, nets;
         double gross, net, wantGross, wantNet;
     } rows[] = {
-        {"holes 18 and 17", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5},
-         {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4}, 12, 9,
-         12 - (5 * 0.012 + 4 * 0.0036), 9 - (4 * 0.012 + 3 * 0.0036)},
-        {"empty holes are skipped", {3, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 5, 0},
-         {3, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 5, 0}, 12, 12,
-         12 - (5 * 0.012 + 4 * 0.0036), 12 - (5 * 0.012 + 4 * 0.0036)},
-        {"hole 1 never counts", {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         {8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 9, 8, 9, 8},
+        {"holes 18 and 17",
+         {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5},
+         {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4},
+         12,
+         9,
+         12 - (5 * 0.012 + 4 * 0.0036),
+         9 - (4 * 0.012 + 3 * 0.0036)},
+        {"empty holes are skipped",
+         {3, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 5, 0},
+         {3, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 5, 0},
+         12,
+         12,
+         12 - (5 * 0.012 + 4 * 0.0036),
+         12 - (5 * 0.012 + 4 * 0.0036)},
+        {"hole 1 never counts",
+         {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         9,
+         8,
+         9,
+         8},
         {"a total alone", {}, {}, 85, 73, 85, 73},
     };
     for (const auto& r : rows) {

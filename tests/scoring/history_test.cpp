@@ -8,8 +8,8 @@
 #include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "scoring/history.hpp"
-#include "support/temp_folder.hpp"
 #include "support/must.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace teecard;
 
@@ -51,11 +51,10 @@ TEST(History, Differential) {
         std::int16_t slope;
         float want;
     } rows[] = {
-        {85, 72.0f, 113, 13.0f}, {85, 72.0f, 125, 11.8f}, {85, 72.0f, 0, 0.0f},
-        {70, 72.0f, 113, -2.0f},
-        {85, 72.25f, 113, 12.8f},  // 127.5 tenths: half to even
-        {85, 72.75f, 113, 12.2f},  // 122.5 tenths
-        {0, 72.0f, 113, -72.0f},   // a missed round still gets one
+        {85, 72.0f, 113, 13.0f},  {85, 72.0f, 125, 11.8f},  {85, 72.0f, 0, 0.0f},
+        {70, 72.0f, 113, -2.0f},  {85, 72.25f, 113, 12.8f},  // 127.5 tenths: half to even
+        {85, 72.75f, 113, 12.2f},                            // 122.5 tenths
+        {0, 72.0f, 113, -72.0f},                             // a missed round still gets one
     };
     for (const auto& r : rows)
         EXPECT_FLOAT_EQ(differential(r.score, course(r.rating, r.slope)), r.want)
@@ -140,16 +139,51 @@ TEST(History, AddroundAdjustsTheScoreByStrokeControl) {
         double gross;   // 0: the sum of the holes
         int want, wantEsc;
     } rows[] = {
-        {"CH 15 on 18 holes: at most 7 a hole", 15, 7, 13.0f,
-         {9, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, -1, 0, 88, 7},
-        {"CH 6 on 18 holes: par plus 2", 6, 2, 5.0f,
-         {7, 6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, -1, 0, 76, 2},
-        {"a hole without a par adds nothing", 6, 2, 5.0f,
-         {7, 6, 9, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, 0, 81, 2},
-        {"CH 6 on 9 holes: at most 7 a hole", 6, 7, 5.0f,
-         {9, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, 0, 39, 7},
-        {"a new player: par plus 10", 0, 0, 0.0f,
-         {15, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, 0, 46, 10},
+        {"CH 15 on 18 holes: at most 7 a hole",
+         15,
+         7,
+         13.0f,
+         {9, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+         -1,
+         0,
+         88,
+         7},
+        {"CH 6 on 18 holes: par plus 2",
+         6,
+         2,
+         5.0f,
+         {7, 6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+         -1,
+         0,
+         76,
+         2},
+        {"a hole without a par adds nothing",
+         6,
+         2,
+         5.0f,
+         {7, 6, 9, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+         2,
+         0,
+         81,
+         2},
+        {"CH 6 on 9 holes: at most 7 a hole",
+         6,
+         7,
+         5.0f,
+         {9, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         -1,
+         0,
+         39,
+         7},
+        {"a new player: par plus 10",
+         0,
+         0,
+         0.0f,
+         {15, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         -1,
+         0,
+         46,
+         10},
         {"a total alone, half to even", 12, 7, 10.0f, {}, -1, 84.5, 84, 7},
         {"the tie-break fraction rounds away", 12, 7, 10.0f, {}, -1, 79.9256, 80, 7},
     };
@@ -305,7 +339,6 @@ TEST(History, AddroundWritesBackDatedToday) {
     EXPECT_FLOAT_EQ(p.HistDiffs[0], 13.0f);
     EXPECT_EQ(p.HistPutts[0], 30);
     EXPECT_EQ(p.Putts, 0);
-    EXPECT_TRUE(raw(p.HistDates[0]) == before || raw(p.HistDates[0]) == after)
-        << raw(p.HistDates[0]);
+    EXPECT_TRUE(raw(p.HistDates[0]) == before || raw(p.HistDates[0]) == after) << raw(p.HistDates[0]);
     EXPECT_EQ(league.stored(2).HistScores[0], 0);
 }

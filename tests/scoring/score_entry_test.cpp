@@ -6,9 +6,9 @@
 #include "scoring/score_entry.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
+#include "support/must.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "support/must.hpp"
 
 using namespace teecard;
 
@@ -19,12 +19,14 @@ namespace {
 struct League {
     League() {
         must(ws.openfiles(dir.path()));
-        league::writeCourses(ws, {{.name = "PINE VALLEY WHITE",
-                                   .pars = league::kPars,
-                                   .hcpHoles = {1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18},
-                                   .ratings = {35.5f, 36.5f, 72.0f},
-                                   .slopes = {113, 113, 113}}});
-        league::writePlayers(ws, "LEAGUE.REC", {{"ADAMS", 1, 0.0f, 12, 1, 'Y'}, {"BAKER", 1, 0.0f, 0, 1, 'Y'}});
+        league::writeCourses(ws,
+                             {{.name = "PINE VALLEY WHITE",
+                               .pars = league::kPars,
+                               .hcpHoles = {1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18},
+                               .ratings = {35.5f, 36.5f, 72.0f},
+                               .slopes = {113, 113, 113}}});
+        league::writePlayers(ws, "LEAGUE.REC",
+                             {{"ADAMS", 1, 0.0f, 12, 1, 'Y'}, {"BAKER", 1, 0.0f, 0, 1, 'Y'}});
         ws.setCurrentCourseNo(1);
         ws.setCompetitionLoaded(true);
         entries = entry.activate();
@@ -40,9 +42,7 @@ struct League {
 
     PlayerRecord stored(int n) { return league::storedPlayer(dir.path(), n); }
 
-    std::string fileBytes() {
-        return ::fileBytes(dir.path() / "LEAGUE.REC");
-    }
+    std::string fileBytes() { return ::fileBytes(dir.path() / "LEAGUE.REC"); }
 
     TempFolder dir;
     Workspace ws;

@@ -3,9 +3,9 @@
 #include <cerrno>
 
 #include "data/file_io.hpp"
+#include "scoring/season.hpp"
 #include "support/folder_files.hpp"
 #include "support/sample_league.hpp"
-#include "scoring/season.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;

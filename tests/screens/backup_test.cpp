@@ -5,12 +5,12 @@
 #include <map>
 
 #include "data/workspace.hpp"
-#include "support/folder_files.hpp"
-#include "support/sample_league.hpp"
 #include "screens/backup.hpp"
+#include "support/folder_files.hpp"
+#include "support/must.hpp"
+#include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -58,7 +58,8 @@ TEST(BackupCopy, FailureMessages) {
 
 TEST(BackupCopy, PlanOrderAndNamesMatchedInAnyCase) {
     TempFolder data, away;
-    for (const char* name : {"Courses.fpl", "Settings.fpl", "LEAGUE.REC"}) writeBytes(data.path() / name, "x");
+    for (const char* name : {"Courses.fpl", "Settings.fpl", "LEAGUE.REC"})
+        writeBytes(data.path() / name, "x");
     writeBytes(away.path() / "COURSES.FPL", "old");
 
     auto backup = copyPlan(BackupMode::Backup, data.path(), away.path(), "LEAGUE.REC");
@@ -89,7 +90,8 @@ TEST(BackupCopy, CopyFailuresByKind) {
     EXPECT_EQ(copyFileSafely(dir.path() / "none.fpl", dir.path() / "c.fpl"), CopyFailure::Other);
     EXPECT_EQ(copyFileSafely(dir.path() / "gone" / "a.fpl", dir.path() / "c.fpl"), CopyFailure::PathNotFound);
     EXPECT_EQ(copyFileSafely(dir.path() / "a.fpl", dir.path() / "gone" / "a.fpl"), CopyFailure::PathNotFound);
-    EXPECT_EQ(copyFileSafely(dir.path() / std::string(300, 'n'), dir.path() / "c.fpl"), CopyFailure::BadFileName);
+    EXPECT_EQ(copyFileSafely(dir.path() / std::string(300, 'n'), dir.path() / "c.fpl"),
+              CopyFailure::BadFileName);
     // A target that cannot be replaced keeps what it was, with nothing left beside it.
     fs::create_directory(dir.path() / "d.fpl");
     writeBytes(dir.path() / "d.fpl" / "inside", "keep");
@@ -205,7 +207,8 @@ TEST(Backup, RestoreQuestionsCancelLeavesEverythingAsItWas) {
     for (int cancelAt : {0, 1}) {
         League l;
         TempFolder away;
-        for (const char* name : {"courses.fpl", "settings.fpl", "LEAGUE.REC"}) writeBytes(away.path() / name, "new");
+        for (const char* name : {"courses.fpl", "settings.fpl", "LEAGUE.REC"})
+            writeBytes(away.path() / name, "new");
         const auto data = folderEntries(l.data.path());
         Backup b(l.ws, l.dialogs, BackupMode::Restore);
         b.choose(Backup::Choice::Other);
@@ -257,18 +260,26 @@ TEST(Backup, NoCompetitionFileOnlySaysSo) {
 
 TEST(Backup, FailuresEndOrSkipTheirStep) {
     struct Row {
-        CopyFailure failure;     // of the second copy
+        CopyFailure failure;  // of the second copy
         std::deque<Answer> answers;
         Backup::Outcome outcome;
         int copiesTried;
-        const char* message;     // nullptr: none
+        const char* message;  // nullptr: none
     };
     const Row rows[] = {
         {CopyFailure::BadFileName, {}, Backup::Outcome::Ended, 2, "No Tournament File Selected!"},
         {CopyFailure::AccessDenied, {}, Backup::Outcome::Ended, 2, "File Networked. Exit Other Program!"},
-        {CopyFailure::DeviceUnavailable, {Answer::Ok}, Backup::Outcome::Skipped, 3, "Device Unavailable! Continue? "},
+        {CopyFailure::DeviceUnavailable,
+         {Answer::Ok},
+         Backup::Outcome::Skipped,
+         3,
+         "Device Unavailable! Continue? "},
         {CopyFailure::DiskNotReady, {Answer::Cancel}, Backup::Outcome::Ended, 2, "Disk Not Ready! Continue?"},
-        {CopyFailure::PathNotFound, {Answer::Ok}, Backup::Outcome::Skipped, 3, "Drive Unavailable! Continue?"},
+        {CopyFailure::PathNotFound,
+         {Answer::Ok},
+         Backup::Outcome::Skipped,
+         3,
+         "Drive Unavailable! Continue?"},
         {CopyFailure::Other, {}, Backup::Outcome::Ended, 2, nullptr},
     };
     for (const Row& r : rows) {
@@ -289,7 +300,7 @@ TEST(Backup, FailuresEndOrSkipTheirStep) {
             EXPECT_EQ(m.title, "Teecard");
             EXPECT_EQ(m.icon, Dialogs::Icon::Warning);
             EXPECT_EQ(m.buttons, failureMessage(r.failure)->askContinue ? Dialogs::Buttons::OkCancel
-                                                                         : Dialogs::Buttons::Ok);
+                                                                        : Dialogs::Buttons::Ok);
         }
         EXPECT_TRUE(l.ws.competitionOpen()) << int(r.failure);  // reopened after the end too
     }
@@ -318,7 +329,8 @@ TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
         for (const char* name : {"Settings.fpl", "scores.bak", ".REC"}) {
             League l;
             TempFolder away;
-            for (const char* file : {"courses.fpl", "settings.fpl", name}) writeBytes(away.path() / file, "new");
+            for (const char* file : {"courses.fpl", "settings.fpl", name})
+                writeBytes(away.path() / file, "new");
             writeBytes(l.data.path() / "scores.bak", "old");
             writeBytes(l.data.path() / ".REC", "old");
             const auto data = folderEntries(l.data.path());

@@ -11,9 +11,9 @@
 #include "screens/course_editor.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
+#include "support/must.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -43,7 +43,9 @@ struct Folder {
         screen.activate();
     }
 
-    PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") { return league::storedPlayer(dir.path(), n, file); }
+    PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") {
+        return league::storedPlayer(dir.path(), n, file);
+    }
     std::vector<std::string> folderNames() {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir.path()))
@@ -58,12 +60,12 @@ struct Folder {
     CompetitionFile screen{ws, dialogs};
 };
 
-} // namespace
+}  // namespace
 
 TEST(CompetitionFileNames, NamingRulesCompleteTheTypedName) {
     struct Case {
         const char* typed;
-        const char* made; // "" = no rule covers it
+        const char* made;  // "" = no rule covers it
     };
     const Case cases[] = {
         {"LEAGUE", "LEAGUE.REC"},
@@ -79,8 +81,7 @@ TEST(CompetitionFileNames, NamingRulesCompleteTheTypedName) {
         {"VERYLONGNAME.TXT", ""},
         {"ABCDEFGHIJK.", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(completeFileName(c.typed), c.made) << c.typed;
+    for (const Case& c : cases) EXPECT_EQ(completeFileName(c.typed), c.made) << c.typed;
 }
 
 TEST(CompetitionFileNames, OnlyPlainNamesEndingInRecAreMade) {
@@ -89,14 +90,12 @@ TEST(CompetitionFileNames, OnlyPlainNamesEndingInRecAreMade) {
         bool ok;
     };
     const Case cases[] = {
-        {"LEAGUE.REC", true}, {"MY CUP.REC", true},  {".REC", false},
-        {"", false},          {"A/B.REC", false},    {"A\\B.REC", false},
-        {"X..REC", false},    {"MY.RECORDS", false}, {"CUP.REC.", false},
-        {"CU?P.REC", false},  {"C*P.REC", false},    {"?.REC", false},
+        {"LEAGUE.REC", true}, {"MY CUP.REC", true}, {".REC", false},    {"", false},
+        {"A/B.REC", false},   {"A\\B.REC", false},  {"X..REC", false},  {"MY.RECORDS", false},
+        {"CUP.REC.", false},  {"CU?P.REC", false},  {"C*P.REC", false}, {"?.REC", false},
         {"CUP.rec", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(acceptableFileName(c.name), c.ok) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(acceptableFileName(c.name), c.ok) << c.name;
 }
 
 TEST(CompetitionFileNames, FailureMessages) {
@@ -114,12 +113,10 @@ TEST(CompetitionFileNames, FailureMessages) {
 
 TEST(CompetitionFileLists, FilesMatchRecInAnyCaseSortedWithoutCase) {
     TempFolder dir;
-    for (const char* name :
-         {"league.rec", "Cup.Rec", "ZEBRA.REC", "notes.txt", "rec", ".rec", "bak.rec.old"})
+    for (const char* name : {"league.rec", "Cup.Rec", "ZEBRA.REC", "notes.txt", "rec", ".rec", "bak.rec.old"})
         touch(dir.path() / name);
     fs::create_directory(dir.path() / "folder.rec");
-    EXPECT_EQ(competitionFiles(dir.path()),
-              (std::vector<std::string>{"Cup.Rec", "league.rec", "ZEBRA.REC"}));
+    EXPECT_EQ(competitionFiles(dir.path()), (std::vector<std::string>{"Cup.Rec", "league.rec", "ZEBRA.REC"}));
     EXPECT_EQ(findInFolder(dir.path(), "LEAGUE.REC"), "league.rec");
     EXPECT_EQ(findInFolder(dir.path(), "cup.rec"), "Cup.Rec");
     EXPECT_EQ(findInFolder(dir.path(), "OTHER.REC"), "");
@@ -127,15 +124,22 @@ TEST(CompetitionFileLists, FilesMatchRecInAnyCaseSortedWithoutCase) {
 
 TEST(CompetitionFileLists, OnlyACompetitionFileIsFound) {
     TempFolder dir;
-    for (const char* name : {"league.rec", "Courses.fpl", "scores.bak", ".REC", "\u65E5.REC"}) touch(dir.path() / name);
+    for (const char* name : {"league.rec", "Courses.fpl", "scores.bak", ".REC", "\u65E5.REC"})
+        touch(dir.path() / name);
     fs::create_directory(dir.path() / "folder.rec");
     struct Case {
         const char* name;
         const char* found;
     } cases[] = {
-        {"LEAGUE.REC", "league.rec"}, {"league.rec", "league.rec"}, {"Courses.fpl", ""},
-        {"scores.bak", ""},           {".REC", ""},                 {"FOLDER.REC", ""},
-        {"../league.rec", ""},        {"\u65E5.REC", "\u65E5.REC"}, {"?.REC", ""},
+        {"LEAGUE.REC", "league.rec"},
+        {"league.rec", "league.rec"},
+        {"Courses.fpl", ""},
+        {"scores.bak", ""},
+        {".REC", ""},
+        {"FOLDER.REC", ""},
+        {"../league.rec", ""},
+        {"\u65E5.REC", "\u65E5.REC"},
+        {"?.REC", ""},
         {"\u672C.REC", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(findCompetitionFile(dir.path(), c.name), c.found) << c.name;
@@ -189,9 +193,9 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
 TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
     Folder f;
     f.ws.setCurrentCourseNo(1);
-    f.screen.pickFile("LEAGUE.REC"); // chooses the file's course, PINE VALLEY
+    f.screen.pickFile("LEAGUE.REC");  // chooses the file's course, PINE VALLEY
     EXPECT_EQ(f.ws.currentCourseNo(), 1);
-    f.screen.activate(); // back from another screen
+    f.screen.activate();  // back from another screen
     EXPECT_EQ(f.screen.courseIndex, 0);
     EXPECT_EQ(f.ws.currentCourseNo(), 2);
     EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
@@ -208,7 +212,7 @@ TEST(CompetitionFileScreen, PickingAFileOpensItWithItsCourse) {
     EXPECT_EQ(f.screen.courseIndex, 1);
     EXPECT_EQ(f.ws.currentCourseNo(), 1);
     EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "PINE VALLEY WHITE");
-    EXPECT_FALSE(f.ws.competitionLoaded()); // only Continue confirms it
+    EXPECT_FALSE(f.ws.competitionLoaded());  // only Continue confirms it
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
@@ -279,11 +283,11 @@ TEST(CompetitionFileScreen, ContinueAttachesTheChosenCourseToEveryPlayer) {
     Folder f;
     const std::string before = fileBytes(f.dir.path() / "LEAGUE.REC");
     f.screen.pickFile("LEAGUE.REC");
-    f.screen.chooseCourse(0); // OAK HILLS, setting 2, total slope 130
+    f.screen.chooseCourse(0);  // OAK HILLS, setting 2, total slope 130
     EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
     EXPECT_TRUE(f.screen.attached);
     EXPECT_TRUE(f.dialogs.messages.empty());
-    const std::int16_t ch[] = {9, 12, 7}; // 130 × 8 / 113 = 9.2; × 10 = 11.5; no index keeps 7
+    const std::int16_t ch[] = {9, 12, 7};  // 130 × 8 / 113 = 9.2; × 10 = 11.5; no index keeps 7
     for (int n = 1; n <= 3; ++n) {
         PlayerRecord p = f.stored(n);
         EXPECT_EQ(p.CourseNo, 2) << n;
@@ -354,14 +358,13 @@ TEST(CompetitionFileScreen, ANameInUseInAnyCaseIsRefused) {
     f.screen.newNameChanged("CUP.TXT");
     EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
     EXPECT_EQ(f.dialogs.messages.back().text, "Filename In Use");
-    EXPECT_EQ(f.folderNames(),
-              (std::vector<std::string>{"Courses.fpl", "Settings.fpl", "cup.rec"}));
+    EXPECT_EQ(f.folderNames(), (std::vector<std::string>{"Courses.fpl", "Settings.fpl", "cup.rec"}));
 }
 
 TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
     struct Case {
         const char* typed;
-        const char* message; // "" = the beep alone
+        const char* message;  // "" = the beep alone
     };
     const Case cases[] = {
         {"A/B", "Bad Filename!"},
@@ -376,8 +379,8 @@ TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
         {"CU?P", "Bad Filename!"},
         {"C*P.TXT", "Bad Filename!"},
         {"?", "Bad Filename!"},
-        {"*CUP", ""}, // "*" comes before "1": no name
-        {"\u65E5\u672C", "Bad Filename!"}, // no Windows-1252 code: would be "??.REC"
+        {"*CUP", ""},                       // "*" comes before "1": no name
+        {"\u65E5\u672C", "Bad Filename!"},  // no Windows-1252 code: would be "??.REC"
     };
     for (const Case& c : cases) {
         Folder f;
@@ -392,8 +395,7 @@ TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
             EXPECT_TRUE(f.dialogs.messages.empty()) << c.typed;
             EXPECT_EQ(f.dialogs.beeps, 1) << c.typed;
         }
-        EXPECT_EQ(f.folderNames(),
-                  (std::vector<std::string>{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}))
+        EXPECT_EQ(f.folderNames(), (std::vector<std::string>{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}))
             << c.typed;
         EXPECT_FALSE(f.ws.competitionLoaded());
     }
@@ -448,7 +450,7 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
         const char* how;
         std::function<void(Folder&)> steps;
         std::int16_t courseNo;
-        const char* courseName; // "" = the empty record
+        const char* courseName;  // "" = the empty record
         std::int16_t totalSlope;
     };
     const Case cases[] = {
@@ -505,7 +507,7 @@ TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {
     Folder f;
     f.screen.pickFile("LEAGUE.REC");
     setText(f.ws.currentCourse().CourseName, "EDITED IN MEMORY");
-    f.ws.settings().TitleBuf[0] = 77; // built in memory, not on disk
+    f.ws.settings().TitleBuf[0] = 77;  // built in memory, not on disk
     const std::string settingsOnDisk = fileBytes(f.dir.path() / "Settings.fpl");
     f.screen.leaveNewName();
     EXPECT_EQ(f.screen.selectedFile, "");
@@ -525,7 +527,7 @@ TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {
 
 TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
     Folder f;
-    f.screen.deleteFile(); // no file chosen yet: nothing happens
+    f.screen.deleteFile();  // no file chosen yet: nothing happens
     EXPECT_TRUE(f.dialogs.messages.empty());
 
     f.screen.pickFile("LEAGUE.REC");
@@ -541,7 +543,7 @@ TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
     EXPECT_TRUE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_TRUE(f.ws.competitionOpen());
 
-    f.screen.deleteFile(); // Yes
+    f.screen.deleteFile();  // Yes
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_FALSE(f.ws.competitionOpen());
     EXPECT_EQ(f.ws.competitionFileName(), "");
@@ -573,8 +575,7 @@ TEST(CompetitionFileScreen, CreatingNeverReplacesAFile) {
     EXPECT_EQ(createCompetitionFile(dir.path(), "CUP.REC").failure, FileFailure::FileInUse);
     EXPECT_EQ(createCompetitionFile(dir.path(), "cup.rec").failure, FileFailure::FileInUse);
     EXPECT_EQ(fileBytes(dir.path() / "CUP.REC"), "keep");
-    EXPECT_EQ(createCompetitionFile(dir.path() / "missing", "NEW.REC").failure,
-              FileFailure::FileNotFound);
+    EXPECT_EQ(createCompetitionFile(dir.path() / "missing", "NEW.REC").failure, FileFailure::FileNotFound);
     EXPECT_TRUE(createCompetitionFile(dir.path(), "NEW.REC").ok());
     EXPECT_EQ(fs::file_size(dir.path() / "NEW.REC"), 0u);
 }

@@ -11,10 +11,10 @@
 #include "screens/course_editor.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
+#include "support/must.hpp"
 #include "support/record_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "support/must.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
@@ -23,8 +23,7 @@ namespace {
 
 using Answer = Dialogs::Answer;
 
-CourseRecord makeCourse(const std::string& name, std::int16_t par, float front,
-                        std::int16_t slope) {
+CourseRecord makeCourse(const std::string& name, std::int16_t par, float front, std::int16_t slope) {
     CourseRecord c{};
     setText(c.CourseName, name);
     for (int h = 0; h < 18; ++h) {
@@ -50,8 +49,8 @@ struct CourseEditorCore : ::testing::Test {
     }
     // Types a value into each strip box as the keyboard does, leaving each.
     void typeStrip(CourseEditor& e, const std::array<std::string, 4>& values) {
-        const int boxes[4] = {CourseEditor::FrontRating, CourseEditor::FrontSlope,
-                              CourseEditor::BackRating, CourseEditor::BackSlope};
+        const int boxes[4] = {CourseEditor::FrontRating, CourseEditor::FrontSlope, CourseEditor::BackRating,
+                              CourseEditor::BackSlope};
         for (int k = 0; k < 4; ++k) {
             e.stripChanged(boxes[k], values[k]);
             e.stripLeft(boxes[k]);
@@ -65,8 +64,7 @@ struct CourseEditorCore : ::testing::Test {
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> t;
-        for (const auto& m : dialogs.messages)
-            t.push_back(m.text);
+        for (const auto& m : dialogs.messages) t.push_back(m.text);
         return t;
     }
 
@@ -75,7 +73,7 @@ struct CourseEditorCore : ::testing::Test {
     ScriptedDialogs dialogs;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CourseEditorCore, ListEntriesCarryTheWholeNameAndTheNumberAndAreSorted) {
     addCourses({makeCourse("PINE VALLEY", 4, 35, 120), makeCourse("ASH CREEK", 4, 35, 120),
@@ -91,29 +89,18 @@ TEST_F(CourseEditorCore, ListEntriesCarryTheWholeNameAndTheNumberAndAreSorted) {
 }
 
 TEST_F(CourseEditorCore, ParAndHandicapBoxesAdvanceOnACompleteValue) {
-    const int par = CourseEditor::kParBox, hcp = CourseEditor::kHcpBox,
-              none = CourseEditor::kNoFocus;
+    const int par = CourseEditor::kParBox, hcp = CourseEditor::kHcpBox, none = CourseEditor::kNoFocus;
     struct Row {
         bool handicapRow;
         int hole;
         const char* text;
         int focus;
     } rows[] = {
-        {false, 2, "4", par + 3},
-        {false, 2, "1", none},
-        {false, 2, "10", par + 3},
-        {false, 2, "19", par + 3},
-        {false, 2, "20", none},
-        {false, 2, "", none},
-        {false, 16, "5", par + 17},
-        {false, 17, "1", none},
-        {false, 17, "2", hcp},
-        {false, 17, "25", hcp},
-        {true, 0, "7", hcp + 1},
-        {true, 0, "1", none},
-        {true, 9, "18", hcp + 10},
-        {true, 17, "1", none},
-        {true, 17, "10", CourseEditor::kStripBox},
+        {false, 2, "4", par + 3},   {false, 2, "1", none},   {false, 2, "10", par + 3},
+        {false, 2, "19", par + 3},  {false, 2, "20", none},  {false, 2, "", none},
+        {false, 16, "5", par + 17}, {false, 17, "1", none},  {false, 17, "2", hcp},
+        {false, 17, "25", hcp},     {true, 0, "7", hcp + 1}, {true, 0, "1", none},
+        {true, 9, "18", hcp + 10},  {true, 17, "1", none},   {true, 17, "10", CourseEditor::kStripBox},
     };
     for (const Row& r : rows) {
         CourseEditor e(ws, dialogs);
@@ -121,15 +108,14 @@ TEST_F(CourseEditorCore, ParAndHandicapBoxesAdvanceOnACompleteValue) {
             e.hcpChanged(r.hole, r.text);
         else
             e.parChanged(r.hole, r.text);
-        EXPECT_EQ(e.takeFocus(), r.focus)
-            << (r.handicapRow ? "H" : "P") << r.hole + 1 << " " << r.text;
+        EXPECT_EQ(e.takeFocus(), r.focus) << (r.handicapRow ? "H" : "P") << r.hole + 1 << " " << r.text;
         EXPECT_TRUE(e.changed);
     }
 }
 
 TEST_F(CourseEditorCore, TotalsFollowFrontAndBackAndSlopeDefaultsAreStored) {
     struct Row {
-        std::array<std::string, 4> typed; // front rating, front slope, back rating, back slope
+        std::array<std::string, 4> typed;  // front rating, front slope, back rating, back slope
         const char* totalRating;
         const char* totalSlope;
         std::array<float, 3> ratings;
@@ -168,9 +154,9 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
     e.activate();
     EXPECT_TRUE(e.entries.empty());
     EXPECT_EQ(e.loaded, 0);
-    e.nameChanged("  RIVERSIDE GOLF AND COUNTRY CLUB"); // 30 characters after the blanks
+    e.nameChanged("  RIVERSIDE GOLF AND COUNTRY CLUB");  // 30 characters after the blanks
     e.nameLeft();
-    EXPECT_TRUE(dialogs.messages.empty()); // nothing typed yet: no question
+    EXPECT_TRUE(dialogs.messages.empty());  // nothing typed yet: no question
     typePars(e, 4);
     e.parChanged(17, "5");
     e.parLeft(17);
@@ -212,7 +198,7 @@ TEST_F(CourseEditorCore, SavingALoadedSettingKeepsItsName) {
     addCourses({makeCourse("PINE", 4, 35, 120), makeCourse("ASH", 3, 30, 110)});
     CourseEditor e(ws, dialogs);
     e.activate();
-    ASSERT_EQ(e.loaded, 2); // "ASH" sorts first
+    ASSERT_EQ(e.loaded, 2);  // "ASH" sorts first
     e.parChanged(2, "5");
     e.parLeft(2);
     e.save();
@@ -239,14 +225,14 @@ TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlo
     addCourses({c});
     ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
     CourseEditor e(ws, dialogs);
-    e.parChanged(0, "9"); // typing before the pick is dropped
+    e.parChanged(0, "9");  // typing before the pick is dropped
     e.takeFocus();
     e.pick(1);
     EXPECT_EQ(e.pars[0], "4");
     EXPECT_EQ(e.pars[4], "");
     EXPECT_EQ(e.hcps[5], "");
     EXPECT_EQ(e.workHcps[5], -2);
-    EXPECT_EQ(e.totalPar, ""); // until a par box is left
+    EXPECT_EQ(e.totalPar, "");  // until a par box is left
     EXPECT_EQ(e.strip, (std::array<std::string, 6>{"35.6", "120", "36.6", "", "", "120"}));
     EXPECT_EQ(e.workRatings[2], 0.0f);
     EXPECT_EQ(e.takeFocus(), CourseEditor::kParBox);
@@ -254,13 +240,13 @@ TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlo
     EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
     e.parLeft(0);
     EXPECT_EQ(e.totalPar, "68");
-    e.pick(0); // not a setting: ignored
+    e.pick(0);  // not a setting: ignored
     EXPECT_EQ(e.loaded, 1);
 }
 
 TEST_F(CourseEditorCore, LeavingTheNameBoxAsksWhetherToStartBlank) {
     struct Row {
-        bool parsOnFrontNine; // else only on holes 11 to 18
+        bool parsOnFrontNine;  // else only on holes 11 to 18
         Answer answer;
         bool savedBefore;
         bool asked, cleared, savedAtOnce;
@@ -305,8 +291,8 @@ TEST_F(CourseEditorCore, LeavingTheNameBoxAsksWhetherToStartBlank) {
 }
 
 TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
-    addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102),
-                makeCourse("C", 5, 32, 103), makeCourse("D", 3, 33, 104)});
+    addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102), makeCourse("C", 5, 32, 103),
+                makeCourse("D", 3, 33, 104)});
     const std::string before = fileBytes(ws.dataFile(kCoursesFileName));
     CourseEditor e(ws, dialogs);
     e.activate();
@@ -381,13 +367,13 @@ TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
 }
 
 TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
-    addCourses(
-        {makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102), makeCourse("C", 5, 32, 103)});
+    addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102), makeCourse("C", 5, 32, 103)});
     // Players on settings 1, 2, 3 and none, in two files of different case;
     // scores.bak and a file that needs no change stay as they are.
     auto writeFile = [&](const std::string& name, std::vector<std::int16_t> courses) {
-        league::writePlayers(ws, name, league::playersOn(courses, 0),
-                             [](PlayerRecord& p) { p.Reserved1344 = {0xAB, 0xCD}; });
+        league::writePlayers(ws, name, league::playersOn(courses, 0), [](PlayerRecord& p) {
+            p.Reserved1344 = {0xAB, 0xCD};
+        });
     };
     writeFile("cup.rec", {3, 3});
     // scores.bak holds player records too, but is no competition file.
@@ -413,7 +399,8 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
 
     auto courseNos = [&](const std::string& name) {
         std::vector<int> v;
-        for (const PlayerRecord& p : recordsIn<PlayerRecord>(fileBytes(dir.path() / name))) v.push_back(p.CourseNo);
+        for (const PlayerRecord& p : recordsIn<PlayerRecord>(fileBytes(dir.path() / name)))
+            v.push_back(p.CourseNo);
         return v;
     };
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 2, 0}));
@@ -446,7 +433,7 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
     EXPECT_EQ(ws.currentCourseNo(), 0);
     EXPECT_EQ(ws.currentCourse().Slopes[2], 0);
-    EXPECT_EQ(raw(ws.currentCourse().CourseName), std::string(25, '\0')); // the empty record: all zero
+    EXPECT_EQ(raw(ws.currentCourse().CourseName), std::string(25, '\0'));  // the empty record: all zero
     EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 0, 0}));
 }
 

@@ -14,9 +14,9 @@
 #include "data/workspace.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
+#include "support/must.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/dialogs.hpp"
-#include "support/must.hpp"
 
 using namespace teecard;
 
@@ -77,8 +77,8 @@ TEST(RosterTypedName, LettersBecomeCapitalsAndSwallowedKeysGo) {
         {"o'brién 3rd", "O'BRIÉN 3RD"},
         {"ÿves šœž", "ŸVES ŠŒŽ"},
         {"a\tb\r\nc", "ABC"},
-        {"\xff", ""},                 // a broken byte is nothing the file could hold
-        {"jo\xE4\xB8\xAD", "JO"},       // nor is a character beyond Windows-1252
+        {"\xff", ""},              // a broken byte is nothing the file could hold
+        {"jo\xE4\xB8\xAD", "JO"},  // nor is a character beyond Windows-1252
         {"", ""},
     };
     for (const auto& row : rows) EXPECT_EQ(typedName(row.typed), row.box) << row.typed;
@@ -114,13 +114,10 @@ TEST_F(RosterFixture, CourseHandicapAndEscLimitOfANewPlayer) {
         const char* index;
         std::int16_t ch, esc;
     } rows[] = {
-        {"", 0, 0},         // no index: no ESC limit either
-        {"0", 0, 0},
-        {"12.4", 13, 7},
-        {"2.5", 3, 2},      // a typed half is nudged up before rounding
-        {"-3.5", -2, 2},    // a plus handicap below -1.5 is stored as -2
-        {"45", 49, 10},
-        {"8.1x", 9, 2},     // the number at the start of the box
+        {"", 0, 0},                                       // no index: no ESC limit either
+        {"0", 0, 0},     {"12.4", 13, 7}, {"2.5", 3, 2},  // a typed half is nudged up before rounding
+        {"-3.5", -2, 2},                                  // a plus handicap below -1.5 is stored as -2
+        {"45", 49, 10},  {"8.1x", 9, 2},                  // the number at the start of the box
     };
     int n = 0;
     for (const auto& row : rows) {
@@ -387,7 +384,7 @@ TEST_F(RosterFixture, AnIndexOutOfRangeIsRefusedWithAMessage) {
         const char* index;
         bool ok;
     } rows[] = {
-        {"54", true},     {"-10", true},   {"54.0", true},  {"", true},     {"0", true},
+        {"54", true},     {"-10", true},    {"54.0", true},   {"", true},        {"0", true},
         {"54.01", false}, {"-10.1", false}, {"99999", false}, {"-99999", false},
     };
     for (const Row& r : rows) {

@@ -100,9 +100,14 @@ TEST(SettingsForm, BoxesStoreTheirNumbers) {
         std::int16_t whole;  // a hole or allowance box: whole, a hole made positive
     };
     const Row rows[] = {
-        {"", 0, 0, 0},          {"0", 0, 0, 0},           {"abc", 0, 0, 0},
-        {"12.5", 12.5f, 12.5f, 12}, {"13.5", 13.5f, 13.5f, 14}, {"-5", 0, -5, 5},
-        {" 7x", 7, 7, 7},       {"99999", 99999, 99999, 32767},
+        {"", 0, 0, 0},
+        {"0", 0, 0, 0},
+        {"abc", 0, 0, 0},
+        {"12.5", 12.5f, 12.5f, 12},
+        {"13.5", 13.5f, 13.5f, 14},
+        {"-5", 0, -5, 5},
+        {" 7x", 7, 7, 7},
+        {"99999", 99999, 99999, 32767},
     };
     for (const Row& r : rows) {
         SettingsForm f;

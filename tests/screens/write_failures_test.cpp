@@ -13,16 +13,16 @@
 
 #include "data/file_io.hpp"
 #include "data/file_plan.hpp"
-#include "support/folder_files.hpp"
-#include "support/sample_league.hpp"
-#include "support/must.hpp"
+#include "scoring/score_entry.hpp"
+#include "scoring/season.hpp"
 #include "screens/backup.hpp"
 #include "screens/competition_file.hpp"
 #include "screens/course_editor.hpp"
 #include "screens/roster.hpp"
 #include "screens/settings_form.hpp"
-#include "scoring/score_entry.hpp"
-#include "scoring/season.hpp"
+#include "support/folder_files.hpp"
+#include "support/must.hpp"
+#include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;
@@ -213,7 +213,9 @@ const Operation kOperations[] = {
          fs::copy_file(l.folder() / "Settings.fpl", l.away() / "settings.fpl");
          std::string league;
          ASSERT_TRUE(fileio::readWholeFile(l.folder() / "LEAGUE.REC", league));
-         ASSERT_EQ(fileio::writeWholeFile(l.away() / "LEAGUE.REC", league + league.substr(0, PlayerRecord::Size)), 0);
+         ASSERT_EQ(
+             fileio::writeWholeFile(l.away() / "LEAGUE.REC", league + league.substr(0, PlayerRecord::Size)),
+             0);
      }},
 };
 

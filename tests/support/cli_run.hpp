@@ -26,7 +26,8 @@ inline CliRun finished(QProcess& p) {
 }
 
 // `env`: variables set for this run on top of the test's own.
-inline CliRun cli(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+inline CliRun cli(const QStringList& args,
+                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TEECARD_CLI), args);

@@ -34,7 +34,8 @@ public:
     std::string run(const QStringList& args) const {
         const CliRun r = cliIn(m_folder.path(), args);
         if (r.code == 0 && r.err.empty()) return {};
-        return "teecard-cli " + args.join(' ').toStdString() + ": exit " + std::to_string(r.code) + ", " + r.err;
+        return "teecard-cli " + args.join(' ').toStdString() + ": exit " + std::to_string(r.code) + ", " +
+               r.err;
     }
 
     // "" when each file is in both folders with the same bytes (and holds
@@ -43,9 +44,11 @@ public:
                           bool mayBeEmpty = false) const {
         std::string out;
         for (const char* file : files) {
-            const bool both = std::filesystem::exists(window / file) && std::filesystem::exists(m_folder.path() / file);
+            const bool both =
+                std::filesystem::exists(window / file) && std::filesystem::exists(m_folder.path() / file);
             const std::string a = fileBytes(window / file);
-            if (!both || a != fileBytes(m_folder.path() / file) || (!mayBeEmpty && a.empty())) out += " " + std::string(file);
+            if (!both || a != fileBytes(m_folder.path() / file) || (!mayBeEmpty && a.empty()))
+                out += " " + std::string(file);
         }
         return out.empty() ? out : "differ from the command line's:" + out;
     }
@@ -55,8 +58,8 @@ private:
 };
 
 // Fails the test with the reason a parity step gave.
-#define QVERIFY_PARITY(step)                             \
-    do {                                                 \
-        const std::string why_ = (step);                 \
-        QVERIFY2(why_.empty(), why_.c_str());            \
+#define QVERIFY_PARITY(step)                  \
+    do {                                      \
+        const std::string why_ = (step);      \
+        QVERIFY2(why_.empty(), why_.c_str()); \
     } while (false)

@@ -10,7 +10,8 @@
 
 using FolderFiles = std::map<std::string, std::string>;
 
-inline void addFolderFiles(FolderFiles& out, const std::filesystem::path& dir, const std::string& prefix = {}) {
+inline void addFolderFiles(FolderFiles& out, const std::filesystem::path& dir,
+                           const std::string& prefix = {}) {
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
         if (name == ".teecard.lock" || !e.is_regular_file()) continue;
@@ -28,7 +29,8 @@ inline FolderFiles folderFiles(const std::filesystem::path& dir) {
 // for checks that nothing at all was added.
 inline FolderFiles folderEntries(const std::filesystem::path& dir) {
     FolderFiles out;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) out[e.path().filename().string()] = fileBytes(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        out[e.path().filename().string()] = fileBytes(e.path());
     return out;
 }
 

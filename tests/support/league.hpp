@@ -17,10 +17,13 @@ namespace league {
 
 // The par-72 card and the hole ratings most of the leagues here play.
 inline constexpr std::array<std::int16_t, 18> kPars = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
-inline constexpr std::array<std::int16_t, 18> kHcpHoles = {7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 18, 2, 12, 6, 16, 4, 14, 10};
-inline constexpr std::array<std::int16_t, 18> kAllFours = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+inline constexpr std::array<std::int16_t, 18> kHcpHoles = {7, 3,  17, 1,  11, 5,  15, 9,  13,
+                                                           8, 18, 2,  12, 6,  16, 4,  14, 10};
+inline constexpr std::array<std::int16_t, 18> kAllFours = {4, 4, 4, 4, 4, 4, 4, 4, 4,
+                                                           4, 4, 4, 4, 4, 4, 4, 4, 4};
 // Hole h rated h: the front nine 1 to 9, the back nine 10 to 18.
-inline constexpr std::array<std::int16_t, 18> kRatedInOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+inline constexpr std::array<std::int16_t, 18> kRatedInOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                               10, 11, 12, 13, 14, 15, 16, 17, 18};
 
 struct Course {
     std::string name;

@@ -10,19 +10,18 @@
 #include "data/records.hpp"
 
 // Record n (from 1) of `bytes`; an empty record when the bytes end first.
-template <class Rec>
-Rec recordAt(const std::string& bytes, std::size_t n) {
+template <class Rec> Rec recordAt(const std::string& bytes, std::size_t n) {
     Rec r{};
     if (n >= 1 && bytes.size() >= n * Rec::Size)
-        teecard::decode(std::span<const std::uint8_t, Rec::Size>(
-                            reinterpret_cast<const std::uint8_t*>(bytes.data()) + (n - 1) * Rec::Size, Rec::Size),
-                        r);
+        teecard::decode(
+            std::span<const std::uint8_t, Rec::Size>(
+                reinterpret_cast<const std::uint8_t*>(bytes.data()) + (n - 1) * Rec::Size, Rec::Size),
+            r);
     return r;
 }
 
 // Every whole record of `bytes`, a torn tail left out.
-template <class Rec>
-std::vector<Rec> recordsIn(const std::string& bytes) {
+template <class Rec> std::vector<Rec> recordsIn(const std::string& bytes) {
     std::vector<Rec> out;
     for (std::size_t n = 1; n * Rec::Size <= bytes.size(); ++n) out.push_back(recordAt<Rec>(bytes, n));
     return out;

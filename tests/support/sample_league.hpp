@@ -6,9 +6,9 @@
 
 #include "data/workspace.hpp"
 #include "scoring/score_entry.hpp"
-#include "ui/dialogs.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
+#include "ui/dialogs.hpp"
 
 inline constexpr int kSampleRound[18] = {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 6, 4, 5, 3, 4, 5};  // 78
 

@@ -1,20 +1,20 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed afterwards.
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 class TempFolder {
 public:
     TempFolder() {
         static std::atomic<int> counter{0};
         std::random_device rd;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("teecard-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
-                  "-" + std::to_string(rd()));
+        m_path =
+            std::filesystem::temp_directory_path() / ("teecard-test-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(counter++) + "-" + std::to_string(rd()));
         std::filesystem::create_directories(m_path);
     }
     ~TempFolder() {

@@ -9,17 +9,36 @@ TEST(KeyFilter, ModesAcceptRefuseAndSwallowEnter) {
         int key, mode, wantKey;
         bool wantBeep;
     } rows[] = {
-        {'x', 0, 'X', false},   {'A', 0, 'A', false},   {',', 0, ',', false},
-        {0xE9, 0, 0xC9, false}, {0xFF, 0, 0x178, false}, {0xF7, 0, 0xF7, false},
-        {'7', 1, '7', false},   {'a', 1, 0, true},      {'.', 1, 0, true},
-        {8, 1, 8, false},       {9, 1, 9, false},       {22, 1, 0, true},
-        {'-', 2, '-', false},   {'.', 2, '.', false},   {'5', 2, '5', false},
-        {',', 2, 0, true},      {9, 2, 0, true},        {8, 2, 8, false},
-        {13, 0, 0, false},      {13, 1, 0, false},      {13, 2, 0, false},
-        {'a', 3, 'a', false},   {13, 3, 13, false},     {'a', -1, 'a', false},
+        {'x', 0, 'X', false},
+        {'A', 0, 'A', false},
+        {',', 0, ',', false},
+        {0xE9, 0, 0xC9, false},
+        {0xFF, 0, 0x178, false},
+        {0xF7, 0, 0xF7, false},
+        {'7', 1, '7', false},
+        {'a', 1, 0, true},
+        {'.', 1, 0, true},
+        {8, 1, 8, false},
+        {9, 1, 9, false},
+        {22, 1, 0, true},
+        {'-', 2, '-', false},
+        {'.', 2, '.', false},
+        {'5', 2, '5', false},
+        {',', 2, 0, true},
+        {9, 2, 0, true},
+        {8, 2, 8, false},
+        {13, 0, 0, false},
+        {13, 1, 0, false},
+        {13, 2, 0, false},
+        {'a', 3, 'a', false},
+        {13, 3, 13, false},
+        {'a', -1, 'a', false},
         // Mode 0 boxes hold Windows-1252 text: a character without a code beeps.
-        {0x20AC, 0, 0x20AC, false}, {0x153, 0, 0x152, false}, {0x416, 0, 0, true},
-        {0x1F600, 0, 0, true},      {0xFFFD, 0, 0, true},
+        {0x20AC, 0, 0x20AC, false},
+        {0x153, 0, 0x152, false},
+        {0x416, 0, 0, true},
+        {0x1F600, 0, 0, true},
+        {0xFFFD, 0, 0, true},
     };
     for (const auto& r : rows) {
         auto got = keyfilter(r.key, static_cast<KeyFilterMode>(r.mode));
@@ -44,6 +63,9 @@ TEST(KeyFilter, PrintableKeyOvertypesTheNextCharacter) {
 
 TEST(KeyFilter, TypedTextLosesWhatTheBoxRefuses) {
     // "smith Жohn €5": the Cyrillic letter has no code, the euro sign has.
-    EXPECT_EQ(typedThroughFilter("smith \xD0\x96ohn \xE2\x82\xAC" "5", KeyFilterMode::Capitals),
-              "SMITH OHN \xE2\x82\xAC" "5");
+    EXPECT_EQ(typedThroughFilter("smith \xD0\x96ohn \xE2\x82\xAC"
+                                 "5",
+                                 KeyFilterMode::Capitals),
+              "SMITH OHN \xE2\x82\xAC"
+              "5");
 }

@@ -32,7 +32,7 @@ TEST(Scaling, ControlsScaleFromTheirRecordedGeometry) {
     EXPECT_EQ(wide.height, 400);
 
     Geometry small = scaleControl(*c, 33, 50, false);
-    EXPECT_EQ(small.left, 39);   // 120 × 33 div 100
+    EXPECT_EQ(small.left, 39);  // 120 × 33 div 100
     EXPECT_EQ(small.width, 297);
     EXPECT_EQ(small.top, 150);
     EXPECT_EQ(small.height, 200);
@@ -95,8 +95,8 @@ TEST(Scaling, FontsGrowWithTheSmallerFactorNeverShrink) {
 TEST(Scaling, MinimumFactorIsTheSmallestThatStillFits) {
     struct Row {
         int needed, designed, want;
-    } rows[] = {{900, 900, 100}, {450, 900, 50},  {451, 900, 51},  {1200, 900, 100},
-                {0, 900, 0},     {300, 0, 100},   {1, 1500, 1}};
+    } rows[] = {{900, 900, 100}, {450, 900, 50}, {451, 900, 51}, {1200, 900, 100},
+                {0, 900, 0},     {300, 0, 100},  {1, 1500, 1}};
     for (const auto& r : rows)
         EXPECT_EQ(minimumFactor(r.needed, r.designed), r.want) << r.needed << "/" << r.designed;
     // Whatever the sizes: at that factor the control is wide enough, one
