@@ -48,7 +48,7 @@ void Roster::fillList() {
     list.clear();
     const std::int16_t count = m_ws.playercount();
     for (long long n = 1; n <= count; ++n)
-        if (m_ws.readplayer(n)) list.push_back(listName(m_ws.currentPlayer()));
+        if (const auto p = m_ws.playerRecord(n)) list.push_back(listName(*p));
     std::sort(list.begin(), list.end());
 }
 
@@ -91,7 +91,7 @@ void Roster::pick(const std::string& entry) {
     const std::int16_t count = m_ws.playercount();
     int found = 0;
     for (long long n = 1; n <= count && found == 0; ++n)
-        if (m_ws.readplayer(n) && listName(m_ws.currentPlayer()) == wanted) found = static_cast<int>(n);
+        if (const auto p = m_ws.playerRecord(n); p && listName(*p) == wanted) found = static_cast<int>(n);
     if (found > 0) {
         pickRecord(found);
         m_pickedEntry = entry;

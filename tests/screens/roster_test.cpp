@@ -157,9 +157,13 @@ TEST_F(RosterFixture, ListIsSortedAndFollowsAddAndEdit) {
     EXPECT_EQ(roster.edit(), Roster::EditResult::Saved);
     EXPECT_EQ(roster.list, (std::vector<std::string>{"ABEL", "BAKER", "MILLER"}));
     EXPECT_EQ(trimmed(stored(3).Name), "ABEL");
+    // The list is read by value: the player the score entry works on stays.
+    ASSERT_TRUE(ws.readplayer(2));
     Roster reopened(ws, dialogs);
     reopened.open();
     EXPECT_EQ(reopened.list, roster.list);
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "BAKER");
+    EXPECT_EQ(ws.currentPosition(), 2);
 }
 
 TEST_F(RosterFixture, PickingShowsTheEarlierOfEqualNames) {
