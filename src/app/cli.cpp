@@ -223,7 +223,10 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err) {
         QFileInfo info(folder);
         if (!info.isDir()) throw Refusal{"No such folder: " + str(folder)};
         Session session(info.absoluteFilePath(), err);
-        return command->run(session, args, out);
+        const int code = command->run(session, args, out);
+        // A failure said on the way (a file it could not write) fails the
+        // command, even when the rest of its work was done.
+        return code == kExitOk && session.dialogs.failures() > 0 ? kExitRefused : code;
     } catch (const UsageError& e) {
         err << e.message << "\n\n" << usageText();
         return kExitUsage;

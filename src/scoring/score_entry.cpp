@@ -200,7 +200,7 @@ ScoreEntry::SaveResult ScoreEntry::save() {
         return SaveResult::Failed;
     }
     Status reopened = m_ws.reopenfiles();
-    if (!reopened) m_dialogs.warn(reopened.message);
+    if (!reopened) m_dialogs.failure(reopened.message);
     clrfrm();
     unsaved = false;
     clrscore();

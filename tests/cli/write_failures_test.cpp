@@ -1,7 +1,8 @@
 // Every command that changes the data files, run with its Nth write (and
 // then its Nth rename) failing as a full disk or a failing device would make
-// it fail: it exits 1 with a message, or 0 having done its whole work; after
-// the next start every file is as it was or as the command leaves it.
+// it fail: it exits 1 with a message, or 0 having done its whole work and
+// said nothing; after the next start every file is as it was or as the
+// command leaves it.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,8 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
                 const Files now = folderFiles(dir.path());
                 if (r.code == 0) {
                     EXPECT_TRUE(now == after) << where << ": exit 0, but" << differences(now, after);
+                    // A failure said on the way is a failure of the command.
+                    EXPECT_EQ(r.err, "") << where << ": exit 0 after a message";
                     ++clean;
                 } else {
                     clean = 0;
