@@ -67,6 +67,14 @@ const ScreenCommand* commandOf(const char* control, bool button) {
 }
 }  // namespace
 
+template <class Control, class Signal>
+void MainWindow::bindCommand(Control* control, Signal signal, const ScreenCommand* command) {
+    if (command)
+        connect(control, signal, this, [this, command] { run(*command); });
+    else
+        control->setEnabled(false);  // its screen is not part of the program yet
+}
+
 MainWindow::MainWindow(AppContext& ctx) : m_ctx(ctx), m_panel(new ScoreEntryPanel(ctx, this)) {
     setObjectName(QStringLiteral("scor"));
     setWindowTitle(QStringLiteral("Score Entry"));
@@ -96,10 +104,7 @@ QPushButton* MainWindow::pictureButton(const char* name, int left, int tip, cons
     b->setAccessibleName(qs(tipText(kTips, tip)));
     screen().setTip(b, tip);
     if (!command) return b;
-    if (const ScreenCommand* c = commandOf(name, true))
-        connect(b, &QPushButton::clicked, this, [this, c] { run(*c); });
-    else
-        b->setEnabled(false);  // its screen is not part of the program yet
+    bindCommand(b, &QPushButton::clicked, commandOf(name, true));
     return b;
 }
 
@@ -117,10 +122,7 @@ void MainWindow::buildPictureButtons() {
 QAction* MainWindow::addEntry(QMenu* menu, const char* objectName, const QString& caption) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(objectName));
-    if (const ScreenCommand* c = commandOf(objectName, false))
-        connect(a, &QAction::triggered, this, [this, c] { run(*c); });
-    else
-        a->setEnabled(false);  // its screen is not part of the program yet
+    bindCommand(a, &QAction::triggered, commandOf(objectName, false));
     return a;
 }
 

@@ -59,6 +59,10 @@ private:
     // Opens the screen of a command: its guard, the unsaved card, then one
     // window of each screen (a second command brings the open one forward).
     void run(const ScreenCommand& command);
+    // Makes `control` open the screen of `command`; without a row it stays
+    // disabled.
+    template <class Control, class Signal>
+    void bindCommand(Control* control, Signal signal, const ScreenCommand* command);
     void screenLeft();
 
     struct OpenScreen {

@@ -55,10 +55,7 @@ inline void writeCourses(teecard::Workspace& ws, const std::vector<Course>& cour
 
 // Appends a course setting after the last, the current course in `ws` kept.
 inline void appendCourse(teecard::Workspace& ws, const teecard::CourseRecord& c) {
-    const teecard::CourseRecord keep = ws.currentCourse();
-    ws.currentCourse() = c;
-    must(ws.writecourse(ws.coursecount() + 1));
-    ws.currentCourse() = keep;
+    must(ws.writeCourseRecord(ws.coursecount() + 1, c));
 }
 
 struct Player {
