@@ -6,10 +6,6 @@
 # Usage: change_kills.sh TEECARD_CLI      (exit 77: strace is missing)
 set -euo pipefail
 
-cli=$1
-command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/kill_cases.sh"
 calls=write,pwrite64,fsync,fdatasync,ftruncate,rename,renameat,renameat2,unlink,unlinkat
 

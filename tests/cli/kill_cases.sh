@@ -1,5 +1,12 @@
 # Shared by the kill tests (sourced): kill a command at its Nth system call
-# of a kind, and run many such cases at once. Needs $work, a scratch folder.
+# of a kind, and run many such cases at once. Sets $cli, the test's first
+# word, and $work, a scratch folder removed at the end; without strace the
+# test is skipped (exit 77).
+
+cli=$1
+command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # killed_at CALL N COMMAND...: runs COMMAND and kills it at its Nth CALL;
 # false when it ended without making that call.
