@@ -61,6 +61,7 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
         {"attach", "--competition", "CUP.REC", "--course", "2"},
         {"new-competition", "TOUR"},
         {"settings", "set", "title", "RIVERSIDE GOLF CLUB", "skins-wager", "5"},
+        {"report", "--competition", "LEAGUE.REC", "--format", "standard", "--to", "print"},
     };
     for (const QStringList& command : commands) {
         TempFolder base;
