@@ -38,7 +38,7 @@ constexpr NineRow kNineHoleTable[] = {
     {3, 0, -1},        {3, 0, 0},        {3, 0, 1},     // 63-65
 };
 
-// d before the caps; `worst(k)` is the k-th worst eligible hole (from 1).
+// The 18-hole d before its cap; `worst(k)` is the k-th worst eligible hole (from 1).
 float eighteenHoleDeduction(int total, const std::function<float(int)>& worst) {
     auto worstHoles = [&](int k) {
         float sum = 0;
