@@ -19,6 +19,9 @@ std::string singleText(float x) { return trimNumtext(numtextSingle(x)); }
 // A whole-number box: its value rounded, saturated at the field's range.
 std::int16_t wholeValue(const std::string& text) { return toInt16(val(text)); }
 
+// Typed holes are made positive: a hole number has no sign.
+std::int16_t holeValue(const std::string& text) { return toInt16(std::fabs(val(text))); }
+
 }  // namespace
 
 SettingsForm SettingsForm::load(const SettingsRecord& s) {
@@ -54,8 +57,7 @@ void SettingsForm::store(SettingsRecord& s) const {
     s.ShowTips = yesNo(showTips);
     for (std::size_t i = 0; i < 6; ++i) s.QuotaAllow[i] = wholeValue(allowances[i]);
     s.HhMultiplier = toFloat32(val(multiplier));
-    // Typed holes are made positive: a hole number has no sign.
-    for (std::size_t i = 0; i < 6; ++i) s.HiddenHoles[i] = toInt16(std::fabs(val(holes[i])));
+    for (std::size_t i = 0; i < 6; ++i) s.HiddenHoles[i] = holeValue(holes[i]);
     const double w = val(wager);
     s.SkinsWager = w > 0 ? toFloat32(w) : 0.0f;
     s.SkinsAverage = yesNo(average);
@@ -64,7 +66,14 @@ void SettingsForm::store(SettingsRecord& s) const {
     s.Reserved26.fill(' ');
 }
 
+std::string SettingsForm::refusal() const {
+    const bool offCourse =
+        std::any_of(holes.begin(), holes.end(), [](const std::string& h) { return holeValue(h) > 18; });
+    return offCourse ? kHiddenHoleRangeMessage : std::string();
+}
+
 Status SettingsForm::save(Workspace& ws) const {
+    if (std::string why = refusal(); !why.empty()) return Status::failure(why);
     store(ws.settings());
     return ws.writesettings();
 }

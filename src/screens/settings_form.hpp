@@ -16,6 +16,9 @@ namespace teecard {
 
 class Workspace;
 
+// A hidden hole the rounds cannot have; 0 (an empty box) means no hole.
+inline constexpr const char* kHiddenHoleRangeMessage = "Hidden Holes must be between 1 and 18, or empty";
+
 struct SettingsForm {
     // "General"
     bool calcHandicaps = false;  // chk4
@@ -40,8 +43,11 @@ struct SettingsForm {
     // Puts every control into the record; the 25 characters at offset 26
     // become blanks, every other byte stays as it was.
     void store(SettingsRecord& s) const;
+    // Why a save is refused (a hidden hole above 18), empty when it is not.
+    std::string refusal() const;
     // "Sa&ve": stores into the settings record held in memory and writes it
-    // as record 1 of the settings file.
+    // as record 1 of the settings file. A refused form stores nothing and
+    // returns the refusal.
     Status save(Workspace& ws) const;
 
     // Choosing one of the two skins options unchooses the other (they share

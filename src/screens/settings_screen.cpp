@@ -257,9 +257,15 @@ SettingsForm SettingsScreen::gather() const {
 }
 
 void SettingsScreen::save() {
+    const SettingsForm f = gather();
+    // A hole off the course is refused and nothing is stored.
+    if (const std::string why = f.refusal(); !why.empty()) {
+        m_ctx.dialogs.warn(why);
+        return;
+    }
     // A settings file that cannot be written keeps the record in memory for
     // the rest of the run; the user is told so.
-    if (Status s = gather().save(m_ctx.ws); !s) m_ctx.dialogs.failure(s.message);
+    if (Status s = f.save(m_ctx.ws); !s) m_ctx.dialogs.failure(s.message);
 }
 
 void SettingsScreen::randomClicked() {

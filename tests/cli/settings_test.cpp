@@ -113,3 +113,15 @@ TEST(CliSettings, UsageErrorsChangeNoSetting) {
         EXPECT_EQ(fileBytes(dir.path() / "Settings.fpl"), before) << words.join(' ').toStdString();
     }
 }
+
+// A hidden hole above 18 is refused with the screen's message and changes
+// nothing; the other keys of the same command are not saved either.
+TEST(CliSettings, HiddenHoleOffTheCourseIsRefused) {
+    TempFolder dir;
+    ASSERT_EQ(settings(dir.path(), {"show"}).code, 0);
+    const std::string before = fileBytes(dir.path() / "Settings.fpl");
+    CliRun r = settings(dir.path(), {"set", "calc-handicaps", "Y", "hidden-holes", "2,5,8,11,19,17"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Hidden Holes must be between 1 and 18, or empty\n");
+    EXPECT_EQ(fileBytes(dir.path() / "Settings.fpl"), before);
+}

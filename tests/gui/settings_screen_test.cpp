@@ -68,6 +68,7 @@ private slots:
     void everyWayOfClosingSaves();
     void tabsMoveTheCursorToTheirFirstBox();
     void boxesFilterTheirKeys();
+    void hiddenHoleOffTheCourseIsRefused();
     void skinsOptionsAndWager();
     void randomSelectionFillsTheHoleBoxes();
     void tipsAndHelpTopics();
@@ -208,6 +209,26 @@ void SettingsScreenTest::boxesFilterTheirKeys() {
     QCOMPARE(s.HiddenHoles[0], std::int16_t(12));
     QCOMPARE(s.HhMultiplier, -2.5f);
     QCOMPARE(s.QuotaAllow[2], std::int16_t(6));
+}
+
+// A hole above 18 is refused with a message, by Save and by closing alike,
+// and nothing of the screen is stored.
+void SettingsScreenTest::hiddenHoleOffTheCourseIsRefused() {
+    Dflt d;
+    QVERIFY(d.ready());
+    const std::string before = fileBytes(d.f.folder.path() / kSettingsFileName);
+    QTest::mouseClick(d.find<QCheckBox>("chk1"), Qt::LeftButton, {}, QPoint(6, 8));
+    d.showTab(2);
+    QTest::keyClicks(d.box("text2_3"), "19");
+    QTest::mouseClick(d.find("cmdSave"), Qt::LeftButton);
+    QVERIFY(d.window->isVisible());
+    QCOMPARE(d.f.dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(d.f.dialogs.messages[0].text, std::string(kHiddenHoleRangeMessage));
+    QCOMPARE(d.f.dialogs.messages[0].icon, Dialogs::Icon::Warning);
+    d.window->close();
+    QCOMPARE(d.f.dialogs.messages.size(), std::size_t(2));
+    QCOMPARE(fileBytes(d.f.folder.path() / kSettingsFileName), before);
+    QCOMPARE(d.f.ws.settings().AllowStats, d.stored().AllowStats);
 }
 
 void SettingsScreenTest::skinsOptionsAndWager() {

@@ -249,6 +249,34 @@ TEST(SettingsForm, SaveWritesRecordOneOfTheSettingsFile) {
     EXPECT_EQ(bytes[356], 'G');
 }
 
+// A hidden hole above 18 is refused and nothing is stored, in memory or on
+// disk; 0 and an empty box stay "no hole".
+TEST(SettingsForm, HiddenHoleOffTheCourseIsRefused) {
+    TempFolder dir;
+    Workspace ws;
+    ASSERT_TRUE(ws.openfiles(dir.path()));
+    const std::string before = fileBytes(dir.path() / kSettingsFileName);
+    const auto inMemory = bytesOf(ws.settings());
+    struct Row {
+        std::string hole;
+        bool refused;
+    };
+    for (const Row& r : {Row{"19", true}, Row{"99", true}, Row{"-19", true}, Row{"18.6", true},
+                         Row{"18", false}, Row{"0", false}, Row{"", false}, Row{"-18", false}}) {
+        SettingsForm f = SettingsForm::load(ws.settings());
+        f.calcHandicaps = true;
+        f.holes = {"2", "5", "8", "11", "14", "17"};
+        f.holes[4] = r.hole;
+        EXPECT_EQ(f.refusal(), r.refused ? kHiddenHoleRangeMessage : "") << r.hole;
+        const Status s = f.save(ws);
+        EXPECT_EQ(s.ok, !r.refused) << r.hole;
+        if (!r.refused) continue;
+        EXPECT_EQ(s.message, kHiddenHoleRangeMessage);
+        EXPECT_EQ(fileBytes(dir.path() / kSettingsFileName), before) << r.hole;
+        EXPECT_EQ(bytesOf(ws.settings()), inMemory) << r.hole;
+    }
+}
+
 TEST(RandomHoles, ThreeDistinctAscendingHolesOnEachNine) {
     // Scripted draws: repeats are drawn again, r just below 1 is the last hole.
     struct Row {
