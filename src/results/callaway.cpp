@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/conv.hpp"
+#include "results/stored_results.hpp"
 
 namespace teecard {
 
@@ -135,18 +136,18 @@ bool ranked(const PlayerRecord& p) { return finiteOr0(p.Gross) > 0 && p.InPlay =
 // gets `figure`'s values and its key joins the ranking.
 Status rewriteAll(Workspace& ws, RankingList& ranking,
                   const std::function<double(PlayerRecord&, bool)>& figure) {
-    Status first;
+    std::vector<std::pair<long long, PlayerRecord>> records;
     const std::int16_t n = ws.playercount();
-    for (std::int16_t i = 1; i <= n; ++i) {
+    for (std::int16_t i = 1; i <= n && i > 0; ++i) {
         std::optional<PlayerRecord> p = ws.playerRecord(i);
         if (!p) continue;  // an unreadable record is left as it is
         const bool rank = ranked(*p);
         const double key = figure(*p, rank);
-        if (Status s = ws.writePlayerRecord(i, *p); !s && first.ok) first = std::move(s);
+        records.emplace_back(i, *p);
         if (rank) ranking.push_back({key, i});
     }
     exchangeSort(ranking);
-    return first;
+    return storePlayers(ws, records);
 }
 
 }  // namespace

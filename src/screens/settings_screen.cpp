@@ -293,6 +293,16 @@ void SettingsScreen::opening() {
     m_tabs->setCurrentIndex(General);
 }
 
+bool SettingsScreen::mayClose() {
+    // A refused value stays on the screen to be mended, with everything else
+    // typed, rather than being lost with them.
+    const std::string why = gather().refusal();
+    if (why.empty()) return true;
+    m_ctx.dialogs.warn(why);
+    m_tabs->setCurrentIndex(HiddenHole);
+    return false;
+}
+
 void SettingsScreen::closing() {
     // Leaving the screen in any way keeps what it shows.
     save();

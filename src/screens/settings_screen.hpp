@@ -29,6 +29,7 @@ public:
 
 protected:
     void opening() override;
+    bool mayClose() override;
     void closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

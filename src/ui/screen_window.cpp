@@ -58,6 +58,10 @@ void ScreenWindow::showEvent(QShowEvent* event) {
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
+    if (!m_ctx.ending && !mayClose()) {
+        event->ignore();
+        return;
+    }
     // Closing the screen is not leaving the box that has the focus.
     m_screen->setClosing(true);
     closing();

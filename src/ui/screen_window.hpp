@@ -46,6 +46,9 @@ protected:
     // Each opening, after centring and before the tips start (a window
     // restored from the task bar is not opening again).
     virtual void opening() {}
+    // Asked before each closing but the program's end: false keeps the
+    // screen open (the screen has told the user why).
+    virtual bool mayClose() { return true; }
     // Each closing, however it closes.
     virtual void closing() {}
 

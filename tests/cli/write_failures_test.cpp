@@ -62,6 +62,8 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
         {"new-competition", "TOUR"},
         {"settings", "set", "title", "RIVERSIDE GOLF CLUB", "skins-wager", "5"},
         {"report", "--competition", "LEAGUE.REC", "--format", "standard", "--to", "print"},
+        {"report", "--competition", "LEAGUE.REC", "--format", "callaway", "--sort", "net"},
+        {"report", "--competition", "LEAGUE.REC", "--format", "hidden", "--group", "totals"},
     };
     for (const QStringList& command : commands) {
         TempFolder base;

@@ -212,7 +212,8 @@ void SettingsScreenTest::boxesFilterTheirKeys() {
 }
 
 // A hole above 18 is refused with a message, by Save and by closing alike,
-// and nothing of the screen is stored.
+// and nothing of the screen is stored; the screen stays open with what was
+// typed until the hole is mended.
 void SettingsScreenTest::hiddenHoleOffTheCourseIsRefused() {
     Dflt d;
     QVERIFY(d.ready());
@@ -226,9 +227,16 @@ void SettingsScreenTest::hiddenHoleOffTheCourseIsRefused() {
     QCOMPARE(d.f.dialogs.messages[0].text, std::string(kHiddenHoleRangeMessage));
     QCOMPARE(d.f.dialogs.messages[0].icon, Dialogs::Icon::Warning);
     d.window->close();
+    QVERIFY(d.window->isVisible());
     QCOMPARE(d.f.dialogs.messages.size(), std::size_t(2));
     QCOMPARE(fileBytes(d.f.folder.path() / kSettingsFileName), before);
     QCOMPARE(d.f.ws.settings().AllowStats, d.stored().AllowStats);
+    d.box("text2_3")->selectAll();
+    QTest::keyClicks(d.box("text2_3"), "18");
+    d.window->close();
+    QVERIFY(!d.window->isVisible());
+    QCOMPARE(d.stored().HiddenHoles[3], std::int16_t(18));
+    QCOMPARE(d.stored().AllowStats, 'Y');
 }
 
 void SettingsScreenTest::skinsOptionsAndWager() {

@@ -241,11 +241,14 @@ TEST(Callaway, StoresEveryRecordOnceAndRanksByNet) {
     expected[5].CallawayHcp = 6;
     expected[5].CallawayNet = 76 - 6 + 0.002 * 6.0;
 
-    const long before = fileio::callCount(fileio::Op::Write);
     RankingList ranking;
     ASSERT_TRUE(callaway(c.ws, ranking));
-    EXPECT_EQ(fileio::callCount(fileio::Op::Write) - before, 6);  // one write a record
     EXPECT_EQ(c.bytes(), encoded(expected));
+    // Run again, nothing changes and nothing is written.
+    const long before = fileio::callCount(fileio::Op::Write);
+    RankingList again;
+    ASSERT_TRUE(callaway(c.ws, again));
+    EXPECT_EQ(fileio::callCount(fileio::Op::Write), before);
     EXPECT_EQ(recordAt<PlayerRecord>(c.bytes(), 6).Gross, 79);
     // Equal rounded handicaps: the smaller deduction first, then record order.
     const RankingList want = {{expected[5].CallawayNet, 6},
@@ -276,22 +279,22 @@ TEST(HiddenHole, StoresEveryRecordOnceAndRanksByNet) {
     EXPECT_EQ(ranking, (RankingList{{67, 1}, {67, 3}, {69, 2}, {71, 6}}));
 }
 
-// A record that cannot be written keeps what it had; the rest are written
-// and ranked, and the failure is returned.
-TEST(Callaway, FailedWriteIsReturnedAndTheOthersGoOn) {
-    Competition c;
-    const std::string before = c.bytes();
-    RankingList ranking;
-    fileio::failNth(fileio::Op::Write, 3, ENOSPC);
-    const Status s = callaway(c.ws, ranking);
-    fileio::clearFaults();
-    EXPECT_FALSE(s.ok);
-    EXPECT_NE(s.message.find("LEAGUE.REC"), std::string::npos) << s.message;
-    EXPECT_EQ(ranking.size(), 4u);
-    const std::string now = c.bytes();
-    ASSERT_EQ(now.size(), before.size());
-    EXPECT_EQ(recordAt<PlayerRecord>(now, 3).CallawayHcp, 99);
-    EXPECT_EQ(recordAt<PlayerRecord>(now, 2).CallawayHcp, 14);
-    EXPECT_EQ(recordAt<PlayerRecord>(now, 4).CallawayHcp, 0);
-    EXPECT_EQ(recordAt<PlayerRecord>(now, 6).CallawayHcp, 6);
+// A failed write leaves the file as it was, every record of it; the
+// ranking is still made and the failure returned.
+TEST(Callaway, FailedWriteLeavesTheWholeFileAsItWas) {
+    for (long n = 1;; ++n) {
+        Competition c;
+        const std::string before = c.bytes();
+        RankingList ranking;
+        fileio::failNth(fileio::Op::Write, n, ENOSPC);
+        const Status s = callaway(c.ws, ranking);
+        fileio::clearFaults();
+        EXPECT_EQ(ranking.size(), 4u);
+        if (s.ok) {
+            EXPECT_GT(n, 1);
+            break;
+        }
+        EXPECT_EQ(s.message.rfind("Cannot write ", 0), 0u) << s.message;
+        EXPECT_EQ(c.bytes(), before) << "write " << n;
+    }
 }
