@@ -1,12 +1,19 @@
 // The printed page: a fitted fixed-pitch font, aligned bold runs, PDF files,
 // and the answers to a failed print job.
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "gui_fixture.hpp"
 #include "results/report_painter.hpp"
@@ -45,6 +52,19 @@ int inkCount(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) n += inked(image, x, y);
     return n;
+}
+
+// Answers the next modal window with `answer` once it shows.
+void whenModal(std::function<void(QWidget*)> answer) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->deleteLater();
+            timer->stop();
+            answer(w);
+        }
+    });
+    timer->start(20);
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -211,6 +231,41 @@ private slots:
         QVERIFY(!printReport(nullptr, samplePrintedReport(3), dialogs, QStringLiteral("Results")));
         QCOMPARE(dialogs.messages.size(), std::size_t(3));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The organiser sees the pages before anything is printed or saved.
+    void previewShowsThePagesFirst() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        TempFolder folder;
+        const QString path = QString::fromStdString((folder.path() / "results.pdf").string());
+        const PrintedReport report = samplePrintedReport();
+        ScriptedDialogs dialogs;
+        int previewPages = 0;
+        bool fileDialogSeen = false;
+        whenModal([&](QWidget* preview) {
+            auto* widget = preview->findChild<QPrintPreviewWidget*>(QStringLiteral("preview"));
+            previewPages = widget ? widget->pageCount() : 0;
+            whenModal([&](QWidget* files) {
+                auto* dialog = qobject_cast<QFileDialog*>(files);
+                fileDialogSeen = dialog != nullptr;
+                if (!dialog) return qobject_cast<QDialog*>(files)->reject();
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            for (auto* b : preview->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("&Save PDF...")) b->click();
+        });
+        QVERIFY(printReport(nullptr, report, dialogs, QStringLiteral("Results")));
+        QCOMPARE(previewPages, int(report.pages().size()));
+        QVERIFY(fileDialogSeen);
+        QVERIFY(fileBytes(path).startsWith("%PDF"));
+        QVERIFY(dialogs.messages.empty());
+
+        // Cancel on the preview ends the report without a word.
+        whenModal([](QWidget* preview) { qobject_cast<QDialog*>(preview)->reject(); });
+        QVERIFY(!printReport(nullptr, report, dialogs, QStringLiteral("Results")));
+        QVERIFY(dialogs.messages.empty());
     }
 
     void cancelledDialogEndsSilently() {
