@@ -1,14 +1,39 @@
 // teecard-cli: the command-line companion over the same core and files.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "app/cli.hpp"
 #include "app/startup.hpp"
 #include "data/file_io.hpp"
 
+namespace {
+
+// Drawing PDF pages needs fonts, hence a GUI application; every other
+// command starts without one.
+bool drawsPages(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--to=pdf") == 0) return true;
+        if (std::strcmp(argv[i], "--to") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "pdf") == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsPages(argc, argv)) {
+        // No display is needed to draw a PDF.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QString::fromLatin1(teecard::kProgramName));
     QCoreApplication::setOrganizationName(QString::fromLatin1(teecard::kProgramName));
     teecard::fileio::faultsFromEnvironment();
