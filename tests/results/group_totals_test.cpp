@@ -17,19 +17,12 @@ namespace {
 
 using Holes = std::array<std::int16_t, 18>;
 
-// A round and the figures callaway and hiddenhole store for it (worked out
-// by hand for the course and hidden holes below); the report computes them
-// again before it reads them.
 struct Card {
     std::string name;
     std::int16_t group;
     char inPlay;
     std::int16_t handicap;
     Holes holes;
-    std::int16_t reduction = 0, callawayHcp = 0;
-    double callawayNet = 0;
-    std::int16_t hiddenHcp = 0;
-    double hiddenNet = 0;
 };
 
 const league::Course kHillside{"HILLSIDE",   league::kPars,   league::kHcpHoles,
@@ -47,11 +40,6 @@ void writeCards(const std::filesystem::path& dir, const std::vector<Card>& cards
         r.Gross = 0;
         for (std::int16_t s : c.holes) r.Gross += s;
         rerankRecord(r, league::courseRecord(kHillside));
-        r.DoubleParReduction = c.reduction;
-        r.CallawayHcp = c.callawayHcp;
-        r.CallawayNet = c.callawayNet;
-        r.HiddenHoleHcp = c.hiddenHcp;
-        r.HiddenHoleNet = c.hiddenNet;
     });
     Workspace ws;
     must(ws.openfiles(dir));
@@ -106,14 +94,13 @@ const Holes kDave = {4, 5, 3, 5, 4, 4, 3, 4, 6, 4, 3, 5, 5, 4, 4, 3, 4, 5};  // 
 const Holes kEddie = {5, 4, 4, 6, 4, 5, 3, 5, 5};                            // 41, the front nine
 
 // Group 4 first in the file; group 1 with a member not in play; group 2 with
-// a nine-hole player; group 3 without a score.
+// a nine-hole player; group 3 without a score. Callaway, worked out by hand:
+// GARY 34 off 116, ALAN 8 off 82, BOB (a 9 capped at 8: reduction 1) 18 off
+// 93, DAVE 3 off 75, EDDIE (nine holes) 4 off 41. Hidden holes 2, 5, 8, 11,
+// 14, 17 at 1.5 a stroke over par: GARY 23, ALAN 5, BOB 15, DAVE 2, EDDIE 2.
 const std::vector<Card> kCards = {
-    {"GARY GRAY", 4, 'Y', 20, kGary, 0, 34, 82.068, 23, 93},
-    {"ALAN ABLE", 1, 'Y', 10, kAlan, 0, 8, 74.016, 5, 77},
-    {"BOB BAKER", 1, 'Y', 18, kBob, 1, 18, 75.036, 15, 79},
-    {"CARL COLE", 1, 'N', 12, kCarl},
-    {"DAVE DUNN", 2, 'Y', 5, kDave, 0, 3, 72.006, 2, 73},
-    {"EDDIE EVANS", 2, 'Y', 24, kEddie, 0, 4, 37.008, 2, 39},
+    {"GARY GRAY", 4, 'Y', 20, kGary}, {"ALAN ABLE", 1, 'Y', 10, kAlan}, {"BOB BAKER", 1, 'Y', 18, kBob},
+    {"CARL COLE", 1, 'N', 12, kCarl}, {"DAVE DUNN", 2, 'Y', 5, kDave},  {"EDDIE EVANS", 2, 'Y', 24, kEddie},
     {"FRED FOX", 3, 'Y', 8, {}},
 };
 
@@ -365,7 +352,7 @@ TEST(GroupTotals, PageBreakRepeatsTheHeadings) {
     std::vector<Card> cards;
     for (int i = 0; i < 33; ++i)
         cards.push_back({"PLAYER " + std::to_string(i + 1), static_cast<std::int16_t>(i / 3 + 1), 'Y', 0,
-                         league::kAllFours, 0, 0, 72, 0, 72});
+                         league::kAllFours});
     TempFolder dir;
     writeCards(dir.path(), cards);
     auto tail = [](const std::vector<std::string>& lines) {
