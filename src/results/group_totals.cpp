@@ -91,16 +91,19 @@ void printMember(PrintedReport& pr, const PlayerRecord& p, const std::array<std:
     pr.pagecheck(limit, headings);
 }
 
-void printTitle(PrintedReport& pr, Workspace& ws, const std::string& words, const std::string& gap,
-                const Date& date) {
-    pr.bold(true);
-    pr.text(" " + upperCp1252(reptitle(ws.settings()) + words) + gap + dateText10(date));
-    pr.endLine();
-    pr.headings(kFirstHeadings);
-}
-
-std::string caption(bool gross, const std::string& words) {
-    return std::string(gross ? "Gross" : "Net") + " Sort -" + words;
+// The title line and headings on paper, or a fresh grid with its caption.
+void begin(Workspace& ws, ReportOutput& out, std::int16_t records, bool gross, const std::string& words,
+           const std::string& gap) {
+    if (out.target == OutputTarget::Printer) {
+        PrintedReport& pr = out.printed;
+        pr.bold(true);
+        pr.text(" " + upperCp1252(reptitle(ws.settings()) + words) + gap + dateText10(out.date));
+        pr.endLine();
+        pr.headings(kFirstHeadings);
+    } else {
+        out.grid = ResultsGrid(records);
+        out.grid.setCaption(std::string(gross ? "Gross" : "Net") + " Sort -" + words);
+    }
 }
 
 // One group's accumulation in grptotals.
@@ -153,15 +156,10 @@ Status grptotals(Workspace& ws, ReportOutput& out) {
         totals[g] = written[g].total;
     }
 
+    begin(ws, out, n, gross, words, "     ");
     const bool printer = out.target == OutputTarget::Printer;
     PrintedReport& pr = out.printed;
     ResultsGrid& grid = out.grid;
-    if (printer) {
-        printTitle(pr, ws, words, "     ", out.date);
-    } else {
-        grid = ResultsGrid(n);
-        grid.setCaption(caption(gross, words));
-    }
     const auto pagecheck = [&pr] { pr.pagecheck(kTotalsPageLimit, kContinuedHeadings); };
 
     int row = 0;
@@ -231,15 +229,10 @@ Status grpadjtotals(Workspace& ws, ReportOutput& out) {
         totals[g] = roundedValue(total);
     }
 
+    begin(ws, out, n, gross, words, "  ");
     const bool printer = out.target == OutputTarget::Printer;
     PrintedReport& pr = out.printed;
     ResultsGrid& grid = out.grid;
-    if (printer) {
-        printTitle(pr, ws, words, "  ", out.date);
-    } else {
-        grid = ResultsGrid(n);
-        grid.setCaption(caption(gross, words));
-    }
     const auto pagecheck = [&pr] { pr.pagecheck(kAdjustedPageLimit, kFirstHeadings); };
 
     int row = 0;
