@@ -90,9 +90,11 @@ int report(Session& s, const CliArgs& args, std::ostream& out) {
                     out);
                 break;
             case 5:
-                if (!writeReportPdf(args.value("output"), output.printed,
-                                    QString::fromStdString(cp1252ToUtf8(reptitle(s.ws.settings())))))
-                    throw Refusal{"Cannot write " + str(args.value("output"))};
+                if (Status pdf =
+                        writeReportPdf(args.value("output"), output.printed,
+                                       QString::fromStdString(cp1252ToUtf8(reptitle(s.ws.settings()))));
+                    !pdf)
+                    throw Refusal{pdf.message};
                 break;
         }
     }

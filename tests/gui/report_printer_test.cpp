@@ -238,7 +238,8 @@ private slots:
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         TempFolder folder;
-        const QString path = QString::fromStdString((folder.path() / "results.pdf").string());
+        // The file dialog offers the title as the name.
+        const QString path = QString::fromStdString((folder.path() / "Results.pdf").string());
         const PrintedReport report = samplePrintedReport();
         ScriptedDialogs dialogs;
         int previewPages = 0;
