@@ -1,8 +1,9 @@
 #include "results/display_screen.hpp"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -12,8 +13,9 @@
 namespace teecard {
 
 namespace {
-constexpr int kWidth = 400;
+constexpr int kWidth = 430;
 constexpr int kHeight = 306;
+constexpr int kGridWidth = kWidth - 16;
 constexpr int kHelpTopic = 200;
 // The grid's font size: the size of the desktop's fixed system font.
 constexpr qreal kGridPoints = 9;
@@ -25,7 +27,7 @@ int pixels(int twipsValue) { return static_cast<int>(roundHalfEven(double(twipsV
 DisplayScreen::DisplayScreen(AppContext& ctx, QWidget* parent)
     : ScreenWindow(ctx, QStringLiteral("disp"), {}, parent) {
     Screen& s = *m_screen;
-    m_grid = s.put(new QTableWidget(this), QStringLiteral("Grid1"), {8, 8, kWidth - 16, 250});
+    m_grid = s.put(new QTableWidget(this), QStringLiteral("Grid1"), {8, 8, kGridWidth, 250});
     m_grid->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_grid->setFont(fixedFont(kGridPoints));
     m_grid->setColumnCount(ResultsGrid::kColumns);
@@ -44,6 +46,7 @@ DisplayScreen::DisplayScreen(AppContext& ctx, QWidget* parent)
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     s.setHelpTopic(m_grid, kHelpTopic);
+    m_grid->installEventFilter(this);
 
     auto* exit = s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmd2"),
                        {kWidth - 106, kHeight - 44, 98, 32});
@@ -67,42 +70,73 @@ void DisplayScreen::showReport(const ResultsGrid& grid) {
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             m_grid->setItem(r - 1, c, item);
         }
+    // No cell is picked until the user picks one.
+    m_grid->setCurrentCell(-1, -1);
     m_grid->scrollToTop();
     fitGrid();
+    keepColumnsWhole();
 }
 
-void DisplayScreen::resizeEvent(QResizeEvent* event) {
-    ScreenWindow::resizeEvent(event);
-    fitGrid();
+void DisplayScreen::showEvent(QShowEvent* event) {
+    ScreenWindow::showEvent(event);
+    keepColumnsWhole();
 }
 
-void DisplayScreen::fitGrid() {
-    const QFontMetrics fm(m_grid->font());
+bool DisplayScreen::eventFilter(QObject* watched, QEvent* event) {
+    // The grid's own size and font count: they are known only once the grid has them.
+    if (watched == m_grid && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fitGrid();
+    return ScreenWindow::eventFilter(watched, event);
+}
+
+std::array<int, ResultsGrid::kColumns> DisplayScreen::naturalWidths(const QFontMetrics& fm) const {
     // A cell keeps the view's text margin on each side.
     const int margin = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 4;
-    int widths[ResultsGrid::kColumns];
-    int natural = 0;
+    std::array<int, ResultsGrid::kColumns> widths{};
     for (int c = 0; c < ResultsGrid::kColumns; ++c) {
         int need = fm.horizontalAdvance(m_grid->horizontalHeaderItem(c)->text());
         for (int r = 0; r < m_grid->rowCount(); ++r)
             if (const QTableWidgetItem* item = m_grid->item(r, c))
                 need = std::max(need, fm.horizontalAdvance(item->text()));
-        widths[c] = std::max(pixels(ResultsGrid::kWidths[static_cast<std::size_t>(c)]), need + 2 * margin);
-        natural += widths[c];
+        widths[std::size_t(c)] = std::max(pixels(ResultsGrid::kWidths[std::size_t(c)]), need + 2 * margin);
     }
+    return widths;
+}
+
+int DisplayScreen::chrome() const {
+    // The vertical scroll bar is always there.
+    return 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+}
+
+void DisplayScreen::keepColumnsWhole() {
+    const auto widths = naturalWidths(QFontMetrics(fixedFont(kGridPoints)));
+    int grid = chrome();
+    for (int w : widths) grid += w;
+    // The grid takes all but the design's margins of the window's width.
+    const int window = (grid * kWidth + kGridWidth - 1) / kGridWidth;
+    setMinimumWidth(std::max(minimumWidth(), window));
+}
+
+void DisplayScreen::fitGrid() {
+    const QFontMetrics fm(m_grid->font());
+    const auto widths = naturalWidths(fm);
+    int natural = 0;
+    for (int w : widths) natural += w;
     // A wider window shares its room among the columns as the design does.
-    const int room = m_grid->viewport()->width();
+    const int room = m_grid->width() - chrome();
     const int extra = std::max(0, room - natural);
     int given = 0;
     for (int c = 0; c < ResultsGrid::kColumns; ++c) {
-        int w = widths[c] + extra * widths[c] / std::max(1, natural);
+        const int design = widths[std::size_t(c)];
+        int w = design + extra * design / std::max(1, natural);
         if (c == ResultsGrid::kColumns - 1 && extra > 0) w = std::max(w, room - given);
         m_grid->setColumnWidth(c, w);
         given += w;
     }
     const int row = std::max(pixels(ResultsGrid::kRowHeight), fm.height() + 2);
-    m_grid->verticalHeader()->setDefaultSectionSize(row);
     m_grid->verticalHeader()->setMinimumSectionSize(row);
+    m_grid->verticalHeader()->setDefaultSectionSize(row);
+    for (int r = 0; r < m_grid->rowCount(); ++r) m_grid->setRowHeight(r, row);
     m_grid->horizontalHeader()->setFixedHeight(
         std::max(pixels(ResultsGrid::kHeadingHeight), fm.height() + 4));
 }
