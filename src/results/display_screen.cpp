@@ -16,7 +16,6 @@ namespace {
 constexpr int kWidth = 430;
 constexpr int kHeight = 306;
 constexpr int kGridWidth = kWidth - 16;
-constexpr int kHelpTopic = 200;
 // The grid's font size: the size of the desktop's fixed system font.
 constexpr qreal kGridPoints = 9;
 
@@ -45,7 +44,6 @@ DisplayScreen::DisplayScreen(AppContext& ctx, QWidget* parent)
     m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    s.setHelpTopic(m_grid, kHelpTopic);
     m_grid->installEventFilter(this);
 
     auto* exit = s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmd2"),
@@ -53,7 +51,7 @@ DisplayScreen::DisplayScreen(AppContext& ctx, QWidget* parent)
     exit->setFont(sansFont(8.25));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
-    setDesign(kWidth, kHeight, kHelpTopic);
+    setDesign(kWidth, kHeight, 0);  // no help of its own
     showReport(ResultsGrid{});
 }
 

@@ -1,8 +1,10 @@
 #include "results/selection_screen.hpp"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -11,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "data/conv.hpp"
 #include "results/display_screen.hpp"
@@ -40,6 +43,20 @@ template <class W> W* bold(W* w) {
     return w;
 }
 
+// A triangle drawn large, so that it stays sharp as the screen grows.
+QIcon arrowIcon(bool up, const QColor& color) {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    const QPolygonF triangle =
+        up ? QPolygonF{{8, 48}, {56, 48}, {32, 16}} : QPolygonF{{8, 16}, {56, 16}, {32, 48}};
+    p.drawPolygon(triangle);
+    return QIcon(pixmap);
+}
+
 // Room the focus mark keeps around the arrows.
 constexpr int kFocusMargin = 2;
 }  // namespace
@@ -52,7 +69,7 @@ SpinArrows::SpinArrows(QWidget* parent)
     column->setSpacing(0);
     const std::pair<QToolButton*, int> arrows[2] = {{m_up, +1}, {m_down, -1}};
     for (const auto& [button, delta] : arrows) {
-        button->setArrowType(delta > 0 ? Qt::UpArrow : Qt::DownArrow);
+        button->setIcon(arrowIcon(delta > 0, palette().color(QPalette::ButtonText)));
         button->setObjectName(delta > 0 ? QStringLiteral("up") : QStringLiteral("down"));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
@@ -89,6 +106,13 @@ void SpinArrows::paintEvent(QPaintEvent*) {
     QStyleOptionFocusRect opt;
     opt.initFrom(this);
     p.drawPrimitive(QStyle::PE_FrameFocusRect, opt);
+}
+
+void SpinArrows::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The arrows grow with the screen, as its fonts do.
+    const int side = std::max(6, std::min(width(), height() / 2) * 2 / 3);
+    for (QToolButton* b : {m_up, m_down}) b->setIconSize(QSize(side, side));
 }
 
 SelectionScreen::SelectionScreen(AppContext& ctx, QWidget* parent)
