@@ -246,6 +246,11 @@ void SelectionScreenTest::continueShowsTheDisplayScreen() {
     QCOMPARE(grid->item(0, 2)->text(), QStringLiteral(" MAXIMILIAN VON DER ÉTOILE-1"));
     QVERIFY(grid->item(3, 2) == nullptr);
     QCOMPARE(runs, 2);
+
+    // Leaving the selection takes its report along.
+    QTest::keyClick(t.window.get(), Qt::Key_Escape);
+    QVERIFY(!t.window->isVisible());
+    QVERIFY(!t.window->display());
 }
 
 void SelectionScreenTest::closingTheDisplayBringsTheSelectionBack_data() {
