@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "data/workspace.hpp"
+#include "results/selection_screen.hpp"
 #include "screens/backup_screen.hpp"
 #include "screens/competition_file_screen.hpp"
 #include "screens/course_editor_screen.hpp"
@@ -45,11 +46,17 @@ const char* needsCourses(AppContext& ctx) {
 const char* needsCompetition(AppContext& ctx) {
     return ctx.ws.competitionLoaded() ? nullptr : "Load a Competition File First!";
 }
+// An empty text beeps: a loaded file without records has nothing to show.
+const char* needsPlayers(AppContext& ctx) {
+    if (const char* needed = needsCompetition(ctx)) return needed;
+    return ctx.ws.playercount() > 0 ? nullptr : "";
+}
 }  // namespace
 
 const std::vector<ScreenCommand>& screenCommands() {
     static const std::vector<ScreenCommand> commands = {
         {"mnuSelectFile", "cmd5", needsCourses, false, make<CompetitionFileScreen>()},
+        {"mnuSortedScores", "cmd4", needsPlayers, false, make<SelectionScreen>()},
         {"mnuAddEdit", "cmd8", needsCompetition, true, make<RosterScreen>()},
         {"mnuDefaults", "cmd7", nullptr, false, make<SettingsScreen>()},
         {"mnuCourses", "cmd6", nullptr, true, make<CourseEditorScreen>()},
@@ -164,7 +171,10 @@ void MainWindow::buildMenus() {
 void MainWindow::run(const ScreenCommand& command) {
     if (command.guard)
         if (const char* needed = command.guard(m_ctx)) {
-            m_ctx.dialogs.warn(needed);
+            if (*needed)
+                m_ctx.dialogs.warn(needed);
+            else
+                m_ctx.dialogs.beep();
             return;
         }
     if (!m_panel->cardSettled()) return;

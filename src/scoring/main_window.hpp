@@ -24,7 +24,7 @@ namespace teecard {
 struct ScreenCommand {
     const char* action;                             // the menu entry's object name
     const char* button;                             // its picture button, or nullptr
-    std::function<const char*(AppContext&)> guard;  // nullptr, or what it needs first
+    std::function<const char*(AppContext&)> guard;  // nullptr, or what it needs first ("" beeps)
     bool busy;                                      // the hourglass while it opens
     std::function<ScreenWindow*(AppContext&)> make;
 };

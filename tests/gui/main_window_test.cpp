@@ -16,8 +16,10 @@
 using namespace teecard;
 
 namespace {
-const QStringList kOpenScreens = {"&Select File",     "&Add/Edit Players", "&Default Settings",
-                                  "&Course Settings", "&Save Files",       "&Restore Files"};
+const QStringList kOpenScreens = {"&Select File",      "&Display/Print Sorted Scores",
+                                  "&Add/Edit Players", "&Default Settings",
+                                  "&Course Settings",  "&Save Files",
+                                  "&Restore Files"};
 }
 
 class MainWindowTest : public QObject {
