@@ -1,12 +1,21 @@
 // The results selection, as it opens and set for a printed Best Ball, and
-// the display screen with a report of a full field.
+// each report on the display screen and on its first printed page.
 
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
+#include <deque>
+#include <string>
 
 #include "gallery.hpp"
 #include "results/display_screen.hpp"
+#include "results/report_painter.hpp"
+#include "results/reports.hpp"
 #include "results/selection_screen.hpp"
+#include "scoring/score_entry.hpp"
+#include "ui/dialogs.hpp"
 
 using namespace teecard;
 
@@ -28,35 +37,87 @@ const GalleryEntry kTsrtBestBall("tsrt_bestball_print", [](GuiFixture& f) -> QWi
     return w;
 });
 
-// A net ranking within two groups, as the individual results lay it out;
-// the longest name fills its 27 characters.
-const GalleryEntry kDisp("disp", [](GuiFixture& f) -> QWidget* {
-    const char* rows[][4] = {
-        {"1", " ADAMS JOHN", "78", "9"},
-        {"2", " BAKER SUE", "86", "13"},
-        {"3", " FITZGERALD-MONTGOMERY ALEX", "92", "18"},
-        {"4", " CLARK TOM", "95", "17"},
-        {"", "", "", ""},
-        {"5", " DAVIS ANN", "99", "21"},
-        {"6", " O'NEILL MARY", "101", "22"},
-        {"7", " ZIMMERMAN \xC9MILE", "104", "24"},
+// Every player of the sample league with a round, as the score entry saves
+// it; one of them plays the front nine only and doubles the par of hole 4.
+void scoreTheField(Workspace& ws) {
+    const std::int16_t rounds[4][18] = {
+        {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 6, 4, 5, 3, 4, 5},
+        {5, 5, 4, 6, 5, 4, 3, 5, 6, 5, 4, 4, 6, 5, 5, 3, 5, 6},
+        {4, 5, 3, 11, 4, 5, 4, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {6, 5, 4, 7, 5, 5, 4, 5, 6, 5, 4, 5, 7, 5, 6, 4, 5, 6},
     };
-    ResultsGrid grid(f.ws.playercount());
-    grid.setCaption("Net Sort - Standard Within Groups");
-    int row = 0;
-    for (const auto& r : rows) {
-        ++row;
-        if (!*r[0]) continue;
-        grid.set(row, 1, r[0]);
-        grid.set(row, 2, r[1]);
-        grid.set(row, 3, r[2]);
-        grid.set(row, 4, r[3]);
-        grid.set(row, 5, std::to_string(std::stoi(r[2]) - std::stoi(r[3])));
+    ScriptedDialogs quiet;
+    ScoreEntry entry(ws, quiet);
+    entry.activate();
+    for (int p = 0; p < 4; ++p) {
+        entry.selectPlayer(p + 1);
+        for (int h = 0; h < 18; ++h) {
+            entry.holeChanged(h, rounds[p][h] ? std::to_string(rounds[p][h]) : "");
+            entry.holeLeft(h);
+        }
+        entry.save();
     }
-    auto* w = new DisplayScreen(f.ctx);
-    w->showReport(grid);
-    w->show();
-    return w;
-});
+    ws.settings().HiddenHoles = {2, 4, 7, 11, 14, 17};
+    ws.settings().HhMultiplier = 2.5f;
+}
+
+ReportOutput report(GuiFixture& f, ResultsSelection selection, OutputTarget target) {
+    scoreTheField(f.ws);
+    f.ws.results() = selection;
+    ReportOutput out;
+    out.target = target;
+    out.date = {2026, 7, 4};
+    (void)runReport(f.ws, out);
+    return out;
+}
+
+// The first printed page as the printer back end draws it on A4 paper at
+// 100 dpi with 15 mm margins.
+QWidget* printedPage(const PrintedReport& printed) {
+    QImage page(827, 1169, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const qreal margin = 15 / 25.4 * 100;
+    paintPage(painter, QRectF(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin),
+              printed.pages().front());
+    painter.end();
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(page));
+    label->setFixedSize(page.size());
+    label->show();
+    return label;
+}
+
+// Each report of the results selection on the display screen and on paper.
+struct ReportShot {
+    const char* name;
+    ResultsSelection selection;
+};
+const ReportShot kReports[] = {
+    {"standard_gross", {1, 1, 1}},      {"standard_net_groups", {1, 2, 3}}, {"callaway_net", {2, 2, 1}},
+    {"hidden_hole_net", {5, 2, 1}},     {"group_totals_gross", {1, 1, 2}},  {"best_ball_net", {6, 2, 2}},
+    {"callaway_groups_net", {2, 2, 2}},
+};
+
+struct ReportGallery {
+    std::deque<std::string> files;  // the names the registry points into
+    ReportGallery() {
+        for (const ReportShot& shot : kReports) {
+            const ResultsSelection selection = shot.selection;
+            galleryScreens().push_back({files.emplace_back(std::string("disp_") + shot.name).c_str(),
+                                        [selection](GuiFixture& f) -> QWidget* {
+                                            auto* w = new DisplayScreen(f.ctx);
+                                            w->showReport(report(f, selection, OutputTarget::Display).grid);
+                                            w->show();
+                                            return w;
+                                        }});
+            galleryScreens().push_back({files.emplace_back(std::string("print_") + shot.name).c_str(),
+                                        [selection](GuiFixture& f) -> QWidget* {
+                                            return printedPage(
+                                                report(f, selection, OutputTarget::Printer).printed);
+                                        }});
+        }
+    }
+} kReportGallery;
 
 }  // namespace

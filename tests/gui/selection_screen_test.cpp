@@ -373,7 +373,7 @@ void SelectionScreenTest::realLeagueOnTheDisplay() {
     t.go();
     QVERIFY(t.f.dialogs.messages.empty());
     QCOMPARE(t.f.dialogs.beeps, 0);
-    if (!t.window->display()) QSKIP("the individual results produce nothing yet");
+    QVERIFY(t.window->display());
     DisplayScreen* disp = t.window->display();
     QVERIFY(disp->isVisible());
     QTableWidget* grid = disp->grid();
