@@ -18,6 +18,7 @@
 #include "results/display_screen.hpp"
 #include "results/selection_screen.hpp"
 #include "scoring/main_window.hpp"
+#include "support/cli_twin.hpp"
 #include "support/sample_league.hpp"
 #include "ui/text.hpp"
 
@@ -82,6 +83,7 @@ private slots:
     void combinationsWithoutAReport();
     void realLeagueOnTheDisplay();
     void mainWindowOpensItOnce();
+    void sameFilesAsTheCommandLine();
 };
 
 void SelectionScreenTest::opensWithTheDefaultsEveryTime() {
@@ -412,4 +414,21 @@ void SelectionScreenTest::mainWindowOpensItOnce() {
 }
 
 QTEST_MAIN(SelectionScreenTest)
+// A printed Callaway report stores the players' Callaway values and the hole
+// averages; the command line leaves the same bytes.
+void SelectionScreenTest::sameFilesAsTheCommandLine() {
+    Tsrt t('Y', true);  // the settings as stored, which the report writes back
+    CliTwin other([](Workspace& ws) { writeSampleLeague(ws, true); });
+    QVERIFY(t.ready());
+    t.window->setReportPrinter([](QWidget*, const PrintedReport&, Dialogs&, const QString&) { return true; });
+    t.arrow("SpinButton1", true);
+    QTest::mouseClick(t.find("opt1_1"), Qt::LeftButton, {}, QPoint(6, 8));
+    t.go();
+    QVERIFY(t.f.dialogs.messages.empty());
+    QVERIFY_PARITY(
+        other.run({"report", "--competition", "LEAGUE.REC", "--format", "callaway", "--to", "print"}));
+    QVERIFY_PARITY(other.sameFiles(t.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
+    QVERIFY(t.f.ws.playerRecord(1)->CallawayHcp != 0);
+}
+
 #include "selection_screen_test.moc"
