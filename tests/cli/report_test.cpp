@@ -95,3 +95,15 @@ TEST(CliReport, OutputGoesToTheNamedFile) {
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("x.csv"), std::string::npos);
 }
+
+TEST(CliReport, PdfOfThePrintedPages) {
+    Demo demo;
+    TempFolder out;
+    const auto path = out.path() / "callaway.pdf";
+    const CliRun r = demo.report({"--format", "callaway", "--sort", "net", "--to", "pdf", "--output", q(path)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string pdf = fileBytes(path);
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}

@@ -171,3 +171,47 @@ TEST(IndividualResults, NoRecordsNoReport) {
     must(indresults(ws, out));
     EXPECT_FALSE(out.produced);
 }
+
+// Callaway and hidden hole print their own handicap and net; a Callaway
+// player whose double-par cap removed strokes shows " RED: " at column 68.
+TEST(IndividualResults, PrintedCallawayAndHiddenHole) {
+    TempFolder dir;
+    std::vector<Card> cards = kCards;
+    cards[0].holes[3] = 11;  // 11 on a par 5: 10 counts, 1 removed
+    writeCards(dir.path(), cards);
+    {
+        Workspace ws;
+        must(ws.openfiles(dir.path()));
+        ws.settings().HiddenHoles = {1, 4, 7, 10, 13, 16};
+        ws.settings().HhMultiplier = 1.5f;
+        must(ws.writesettings());
+    }
+    const ReportOutput callaway = run(dir.path(), 2, 2, 1, OutputTarget::Printer);
+    EXPECT_EQ(printedText(callaway.printed),
+              "\n\n\n"
+              "  TEECARD ~ PERSONAL EDITION CALLAWAY  INDIVIDUAL  07-04-2026\n"
+              "   GR  NT  NAME                                                     GRS HC NET\n"
+              "  --- ---  ----                                                     --- -- ---\n"
+              "        1  BAKER SUE\n"
+              "           4  4  2  5  4  4  3  4  4  34                             34     34\n"
+              "        2  DAVIS ANN\n"
+              "                                      5  3  4  3  4  5  3  4  5      36     36\n"
+              "        3  ADAMS JOHN                                               RED: 1\n"
+              "           5  4  3 11  4  5  3  4  5  44  4  3  5  5  4  4  3  4  6  82 11  70\n"
+              "        4  EVANS MIKE\n"
+              "           4  5  3  5  4  5  4  4  5  39  4  4  4  6  4  4  3  4  5  77  5  72\n");
+    const ReportOutput hidden = run(dir.path(), 5, 2, 1, OutputTarget::Printer);
+    EXPECT_EQ(printedText(hidden.printed),
+              "\n\n\n"
+              "  TEECARD ~ PERSONAL EDITION HIDDEN HOLE  INDIVIDUAL  07-04-2026\n"
+              "   GR  NT  NAME                                                     GRS HC NET\n"
+              "  --- ---  ----                                                     --- -- ---\n"
+              "        1  BAKER SUE\n"
+              "           4  4  2  5  4  4  3  4  4  34                             34     34\n"
+              "        2  DAVIS ANN\n"
+              "                                      5  3  4  3  4  5  3  4  5      36  2  34\n"
+              "        3  ADAMS JOHN\n"
+              "           5  4  3 11  4  5  3  4  5  44  4  3  5  5  4  4  3  4  6  82  9  73\n"
+              "        4  EVANS MIKE\n"
+              "           4  5  3  5  4  5  4  4  5  39  4  4  4  6  4  4  3  4  5  77  3  74\n");
+}
