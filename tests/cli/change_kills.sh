@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills teecard-cli at each call that changes a file while it deletes a
 # course setting (which renumbers two competition files with it), while it
-# deletes a player and while it attaches a course to every player. After each kill the next start must find every file
+# deletes a player, while it attaches a course to every player and while a
+# Callaway report stores every player's Callaway values. After each kill the next start must find every file
 # as it was before or every file as the delete leaves it, and nothing aside.
 # Usage: change_kills.sh TEECARD_CLI      (exit 77: strace is missing)
 set -euo pipefail
@@ -25,16 +26,20 @@ for comp in LEAGUE CUP; do
 done
 run "$b" attach --competition LEAGUE.REC --course 3
 run "$b" attach --competition CUP.REC --course 2
+# Two rounds in LEAGUE.REC for the report to work on.
+run "$b" score --competition LEAGUE.REC --record 1 --holes 5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5
+run "$b" score --competition LEAGUE.REC --record 3 --holes 4,5,4,11,5,4,3,6,5,4,4,5,6,4,5,4,4,6
 
 # What each delete leaves when it runs to the end.
 declare -A command=(
   [course]="course delete 2"
   [player]="player delete --competition LEAGUE.REC --record 2"
   [attach]="attach --competition CUP.REC --course 1"
+  [report]="report --competition LEAGUE.REC --format callaway --sort net"
 )
-for op in course player attach; do
+for op in course player attach report; do
   cp -a "$b" "$work/after-$op"
-  run "$work/after-$op" ${command[$op]}
+  run "$work/after-$op" ${command[$op]} >/dev/null
 done
 
 same_files() {  # folder reference
@@ -44,7 +49,7 @@ same_files() {  # folder reference
 # "call n" for every call of the delete that changes a file.
 change_calls() {  # op
   cp -a "$b" "$work/count-$1"
-  strace -f -qq -o "$work/$1.trace" -e trace="$calls" "$cli" --data-folder "$work/count-$1" ${command[$1]}
+  strace -f -qq -o "$work/$1.trace" -e trace="$calls" "$cli" --data-folder "$work/count-$1" ${command[$1]} >/dev/null
   awk '$2 !~ /^(write|pwrite64)\((1|2),/ { name = $2; sub(/\(.*/, "", name); print name " " ++count[name] }' \
     "$work/$1.trace"
 }
@@ -66,4 +71,4 @@ kill_case() {  # op call n
   return 0
 }
 
-run_kill_cases 4 change_calls kill_case course player attach
+run_kill_cases 4 change_calls kill_case course player attach report
