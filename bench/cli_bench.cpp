@@ -61,9 +61,10 @@ void BM_CliReport(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CliVersion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CliVersion)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_CliReport)
     ->ArgNames({"format", "printed"})
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
