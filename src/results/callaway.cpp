@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/conv.hpp"
+#include "results/report_lines.hpp"
 #include "results/stored_results.hpp"
 
 namespace teecard {
@@ -129,8 +130,6 @@ std::int16_t hiddenHoleHcpFor(const std::array<std::int16_t, 18>& holes,
 }
 
 namespace {
-
-bool ranked(const PlayerRecord& p) { return finiteOr0(p.Gross) > 0 && p.InPlay == 'Y'; }
 
 // Every record rewritten once: a player not ranked keeps zeros, a ranked one
 // gets `figure`'s values and its key joins the ranking.

@@ -8,6 +8,7 @@
 #include "data/conv.hpp"
 #include "results/callaway.hpp"
 #include "results/ranking.hpp"
+#include "results/report_lines.hpp"
 #include "results/report_title.hpp"
 
 namespace teecard {
@@ -26,8 +27,6 @@ constexpr int kAdjustedPageLimit = 54;
 constexpr std::size_t kAdjustedGroups = 20;
 // A Best Ball hole on which no member scored below this is left out.
 constexpr int kNoBestBall = 20;
-
-bool qualifies(const PlayerRecord& p) { return p.InPlay == 'Y' && finiteOr0(p.Gross) > 0; }
 
 // The name as the file holds it, a zero byte of a damaged file as a blank.
 std::string nameText(const PlayerRecord& p, std::size_t length) {
@@ -52,7 +51,7 @@ std::vector<const PlayerRecord*> qualifyingMembers(int g, const std::vector<Play
     std::vector<const PlayerRecord*> out;
     if (g < 1) return out;
     for (const PlayerRecord& p : members)
-        if (qualifies(p)) out.push_back(&p);
+        if (ranked(p)) out.push_back(&p);
     return out;
 }
 
@@ -65,15 +64,9 @@ RankingList rankGroups(const std::map<int, long long>& totals) {
     return list;
 }
 
-struct Shown {
-    long long gross, hcp, net;
-};
-
 void setMemberRow(ResultsGrid& grid, int row, const std::string& name, const Shown& v) {
     grid.set(row, 2, name);
-    grid.set(row, 3, std::to_string(v.gross));
-    grid.set(row, 4, std::to_string(v.hcp));
-    grid.set(row, 5, std::to_string(v.net));
+    setFigures(grid, row, v);
 }
 
 void printMember(PrintedReport& pr, const PlayerRecord& p, const std::array<std::int16_t, 18>& holes,
@@ -81,13 +74,8 @@ void printMember(PrintedReport& pr, const PlayerRecord& p, const std::array<std:
     pr.text(" " + nameText(p, 12));
     for (std::int16_t h : holes) pr.text(fmtint(h, 3));
     pr.bold(true);
-    pr.text(" " + fmtint(v.gross, 3) + " ");
-    pr.bold(false);
-    pr.text(fmtint(v.hcp, 2));
-    pr.bold(true);
-    pr.text(" " + fmtint(v.net, 3));
-    pr.endLine();
-    pr.bold(false);
+    pr.text(" ");
+    printFigures(pr, v);
     pr.pagecheck(limit, headings);
 }
 
@@ -166,7 +154,7 @@ Status grptotals(Workspace& ws, ReportOutput& out) {
     for (const RankingEntry& e : rankGroups(totals)) {
         const GroupHoles& acc = written.at(e.record);
         for (const PlayerRecord& p : groups.at(e.record)) {
-            const Shown v{roundedValue(p.Gross), p.CourseHandicap, roundedValue(p.Net)};
+            const Shown v = shownFor(p, 1);
             if (printer)
                 printMember(pr, p, gross ? p.HoleScores : p.NetHoles, v, kTotalsPageLimit,
                             kContinuedHeadings);
@@ -213,10 +201,7 @@ Status grpadjtotals(Workspace& ws, ReportOutput& out) {
     Status status = callawayFormat ? callaway(ws, ranking) : hiddenhole(ws, ranking);
 
     const Groups groups = readGroups(ws, n);
-    auto shown = [callawayFormat](const PlayerRecord& p) {
-        return callawayFormat ? Shown{roundedValue(p.Gross), p.CallawayHcp, roundedValue(p.CallawayNet)}
-                              : Shown{roundedValue(p.Gross), p.HiddenHoleHcp, roundedValue(p.HiddenHoleNet)};
-    };
+    auto shown = [callawayFormat](const PlayerRecord& p) { return shownFor(p, callawayFormat ? 2 : 5); };
     std::map<int, long long> totals;
     for (const auto& [g, all] : groups) {
         if (totals.size() == kAdjustedGroups) break;  // a group beyond the lists is left out

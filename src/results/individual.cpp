@@ -6,6 +6,7 @@
 
 #include "data/conv.hpp"
 #include "results/callaway.hpp"
+#include "results/report_lines.hpp"
 #include "results/report_title.hpp"
 
 namespace teecard {
@@ -16,23 +17,6 @@ constexpr int kPageLimit = 54;
 const std::vector<std::string> kHeadings{
     "   GR  NT  NAME                                                     GRS HC NET",
     "  --- ---  ----                                                     --- -- ---"};
-
-bool ranked(const PlayerRecord& p) { return finiteOr0(p.Gross) > 0 && p.InPlay == 'Y'; }
-
-// Gross, handicap and net as the competition shows them.
-struct Shown {
-    long long gross, hcp, net;
-};
-Shown shown(const PlayerRecord& p, int competition) {
-    switch (competition) {
-        case 2:
-            return {roundedValue(p.Gross), p.CallawayHcp, roundedValue(p.CallawayNet)};
-        case 5:
-            return {roundedValue(p.Gross), p.HiddenHoleHcp, roundedValue(p.HiddenHoleNet)};
-        default:
-            return {roundedValue(p.Gross), p.CourseHandicap, roundedValue(p.Net)};
-    }
-}
 
 // The two printed lines of a player: name, then the scores.
 void printPlayer(PrintedReport& pr, const PlayerRecord& p, const Shown& v, int position, bool gross,
@@ -61,14 +45,7 @@ void printPlayer(PrintedReport& pr, const PlayerRecord& p, const Shown& v, int p
     }
     pr.text(" ");
     pr.tab(69);
-    pr.bold(true);
-    pr.text(fmtint(v.gross, 3) + " ");
-    pr.bold(false);
-    pr.text(fmtint(v.hcp, 2));
-    pr.bold(true);
-    pr.text(" " + fmtint(v.net, 3));
-    pr.endLine();
-    pr.bold(false);
+    printFigures(pr, v);
     pr.pagecheck(kPageLimit, kHeadings);
 }
 
@@ -206,7 +183,7 @@ Status indresults(Workspace& ws, ReportOutput& out) {
     int row = 0;
     auto putOut = [&](const PlayerRecord& p) {
         ++position;
-        const Shown v = shown(p, competition);
+        const Shown v = shownFor(p, competition);
         if (printer) {
             printPlayer(pr, p, v, position, gross, competition == 2);
             return;
@@ -214,9 +191,7 @@ Status indresults(Workspace& ws, ReportOutput& out) {
         ++row;
         grid.set(row, gross ? 0 : 1, std::to_string(position));
         grid.set(row, 2, " " + rtrimBlanks(raw(p.Name)));
-        grid.set(row, 3, std::to_string(v.gross));
-        grid.set(row, 4, std::to_string(v.hcp));
-        grid.set(row, 5, std::to_string(v.net));
+        setFigures(grid, row, v);
     };
     // The ranked players in the order of the list, by group for Within
     // Groups (each group keeps the list's order).

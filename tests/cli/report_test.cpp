@@ -100,7 +100,8 @@ TEST(CliReport, PdfOfThePrintedPages) {
     Demo demo;
     TempFolder out;
     const auto path = out.path() / "callaway.pdf";
-    const CliRun r = demo.report({"--format", "callaway", "--sort", "net", "--to", "pdf", "--output", q(path)});
+    const CliRun r =
+        demo.report({"--format", "callaway", "--sort", "net", "--to", "pdf", "--output", q(path)});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
     const std::string pdf = fileBytes(path);
