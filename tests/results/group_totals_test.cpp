@@ -8,39 +8,22 @@
 #include "results/group_totals.hpp"
 #include "results/reports.hpp"
 #include "scoring/handicap.hpp"
-#include "support/league.hpp"
+#include "support/cards.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;
 
 namespace {
 
-using Holes = std::array<std::int16_t, 18>;
+using cards::Card;
+using cards::Holes;
+using cards::kHillside;
 
-struct Card {
-    std::string name;
-    std::int16_t group;
-    char inPlay;
-    std::int16_t handicap;
-    Holes holes;
-};
-
-const league::Course kHillside{"HILLSIDE",   league::kPars,   league::kHcpHoles,
-                               {35, 36, 71}, {120, 125, 123}, 72};
 constexpr std::array<std::int16_t, 6> kHiddenHoles{2, 5, 8, 11, 14, 17};
 
-// The nets as the score entry leaves them, from the course handicap.
-void writeCards(const std::filesystem::path& dir, const std::vector<Card>& cards) {
-    std::vector<league::Player> players;
-    for (const Card& c : cards) players.push_back({c.name, 1, 0, c.handicap, c.group, c.inPlay});
-    std::size_t i = 0;
-    league::writeFolder(dir, {kHillside}, players, [&](PlayerRecord& r) {
-        const Card& c = cards[i++];
-        r.HoleScores = c.holes;
-        r.Gross = 0;
-        for (std::int16_t s : c.holes) r.Gross += s;
-        rerankRecord(r, league::courseRecord(kHillside));
-    });
+// The cards, with the hidden holes and multiplier the tests use.
+void writeLeague(const std::filesystem::path& dir, const std::vector<Card>& cards) {
+    cards::writeCards(dir, cards);
     Workspace ws;
     must(ws.openfiles(dir));
     ws.settings().HiddenHoles = kHiddenHoles;
@@ -50,15 +33,7 @@ void writeCards(const std::filesystem::path& dir, const std::vector<Card>& cards
 
 ReportOutput run(const std::filesystem::path& dir, std::int16_t competition, std::int16_t sort,
                  OutputTarget target, std::int16_t group = 2) {
-    Workspace ws;
-    must(ws.openfiles(dir));
-    must(ws.loadCompetition("LEAGUE.REC"));
-    ws.results() = {competition, sort, group};
-    ReportOutput out;
-    out.target = target;
-    out.date = {2026, 7, 4};
-    must(runReport(ws, out));
-    return out;
+    return cards::report(dir, {competition, sort, group}, target);
 }
 
 // Each printed line as "unit|text" without trailing blanks, a page break as "--".
@@ -120,7 +95,7 @@ class PrintedGroupTotals : public testing::TestWithParam<PrintedCase> {};
 
 TEST_P(PrintedGroupTotals, Golden) {
     TempFolder dir;
-    writeCards(dir.path(), kCards);
+    writeLeague(dir.path(), kCards);
     const PrintedCase& c = GetParam();
     const ReportOutput out = run(dir.path(), c.competition, c.sort, OutputTarget::Printer);
     ASSERT_TRUE(out.produced);
@@ -270,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GroupTotals, DisplayedRows) {
     TempFolder dir;
-    writeCards(dir.path(), kCards);
+    writeLeague(dir.path(), kCards);
     EXPECT_EQ(rows(run(dir.path(), 1, 2, OutputTarget::Display).grid),
               (std::vector<std::string>{
                   "Net Sort - Standard  Group Total ",
@@ -305,7 +280,7 @@ TEST(GroupTotals, DisplayedRows) {
 
 TEST(GroupTotals, BoldTitleHeadingsTotalsAndSummary) {
     TempFolder dir;
-    writeCards(dir.path(), kCards);
+    writeLeague(dir.path(), kCards);
     const ReportOutput out = run(dir.path(), 1, 1, OutputTarget::Printer);
     const std::vector<PrintedLine>& lines = out.printed.pages()[0].lines;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -325,7 +300,7 @@ TEST(GroupTotals, BoldTitleHeadingsTotalsAndSummary) {
 
 TEST(GroupTotals, BestBallWhateverTheGroupMethod) {
     TempFolder dir;
-    writeCards(dir.path(), kCards);
+    writeLeague(dir.path(), kCards);
     for (std::int16_t method : {1, 3, 4})
         EXPECT_EQ(printed(run(dir.path(), 6, 1, OutputTarget::Printer, method).printed),
                   printed(run(dir.path(), 6, 1, OutputTarget::Printer, 2).printed));
@@ -333,7 +308,7 @@ TEST(GroupTotals, BestBallWhateverTheGroupMethod) {
 
 TEST(GroupTotals, NothingWithoutRecords) {
     TempFolder dir;
-    writeCards(dir.path(), {});
+    writeLeague(dir.path(), {});
     Workspace ws;
     must(ws.openfiles(dir.path()));
     must(ws.opencompetition("EMPTY.REC"));
@@ -354,7 +329,7 @@ TEST(GroupTotals, PageBreakRepeatsTheHeadings) {
         cards.push_back({"PLAYER " + std::to_string(i + 1), static_cast<std::int16_t>(i / 3 + 1), 'Y', 0,
                          league::kAllFours});
     TempFolder dir;
-    writeCards(dir.path(), cards);
+    writeLeague(dir.path(), cards);
     auto tail = [](const std::vector<std::string>& lines) {
         std::vector<std::string> out;
         for (const std::string& l : lines)
@@ -405,7 +380,7 @@ TEST(GroupTotals, AdjustedReportRanksTwentyGroups) {
         cards.push_back({"PLAYER " + std::to_string(g), static_cast<std::int16_t>(g), 'Y', 0, holes});
     }
     TempFolder dir;
-    writeCards(dir.path(), cards);
+    writeLeague(dir.path(), cards);
     const ResultsGrid grid = run(dir.path(), 5, 1, OutputTarget::Display).grid;
     std::vector<std::string> summaries;
     for (int r = 1; r <= grid.lastUsedRow(); ++r)

@@ -2,54 +2,21 @@
 
 #include "results/individual.hpp"
 #include "results/report_render.hpp"
-#include "support/league.hpp"
+#include "support/cards.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;
 
 namespace {
 
-using Holes = std::array<std::int16_t, 18>;
+using cards::Card;
+using cards::Holes;
 
-struct Card {
-    std::string name;
-    std::int16_t group;
-    char inPlay;
-    std::int16_t handicap;
-    Holes holes;
-};
-
-// A player's round as the score entry stores it: the gross, and a net of
-// the gross less the course handicap.
-void writeCards(const std::filesystem::path& dir, const std::vector<Card>& cards) {
-    std::vector<league::Player> players;
-    for (const Card& c : cards) players.push_back({c.name, 1, 0, c.handicap, c.group, c.inPlay});
-    std::size_t i = 0;
-    league::writeFolder(dir,
-                        {{"HILLSIDE", league::kPars, league::kHcpHoles, {35, 36, 71}, {120, 125, 123}, 72}},
-                        players, [&](PlayerRecord& r) {
-                            const Card& c = cards[i++];
-                            r.HoleScores = c.holes;
-                            double gross = 0;
-                            for (std::int16_t s : c.holes) gross += s;
-                            r.Gross = gross;
-                            r.Net = gross > 0 ? gross - c.handicap : 0;
-                        });
-}
-
-// The report over the folder's LEAGUE.REC with the given choices.
 ReportOutput run(const std::filesystem::path& dir, std::int16_t competition, std::int16_t sort,
                  std::int16_t group, OutputTarget target) {
-    Workspace ws;
-    must(ws.openfiles(dir));
-    must(ws.loadCompetition("LEAGUE.REC"));
-    ws.results() = {competition, sort, group};
-    ReportOutput out;
-    out.target = target;
-    out.date = {2026, 7, 4};
-    must(indresults(ws, out));
-    return out;
+    return cards::report(dir, {competition, sort, group}, target);
 }
+using cards::writeCards;
 
 const Holes kFull = {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 5, 4, 4, 3, 4, 6};       // 77
 const Holes kFullToo = {4, 5, 3, 5, 4, 5, 4, 4, 5, 4, 4, 4, 6, 4, 4, 3, 4, 5};    // 77
@@ -79,9 +46,9 @@ TEST(IndividualResults, PrintedStandardGrossWithHoleStatistics) {
               "   GR  NT  NAME                                                     GRS HC NET\n"
               "  --- ---  ----                                                     --- -- ---\n"
               "    1      BAKER SUE\n"
-              "           4  4  2  5  4  4  3  4  4  34                             34  9  25\n"
+              "           4  4  2  5  4  4  3  4  4  34                             34  9  29\n"
               "    2      DAVIS ANN\n"
-              "                                      5  3  4  3  4  5  3  4  5      36 16  20\n"
+              "                                      5  3  4  3  4  5  3  4  5      36 16  28\n"
               "    3      ADAMS JOHN\n"
               "           5  4  3  6  4  5  3  4  5  39  4  3  5  5  4  4  3  4  6  77  5  72\n"
               "    4      EVANS MIKE\n"
@@ -123,10 +90,10 @@ TEST(IndividualResults, NetRankingWithinGroupsOnScreenAndOnPaper) {
               "\t1\t ADAMS JOHN\t77\t5\t72\n"
               "\t2\t EVANS MIKE\t77\t0\t77\n"
               "\t\t\t\t\t\n"
-              "\t3\t BAKER SUE\t34\t9\t25\n"
+              "\t3\t BAKER SUE\t34\t9\t29\n"
               "\t\t\t\t\t\n"
               "\t\t\t\t\t\n"
-              "\t4\t DAVIS ANN\t36\t16\t20\n");
+              "\t4\t DAVIS ANN\t36\t16\t28\n");
     EXPECT_EQ(shown.grid.rows(), 25);
     const ReportOutput printed = run(dir.path(), 1, 2, 3, OutputTarget::Printer);
     const std::string text = printedText(printed.printed);
@@ -134,7 +101,7 @@ TEST(IndividualResults, NetRankingWithinGroupsOnScreenAndOnPaper) {
     EXPECT_NE(text.find("\n        1  ADAMS JOHN\n"), std::string::npos);
     EXPECT_NE(text.find("\n        4  DAVIS ANN\n"), std::string::npos);
     // Group 3 leaves its empty line; no statistics with the net key.
-    EXPECT_NE(text.find("25\n\n\n        4  DAVIS ANN"), std::string::npos);
+    EXPECT_NE(text.find("29\n\n\n        4  DAVIS ANN"), std::string::npos);
     EXPECT_EQ(text.find("AVERAGE"), std::string::npos);
 }
 
