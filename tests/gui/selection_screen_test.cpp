@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,10 +17,13 @@
 
 #include "gui_fixture.hpp"
 #include "results/display_screen.hpp"
+#include "results/report_printer.hpp"
+#include "results/reports.hpp"
 #include "results/selection_screen.hpp"
 #include "scoring/main_window.hpp"
 #include "support/cli_twin.hpp"
 #include "support/sample_league.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/text.hpp"
 
 using namespace teecard;
@@ -84,6 +88,7 @@ private slots:
     void realLeagueOnTheDisplay();
     void mainWindowOpensItOnce();
     void sameFilesAsTheCommandLine();
+    void everyReportToTheDisplayAndToPdf();
 };
 
 void SelectionScreenTest::opensWithTheDefaultsEveryTime() {
@@ -429,6 +434,49 @@ void SelectionScreenTest::sameFilesAsTheCommandLine() {
         other.run({"report", "--competition", "LEAGUE.REC", "--format", "callaway", "--to", "print"}));
     QVERIFY_PARITY(other.sameFiles(t.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
     QVERIFY(t.f.ws.playerRecord(1)->CallawayHcp != 0);
+}
+
+// Every combination the selection sends to a report this program has, set
+// with the arrows, runs to the display and through the printer back end to
+// a PDF.
+void SelectionScreenTest::everyReportToTheDisplayAndToPdf() {
+    Tsrt t('N', true);
+    QVERIFY(t.ready());
+    TempFolder out;
+    int reports = 0;
+    for (int competition = 1; competition <= 7; ++competition) {
+        for (int group = 1; group <= 4; ++group) {
+            for (int sort = 1; sort <= 2; ++sort) {
+                t.window->close();
+                t.window->show();  // the defaults again: Standard, Gross, Individual
+                for (int k = 1; k < competition; ++k) t.arrow("SpinButton1", true);
+                if (sort == 2) t.arrow("SpinButton2", true);
+                if (competition != 6)
+                    for (int k = 1; k < group; ++k) t.arrow("SpinButton3", true);
+                if (!reportAvailable(reportFor(t.f.ws.results()))) continue;
+                const std::string what = t.panels().join(", ").toStdString();
+                t.go();
+                QVERIFY2(t.window->display() && t.window->display()->isVisible(), what.c_str());
+                QVERIFY2(t.window->display()->windowTitle().contains(QStringLiteral("Sort -")), what.c_str());
+                const QTableWidgetItem* first = t.window->display()->grid()->item(0, 2);
+                QVERIFY2(first && !first->text().trimmed().isEmpty(), what.c_str());
+                t.window->display()->close();
+
+                const QString pdf = q(out.path() / ("report" + std::to_string(++reports) + ".pdf"));
+                setPrintTargetForTests(pdf);
+                QTest::mouseClick(t.find("opt1_1"), Qt::LeftButton, {}, QPoint(6, 8));
+                t.go();
+                setPrintTargetForTests({});
+                QFile file(pdf);
+                QVERIFY2(file.open(QIODevice::ReadOnly) && file.read(4) == "%PDF", what.c_str());
+                QVERIFY2(t.window->isVisible(), what.c_str());
+            }
+        }
+    }
+    QVERIFY(t.f.dialogs.messages.empty());
+    // Standard, Callaway and Hidden Hole by three group methods, Best Ball
+    // by all four, each gross and net.
+    QCOMPARE(reports, 2 * (3 * 3 + 4));
 }
 
 #include "selection_screen_test.moc"
