@@ -125,18 +125,19 @@ int set(Session& s, const CliArgs& args, std::ostream&) {
 const CliCommand kShow(
     "settings show", {}, show,
     "settings show\n      print every setting as KEY VALUE, as the settings screen would save it");
-const CliCommand kSet("settings set", {}, set,
-                      "settings set KEY VALUE [KEY VALUE ...]\n"
-                      "      change settings and save them as the settings screen does; keys:\n"
-                      "        calc-handicaps, canadian, allow-stats, show-tips   Y or N\n"
-                      "        quota-allowances   six values, double bogey first\n"
-                      "        hh-multiplier      the hidden-hole handicap multiplier\n"
-                      "        hidden-holes       six holes, three front then three back (0 = none)\n"
-                      "        skins-wager        total wager (not positive = 0)\n"
-                      "        skins-scheme       average, carry or none\n"
-                      "        title              the club title shown on reports (32 characters)\n"
-                      "      a value that starts with '-' goes after a lone --",
-                      {}, 2 * kKeys, checkSet);
+const CliCommand kSet(
+    "settings set", {}, set,
+    "settings set KEY VALUE [KEY VALUE ...]\n"
+    "      change settings and save them as the settings screen does; keys:\n"
+    "        calc-handicaps, canadian, allow-stats, show-tips   Y or N\n"
+    "        quota-allowances   six values, double bogey first\n"
+    "        hh-multiplier      the hidden-hole handicap multiplier\n"
+    "        hidden-holes       six holes from 1 to 18, three front then three back (0 = none)\n"
+    "        skins-wager        total wager (not positive = 0)\n"
+    "        skins-scheme       average, carry or none\n"
+    "        title              the club title shown on reports (32 characters)\n"
+    "      a value that starts with '-' goes after a lone --",
+    {}, 2 * kKeys, checkSet);
 
 }  // namespace
 
