@@ -28,8 +28,12 @@ bool drawsPages(int argc, char** argv) {
 int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app;
     if (drawsPages(argc, argv)) {
-        // No display is needed to draw a PDF.
+        // No display is needed to draw a PDF; the offscreen platform's
+        // notes about the desktop it lacks are no business of a script.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
+        });
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -104,6 +104,7 @@ TEST(CliReport, PdfOfThePrintedPages) {
         demo.report({"--format", "callaway", "--sort", "net", "--to", "pdf", "--output", q(path)});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
     const std::string pdf = fileBytes(path);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
