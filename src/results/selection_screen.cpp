@@ -248,9 +248,11 @@ void SelectionScreen::continueClicked() {
     // What a failed report produced so far is still shown.
     if (out.produced) {
         if (printing) {
-            const std::string caption = shownText(out.grid.caption());
-            m_print(this, out.printed, m_ctx.dialogs,
-                    caption.empty() ? windowTitle().trimmed() : qs(caption));
+            // The document is named by its title line, date included.
+            const auto& first = out.printed.pages().front().lines;
+            const QString title =
+                first.empty() ? QString() : qs(shownText(first.front().text())).simplified();
+            m_print(this, out.printed, m_ctx.dialogs, title.isEmpty() ? windowTitle().trimmed() : title);
         } else {
             showOnDisplay(out.grid);
         }
