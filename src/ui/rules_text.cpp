@@ -1,0 +1,1 @@
+#include "ui/rules_text.hpp"

@@ -1,0 +1,2 @@
+#pragma once
+// The rules and penalties browser's fixed table of texts.
