@@ -6,9 +6,13 @@
 #include <QHBoxLayout>
 #include <QHelpEngineCore>
 #include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -99,15 +103,39 @@ bool HelpViewer::showhelp(int topic) {
         buttons->addWidget(forward);
         buttons->addWidget(contents);
         buttons->addStretch();
+        auto* box = new QLineEdit(w);
+        box->setObjectName(QStringLiteral("searchBox"));
+        box->setPlaceholderText(QStringLiteral("Search the help"));
+        auto* find = new QPushButton(QStringLiteral("&Search"), w);
+        find->setObjectName(QStringLiteral("searchButton"));
+        buttons->addWidget(box, 1);
+        buttons->addWidget(find);
+        auto* results = new QListWidget(w);
+        results->setObjectName(QStringLiteral("searchResults"));
+        results->hide();
+        connect(box, &QLineEdit::returnPressed, this, [this, box] { search(box->text()); });
+        connect(find, &QPushButton::clicked, this, [this, box] { search(box->text()); });
+        auto open = [browser](QListWidgetItem* item) {
+            const QUrl url = item->data(Qt::UserRole).toUrl();
+            if (url.isValid()) browser->setSource(url);
+        };
+        connect(results, &QListWidget::itemClicked, browser, open);
+        connect(results, &QListWidget::itemActivated, browser, open);
+        auto* split = new QSplitter(Qt::Vertical, w);
+        split->addWidget(results);
+        split->addWidget(browser);
+        split->setStretchFactor(1, 3);
         auto* layout = new QVBoxLayout(w);
         layout->addLayout(buttons);
-        layout->addWidget(browser);
+        layout->addWidget(split);
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), w);
         connect(esc, &QShortcut::activated, w, &QWidget::close);
         w->resize(640, 520);
         centreOver(w, asking);
         m_window = w;
         m_browser = browser;
+        m_searchBox = box;
+        m_results = results;
     }
     QList<QHelpLink> links = m_engine->documentsForIdentifier(QStringLiteral("teecard.%1").arg(topic));
     m_browser->setSource(links.isEmpty() ? kContents : links.first().url);
@@ -118,8 +146,49 @@ bool HelpViewer::showhelp(int topic) {
     return true;
 }
 
+void HelpViewer::search(const QString& words) {
+    if (!m_window || !m_engine) return;
+    m_searchBox->setText(words);
+    m_pendingSearch = words.trimmed();
+    if (m_pendingSearch.isEmpty()) return;
+    if (!m_search) {
+        m_search = std::make_unique<QHelpSearchEngine>(m_engine.get());
+        connect(m_search.get(), &QHelpSearchEngine::indexingFinished, this, [this] {
+            m_indexed = true;
+            runSearch();
+        });
+        connect(m_search.get(), &QHelpSearchEngine::searchingFinished, this, &HelpViewer::showResults);
+        // Rebuilt once per run, so that an index left by an older help file never answers.
+        m_search->reindexDocumentation();
+        return;
+    }
+    if (m_indexed) runSearch();
+}
+
+void HelpViewer::runSearch() {
+    if (m_search && !m_pendingSearch.isEmpty()) m_search->search(m_pendingSearch);
+}
+
+void HelpViewer::showResults() {
+    if (!m_search || !m_results) return;
+    m_results->clear();
+    const QList<QHelpSearchResult> found = m_search->searchResults(0, m_search->searchResultCount());
+    for (const QHelpSearchResult& r : found) {
+        auto* item = new QListWidgetItem(r.title(), m_results);
+        item->setData(Qt::UserRole, r.url());
+    }
+    if (found.isEmpty()) {
+        auto* none = new QListWidgetItem(QStringLiteral("No page holds these words."), m_results);
+        none->setFlags(Qt::NoItemFlags);
+    }
+    m_results->show();
+}
+
 void HelpViewer::closeAll() {
     if (m_window) m_window->close();
+    // The search engine works over the help engine; it goes first.
+    m_search.reset();
+    m_indexed = false;
     m_engine.reset();
 }
 

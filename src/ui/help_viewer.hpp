@@ -8,6 +8,9 @@
 #include <memory>
 
 class QHelpEngineCore;
+class QHelpSearchEngine;
+class QLineEdit;
+class QListWidget;
 class QTextBrowser;
 class QWidget;
 
@@ -34,14 +37,25 @@ public:
     QWidget* window() const { return m_window; }
     int shownTopic() const { return m_topic; }
 
+    // Searches the whole help text for `words` and lists the pages that hold
+    // them in the window's result list; the index is built at the first search.
+    void search(const QString& words);
+
 private:
     bool ensureEngine();
+    void runSearch();
+    void showResults();
 
     QString m_collectionFile;
     Dialogs& m_dialogs;
     std::unique_ptr<QHelpEngineCore> m_engine;
+    std::unique_ptr<QHelpSearchEngine> m_search;
+    bool m_indexed = false;
+    QString m_pendingSearch;
     QPointer<QWidget> m_window;
     QPointer<QTextBrowser> m_browser;
+    QPointer<QLineEdit> m_searchBox;
+    QPointer<QListWidget> m_results;
     int m_topic = 0;
 };
 
