@@ -1,6 +1,8 @@
 #include "ui/help_viewer.hpp"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,6 +15,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -152,7 +155,7 @@ void HelpViewer::search(const QString& words) {
     m_pendingSearch = words.trimmed();
     if (m_pendingSearch.isEmpty()) return;
     if (!m_search) {
-        m_search = std::make_unique<QHelpSearchEngine>(m_engine.get());
+        m_search = std::make_unique<QHelpSearchEngine>(searchableEngine());
         connect(m_search.get(), &QHelpSearchEngine::indexingFinished, this, [this] {
             m_indexed = true;
             runSearch();
@@ -163,6 +166,26 @@ void HelpViewer::search(const QString& words) {
         return;
     }
     if (m_indexed) runSearch();
+}
+
+QHelpEngineCore* HelpViewer::searchableEngine() {
+    // The index is written beside the collection it searches.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache + QStringLiteral("/help"))) return m_engine.get();
+    const QDir to(cache + QStringLiteral("/help"));
+    QStringList files{m_collectionFile};
+    for (const QString& ns : m_engine->registeredDocumentations())
+        files << m_engine->documentationFileName(ns);
+    for (const QString& from : files) {
+        const QString copy = to.filePath(QFileInfo(from).fileName());
+        QFile::remove(copy);
+        if (!QFile::copy(from, copy)) return m_engine.get();
+    }
+    auto engine = std::make_unique<QHelpEngineCore>(to.filePath(QFileInfo(m_collectionFile).fileName()));
+    engine->setReadOnly(true);
+    if (!engine->setupData()) return m_engine.get();
+    m_searchCopy = std::move(engine);
+    return m_searchCopy.get();
 }
 
 void HelpViewer::runSearch() {
@@ -188,6 +211,7 @@ void HelpViewer::closeAll() {
     if (m_window) m_window->close();
     // The search engine works over the help engine; it goes first.
     m_search.reset();
+    m_searchCopy.reset();
     m_indexed = false;
     m_engine.reset();
 }

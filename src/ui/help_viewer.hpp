@@ -43,12 +43,16 @@ public:
 
 private:
     bool ensureEngine();
+    QHelpEngineCore* searchableEngine();
     void runSearch();
     void showResults();
 
     QString m_collectionFile;
     Dialogs& m_dialogs;
     std::unique_ptr<QHelpEngineCore> m_engine;
+    // A copy of the help in the user's cache folder, where the search index
+    // can be written even when the program folder is read-only.
+    std::unique_ptr<QHelpEngineCore> m_searchCopy;
     std::unique_ptr<QHelpSearchEngine> m_search;
     bool m_indexed = false;
     QString m_pendingSearch;

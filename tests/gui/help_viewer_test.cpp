@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -74,6 +74,7 @@ void HelpViewerTest::searchFindsThePagesHoldingAWord_data() {
 void HelpViewerTest::searchFindsThePagesHoldingAWord() {
     QFETCH(QString, words);
     QFETCH(QString, page);
+    QStandardPaths::setTestModeEnabled(true);
     GuiFixture f;
     QVERIFY(f.help.showhelp(10));
     QWidget* w = f.help.window();
