@@ -16,6 +16,7 @@
 #include "ui/dialogs.hpp"
 #include "ui/emblem.hpp"
 #include "ui/help_viewer.hpp"
+#include "ui/rules_screen.hpp"
 #include "ui/text.hpp"
 
 namespace teecard {
@@ -60,6 +61,7 @@ const std::vector<ScreenCommand>& screenCommands() {
         {"mnuAddEdit", "cmd8", needsCompetition, true, make<RosterScreen>()},
         {"mnuDefaults", "cmd7", nullptr, false, make<SettingsScreen>()},
         {"mnuCourses", "cmd6", nullptr, true, make<CourseEditorScreen>()},
+        {"mnuRules", nullptr, nullptr, false, make<RulesScreen>()},
         {"mnuSave", "cmd10", nullptr, false, make<BackupScreen>(BackupMode::Backup)},
         {"mnuRestore", nullptr, nullptr, false, make<BackupScreen>(BackupMode::Restore)},
     };
