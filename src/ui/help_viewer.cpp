@@ -22,6 +22,8 @@ namespace teecard {
 
 namespace {
 const QUrl kContents(QStringLiteral("qthelp://org.teecard.help/doc/index.html"));
+// No page claims topic 0, so it opens the contents page, the start page.
+constexpr int kStartTopic = 0;
 
 // A browser that reads its pages out of the help collection.
 class HelpBrowser : public QTextBrowser {
@@ -117,6 +119,8 @@ bool HelpViewer::showhelp(int topic) {
     m_window->activateWindow();
     return true;
 }
+
+bool HelpViewer::showStartPage() { return ensureEngine() && showhelp(kStartTopic); }
 
 void HelpViewer::closeAll() {
     if (m_window) m_window->close();

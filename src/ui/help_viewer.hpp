@@ -28,6 +28,9 @@ public:
     // message and nothing opens; a topic the file does not hold shows the
     // contents page. Returns whether the window shows.
     bool showhelp(int topic);
+    // Opens the help window at the start page ("Getting started"); a missing
+    // help file opens nothing and says nothing. Returns whether it shows.
+    bool showStartPage();
     // Closes the help window and releases the help file.
     void closeAll();
 

@@ -19,7 +19,7 @@ namespace {
 const QStringList kOpenScreens = {"&Select File",      "&Display/Print Sorted Scores",
                                   "&Add/Edit Players", "&Default Settings",
                                   "&Course Settings",  "&Save Files",
-                                  "&Restore Files"};
+                                  "&Restore Files",    "&About Teecard"};
 }
 
 class MainWindowTest : public QObject {
