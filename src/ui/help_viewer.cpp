@@ -1,6 +1,7 @@
 #include "ui/help_viewer.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,6 +55,14 @@ void centreOver(QWidget* w, QWidget* anchor) {
             std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - size.height())));
 }
 }  // namespace
+
+QString helpCollectionFile(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString beside = folder.filePath(QString::fromLatin1(kHelpCollection));
+    const QString installed = QDir::cleanPath(folder.filePath(QString::fromLatin1(kInstalledHelpFolder) +
+                                                              '/' + QString::fromLatin1(kHelpCollection)));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
 
 HelpViewer::HelpViewer(QString collectionFile, Dialogs& dialogs)
     : m_collectionFile(std::move(collectionFile)), m_dialogs(dialogs) {}

@@ -16,6 +16,13 @@ namespace teecard {
 class Dialogs;
 
 inline constexpr const char* kHelpCollection = "teecard.qhc";
+// Where an installed program keeps its help, from its own folder.
+inline constexpr const char* kInstalledHelpFolder = "../share/teecard";
+
+// The help collection of the program in `programFolder`: beside it (a build
+// or copied folder), else where installing puts it; when neither holds one,
+// the one beside it, so that opening the help says it is missing.
+QString helpCollectionFile(const QString& programFolder);
 
 class HelpViewer : public QObject {
     Q_OBJECT
