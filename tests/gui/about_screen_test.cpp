@@ -1,11 +1,15 @@
 // The About box: its caption and text line, the shadow drawn again after the
 // box was covered, and the link to the help document's start page.
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "gui_fixture.hpp"
+#include "scoring/main_window.hpp"
 #include "ui/about_screen.hpp"
 
 using namespace teecard;
@@ -41,6 +45,7 @@ private slots:
     void coveredAndUncoveredDrawsAgain();
     void linkOpensTheStartPage();
     void failingLinkIsSilent();
+    void openedFromTheSetupMenu();
 };
 
 void AboutScreenTest::captionTextAndShadow() {
@@ -104,6 +109,23 @@ void AboutScreenTest::failingLinkIsSilent() {
     QVERIFY(f.dialogs.messages.empty());
     QVERIFY(!f.dialogs.busyNow);
     QVERIFY(about.isVisible());
+}
+
+void AboutScreenTest::openedFromTheSetupMenu() {
+    GuiFixture f;  // an empty folder: the About box needs nothing first
+    MainWindow scor(f.ctx);
+    f.ctx.mainWindow = &scor;
+    scor.show();
+    scor.findChild<QAction*>("mnuAbout")->trigger();
+    QPointer<QWidget> about;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("about") && w->isVisible()) about = w;
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QVERIFY(f.dialogs.messages.empty());
+    QTest::keyClick(about, Qt::Key_Escape);
+    // Esc closes it, and the main window lets it go.
+    QVERIFY(QTest::qWaitFor([&] { return !about; }));
 }
 
 QTEST_MAIN(AboutScreenTest)
