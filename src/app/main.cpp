@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setOrganizationName(QString::fromLatin1(kProgramName));
     QApplication::setApplicationVersion(QStringLiteral(TEECARD_VERSION));
+    // The desktop entry's name, so the desktop shows the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("teecard"));
     fileio::faultsFromEnvironment();
 
     // Unattended runs (scripts, tests) answer every message on stderr.
@@ -41,8 +43,7 @@ int main(int argc, char** argv) {
     if (Status opened = ws.openfiles(ss(QDir::toNativeSeparators(folder))); !opened)
         dialogs.failure(opened.message);
 
-    HelpViewer help(QDir(QApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpCollection)),
-                    dialogs);
+    HelpViewer help(helpCollectionFile(QApplication::applicationDirPath()), dialogs);
     AppContext ctx(ws, dialogs, help, [] { QCoreApplication::quit(); });
     MainWindow scor(ctx);
     ctx.mainWindow = &scor;

@@ -13,6 +13,7 @@
 #include "screens/course_editor_screen.hpp"
 #include "screens/roster_screen.hpp"
 #include "screens/settings_screen.hpp"
+#include "ui/about_screen.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/emblem.hpp"
 #include "ui/help_viewer.hpp"
@@ -64,6 +65,7 @@ const std::vector<ScreenCommand>& screenCommands() {
         {"mnuRules", nullptr, nullptr, false, make<RulesScreen>()},
         {"mnuSave", "cmd10", nullptr, false, make<BackupScreen>(BackupMode::Backup)},
         {"mnuRestore", nullptr, nullptr, false, make<BackupScreen>(BackupMode::Restore)},
+        {"mnuAbout", nullptr, nullptr, false, make<AboutScreen>()},
     };
     return commands;
 }

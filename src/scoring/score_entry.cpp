@@ -41,6 +41,7 @@ std::vector<ListEntry> ScoreEntry::activate() {
     if (m_ws.currentCourseNo() > 0) m_ws.readcourse(m_ws.currentCourseNo());
     statsVisible = m_ws.settings().AllowStats != 'N';
     courseName = firstUpperRestLower(shownText(trimmed(m_ws.currentCourse().CourseName)));
+    firstSteps = firstStepsHint();
     clrscore();
     clrfrm();
     m_focus = kPlayerList;
@@ -50,6 +51,15 @@ std::vector<ListEntry> ScoreEntry::activate() {
     m_dialogs.busy(false);
     unsaved = false;
     return entries;
+}
+
+std::string ScoreEntry::firstStepsHint() const {
+    if (m_ws.competitionLoaded()) return {};
+    // A new organiser faces an empty list: say where to begin, in menu order.
+    if (m_ws.coursecount() <= 0)
+        return "No course setting yet:\nSetup > Course Settings\n\n"
+               "Then choose or make a competition file:\nCompetition > Select File";
+    return "Choose or make a competition file:\nCompetition > Select File";
 }
 
 void ScoreEntry::selectPlayer(int recordNumber) {

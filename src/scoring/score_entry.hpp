@@ -37,6 +37,7 @@ public:
     std::string fileName, courseName;               // the file and course panels
     std::string playerName, group, courseHandicap;  // the three player panels
     std::string banner;                             // the report title
+    std::string firstSteps;                         // over the empty list until a file is loaded
     std::array<std::string, kHoles + 1> labels;     // Label3(0..18): pars or ratings
     bool showHcp = false;                           // the toggle reads "Hcp" (else "Par")
     bool statsVisible = true;
@@ -82,6 +83,7 @@ public:
 
 private:
     void showLabels();
+    std::string firstStepsHint() const;
     void runningTotals();
 
     Workspace& m_ws;

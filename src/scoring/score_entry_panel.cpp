@@ -84,6 +84,12 @@ void ScoreEntryPanel::buildControls() {
     connect(m_list, &QListWidget::itemSelectionChanged, this, &ScoreEntryPanel::playerClicked);
     s.setTip(m_list, 1);
     s.setHelpTopic(m_list, kPlayerHelp);
+    m_firstSteps = s.put(new QLabel(canvas), QStringLiteral("lblFirstSteps"), {20, 60, 276, 162});
+    m_firstSteps->setFont(sansFont(9.75, false));
+    m_firstSteps->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_firstSteps->setWordWrap(true);
+    // A clicking user means the list beneath it.
+    m_firstSteps->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Information panels.
     m_panels[0] = s.put(panel(canvas, "SSPanel1_0", QStringLiteral("File")), {318, 48, 64, 24});
@@ -307,6 +313,8 @@ void ScoreEntryPanel::showState() {
     m_panels[5]->setText(qs(e.group));
     m_panels[6]->setText(qs(e.courseHandicap));
     m_banner->setText(qs(e.banner));
+    m_firstSteps->setText(qs(e.firstSteps));
+    m_firstSteps->setVisible(!e.firstSteps.empty());
 
     // Pars in green, ratings in dark red.
     QColor back = e.showHcp ? kHcpColour : kParLabels;

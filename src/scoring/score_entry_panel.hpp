@@ -63,6 +63,7 @@ private:
     QPushButton* m_clear = nullptr;
     QPushButton* m_save = nullptr;
     QLabel* m_banner = nullptr;
+    QLabel* m_firstSteps = nullptr;  // over the empty list
     QLabel* m_status = nullptr;
 };
 

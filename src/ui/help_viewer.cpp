@@ -29,6 +29,8 @@ namespace teecard {
 
 namespace {
 const QUrl kContents(QStringLiteral("qthelp://org.teecard.help/doc/index.html"));
+// No page claims topic 0, so it opens the contents page, the start page.
+constexpr int kStartTopic = 0;
 
 // A browser that reads its pages out of the help collection.
 class HelpBrowser : public QTextBrowser {
@@ -59,6 +61,14 @@ void centreOver(QWidget* w, QWidget* anchor) {
             std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - size.height())));
 }
 }  // namespace
+
+QString helpCollectionFile(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString beside = folder.filePath(QString::fromLatin1(kHelpCollection));
+    const QString installed = QDir::cleanPath(folder.filePath(QString::fromLatin1(kInstalledHelpFolder) +
+                                                              '/' + QString::fromLatin1(kHelpCollection)));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
 
 HelpViewer::HelpViewer(QString collectionFile, Dialogs& dialogs)
     : m_collectionFile(std::move(collectionFile)), m_dialogs(dialogs) {}
@@ -206,6 +216,8 @@ void HelpViewer::showResults() {
     }
     m_results->show();
 }
+
+bool HelpViewer::showStartPage() { return ensureEngine() && showhelp(kStartTopic); }
 
 void HelpViewer::closeAll() {
     if (m_window) m_window->close();

@@ -19,6 +19,13 @@ namespace teecard {
 class Dialogs;
 
 inline constexpr const char* kHelpCollection = "teecard.qhc";
+// Where an installed program keeps its help, from its own folder.
+inline constexpr const char* kInstalledHelpFolder = "../share/teecard";
+
+// The help collection of the program in `programFolder`: beside it (a build
+// or copied folder), else where installing puts it; when neither holds one,
+// the one beside it, so that opening the help says it is missing.
+QString helpCollectionFile(const QString& programFolder);
 
 class HelpViewer : public QObject {
     Q_OBJECT
@@ -31,6 +38,9 @@ public:
     // message and nothing opens; a topic the file does not hold shows the
     // contents page. Returns whether the window shows.
     bool showhelp(int topic);
+    // Opens the help window at the start page ("Getting started"); a missing
+    // help file opens nothing and says nothing. Returns whether it shows.
+    bool showStartPage();
     // Closes the help window and releases the help file.
     void closeAll();
 

@@ -19,7 +19,8 @@ namespace {
 const QStringList kOpenScreens = {"&Select File",      "&Display/Print Sorted Scores",
                                   "&Add/Edit Players", "&Default Settings",
                                   "&Course Settings",  "&Save Files",
-                                  "&Restore Files",    "&Golf Rules/Penalties"};
+                                  "&Restore Files",    "&Golf Rules/Penalties",
+                                  "&About Teecard"};
 }
 
 class MainWindowTest : public QObject {
