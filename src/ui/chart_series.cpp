@@ -1,5 +1,8 @@
 #include "ui/chart_series.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/conv.hpp"
 
 namespace teecard {
@@ -26,6 +29,25 @@ std::array<double, kChartPoints> chartSeriesValues(const PlayerRecord& player, i
                                          : double((*stats[checked(series) - 2])[i]);
     }
     return values;
+}
+
+ChartScale chartScale(const std::array<double, kChartPoints>& values) {
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    const double lo = std::min(0.0, *lowest), hi = std::max(0.0, *highest);
+    // About five steps over the span; an all-zero series still gets an axis.
+    const double rough = std::max(1.0, (hi - lo) / 5);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= rough) {
+            step = m * power;
+            break;
+        }
+    ChartScale s;
+    s.step = step;
+    s.low = std::floor(lo / step) * step;
+    s.high = std::max(s.low + step, std::ceil(hi / step) * step);
+    return s;
 }
 
 int stepChartSeries(int series, int delta) {

@@ -17,9 +17,9 @@ using namespace teecard;
 
 namespace {
 const QStringList kOpenScreens = {"&Select File",      "&Display/Print Sorted Scores",
-                                  "&Add/Edit Players", "&Default Settings",
-                                  "&Course Settings",  "&Save Files",
-                                  "&Restore Files"};
+                                  "&Add/Edit Players", "Display &Statistics Chart",
+                                  "&Default Settings", "&Course Settings",
+                                  "&Save Files",       "&Restore Files"};
 }
 
 class MainWindowTest : public QObject {

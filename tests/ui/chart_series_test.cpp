@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "ui/chart_series.hpp"
 
@@ -63,4 +64,27 @@ TEST(ChartSeries, ArrowsWrapAround) {
     EXPECT_EQ(stepChartSeries(1, -1), 5);
     EXPECT_EQ(chartSeriesTitle(stepChartSeries(1, -1)), " Number of Putts ");
     EXPECT_EQ(stepChartSeries(4, -1), 3);
+}
+
+TEST(ChartSeries, ScaleCoversTheValuesInRoundSteps) {
+    struct Case {
+        std::vector<double> values;
+        double low, high, step;
+    };
+    const Case cases[] = {
+        {{}, 0, 1, 1},              // nothing stored yet
+        {{31, 36, 29}, 0, 40, 10},  // putts
+        {{3, 1, 2}, 0, 3, 1},       // sand saves
+        {{12, 18, 9}, 0, 20, 5},    // differentials
+        {{-3, 4}, -4, 4, 2},        // a plus handicap dips below 0
+        {{1200}, 0, 1500, 500},     // damaged numbers stay on the axis
+    };
+    for (const Case& c : cases) {
+        std::array<double, kChartPoints> v{};
+        std::copy(c.values.begin(), c.values.end(), v.begin());
+        const ChartScale s = chartScale(v);
+        EXPECT_EQ(s.low, c.low) << c.values.size();
+        EXPECT_EQ(s.high, c.high) << c.values.size();
+        EXPECT_EQ(s.step, c.step) << c.values.size();
+    }
 }
