@@ -19,11 +19,6 @@ namespace {
 constexpr int kHelpTopic = 240;
 constexpr int kWidth = 520;
 constexpr int kHeight = 340;
-
-template <class W> W* bold(W* w) {
-    w->setFont(sansFont(8.25));
-    return w;
-}
 }  // namespace
 
 ChartScreen::ChartScreen(AppContext& ctx, QWidget* parent)
@@ -58,15 +53,17 @@ ChartScreen::ChartScreen(AppContext& ctx, QWidget* parent)
     m_view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     s.setHelpTopic(m_view, kHelpTopic);
 
-    m_title = bold(s.put(new QLabel(this), QStringLiteral("pan3"), {8, 290, 280, 32}));
+    m_title = s.put(new QLabel(this), QStringLiteral("pan3"), {8, 290, 280, 32});
+    m_title->setFont(sansFont(8.25));
     m_title->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_title->setLineWidth(2);
     m_title->setAlignment(Qt::AlignCenter);
     auto* arrows = s.put(new SpinArrows(this), QStringLiteral("SpinButton1"), {292, 288, 24, 36});
     arrows->setAccessibleName(QStringLiteral("Series"));
     connect(arrows, &SpinArrows::stepped, this, &ChartScreen::step);
-    auto* exit = bold(s.put(new QPushButton(QStringLiteral("&Exit"), this), QStringLiteral("cmd1"),
-                            {kWidth - 138, 290, 130, 32}));
+    auto* exit = s.put(new QPushButton(QStringLiteral("&Exit"), this), QStringLiteral("cmd1"),
+                       {kWidth - 138, 290, 130, 32});
+    exit->setFont(sansFont(8.25));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(arrows, exit);
 
