@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "data/conv.hpp"
 #include "data/workspace.hpp"
 #include "results/selection_screen.hpp"
 #include "screens/backup_screen.hpp"
@@ -14,6 +15,7 @@
 #include "screens/roster_screen.hpp"
 #include "screens/settings_screen.hpp"
 #include "ui/about_screen.hpp"
+#include "ui/chart_screen.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/emblem.hpp"
 #include "ui/help_viewer.hpp"
@@ -42,15 +44,20 @@ template <class S, class... Args> std::function<ScreenWindow*(AppContext&)> make
 }
 
 // What a screen needs before it opens: nullptr, or the message that says so.
-const char* needsCourses(AppContext& ctx) {
+const char* needsCourses(AppContext& ctx, const ScoreEntry&) {
     return ctx.ws.coursecount() <= 0 ? "Enter Course Rating First" : nullptr;
 }
-const char* needsCompetition(AppContext& ctx) {
+const char* needsCompetition(AppContext& ctx, const ScoreEntry&) {
     return ctx.ws.competitionLoaded() ? nullptr : "Load a Competition File First!";
 }
 // An empty text beeps: a loaded file without records has nothing to show.
-const char* needsPlayers(AppContext& ctx) {
-    if (const char* needed = needsCompetition(ctx)) return needed;
+const char* needsPlayers(AppContext& ctx, const ScoreEntry& card) {
+    if (const char* needed = needsCompetition(ctx, card)) return needed;
+    return ctx.ws.playercount() > 0 ? nullptr : "";
+}
+// The player whose card is shown; a name panel of blanks shows none.
+const char* needsShownPlayer(AppContext& ctx, const ScoreEntry& card) {
+    if (!(trimBlanks(card.playerName) > " ")) return "Select a Player";
     return ctx.ws.playercount() > 0 ? nullptr : "";
 }
 }  // namespace
@@ -60,6 +67,7 @@ const std::vector<ScreenCommand>& screenCommands() {
         {"mnuSelectFile", "cmd5", needsCourses, false, make<CompetitionFileScreen>()},
         {"mnuSortedScores", "cmd4", needsPlayers, false, make<SelectionScreen>()},
         {"mnuAddEdit", "cmd8", needsCompetition, true, make<RosterScreen>()},
+        {"mnuChart", nullptr, needsShownPlayer, false, make<ChartScreen>()},
         {"mnuDefaults", "cmd7", nullptr, false, make<SettingsScreen>()},
         {"mnuCourses", "cmd6", nullptr, true, make<CourseEditorScreen>()},
         {"mnuRules", nullptr, nullptr, false, make<RulesScreen>()},
@@ -174,7 +182,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::run(const ScreenCommand& command) {
     if (command.guard)
-        if (const char* needed = command.guard(m_ctx)) {
+        if (const char* needed = command.guard(m_ctx, m_panel->entry())) {
             if (*needed)
                 m_ctx.dialogs.warn(needed);
             else

@@ -22,10 +22,12 @@ namespace teecard {
 // button) that open it, the message shown instead when it cannot open yet,
 // and how to make it. A menu entry without a row stays disabled.
 struct ScreenCommand {
-    const char* action;                             // the menu entry's object name
-    const char* button;                             // its picture button, or nullptr
-    std::function<const char*(AppContext&)> guard;  // nullptr, or what it needs first ("" beeps)
-    bool busy;                                      // the hourglass while it opens
+    const char* action;  // the menu entry's object name
+    const char* button;  // its picture button, or nullptr
+    // nullptr, or what it needs first ("" beeps); it sees the card the main
+    // window shows.
+    std::function<const char*(AppContext&, const ScoreEntry&)> guard;
+    bool busy;  // the hourglass while it opens
     std::function<ScreenWindow*(AppContext&)> make;
 };
 
