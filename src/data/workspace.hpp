@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/file_plan.hpp"
@@ -108,6 +109,11 @@ public:
     // score entry writes back to stay as they are.
     std::optional<PlayerRecord> playerRecord(long long n) const;
     Status writePlayerRecord(long long n, const PlayerRecord& record);
+    // Several player records (number, new content) written as one change of
+    // the competition file: every one or none, even through a full disk or a
+    // kill. Nothing is written when no record's bytes change.
+    Status writePlayerRecords(const std::vector<std::pair<long long, PlayerRecord>>& records,
+                              const PlanHook& hook = {});
     // The same through the current player: readplayer and writeplayer move
     // the position to n.
     std::int16_t playercount() const;

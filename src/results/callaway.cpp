@@ -6,7 +6,6 @@
 
 #include "data/conv.hpp"
 #include "results/report_lines.hpp"
-#include "results/stored_results.hpp"
 
 namespace teecard {
 
@@ -146,7 +145,7 @@ Status rewriteAll(Workspace& ws, RankingList& ranking,
         if (rank) ranking.push_back({key, i});
     }
     exchangeSort(ranking);
-    return storePlayers(ws, records);
+    return ws.writePlayerRecords(records);
 }
 
 }  // namespace

@@ -28,12 +28,9 @@ constexpr std::size_t kAdjustedGroups = 20;
 // A Best Ball hole on which no member scored below this is left out.
 constexpr int kNoBestBall = 20;
 
-// The name as the file holds it, a zero byte of a damaged file as a blank.
-std::string nameText(const PlayerRecord& p, std::size_t length) {
-    std::string s = raw(p.Name).substr(0, length);
-    std::replace(s.begin(), s.end(), '\0', ' ');
-    return s;
-}
+// The first `length` characters of the name as the file holds it (the
+// renderers show a zero byte of a damaged file as a blank).
+std::string nameText(const PlayerRecord& p, std::size_t length) { return raw(p.Name).substr(0, length); }
 
 // Every record of the competition file, read once: the members of each
 // group in file order.
