@@ -8,8 +8,8 @@
 #include <array>
 #include <filesystem>
 
-#include "data/records.hpp"
-#include "data/workspace.hpp"
+#include "core/data/records.hpp"
+#include "core/data/workspace.hpp"
 
 using namespace teecard;
 

@@ -11,8 +11,8 @@
 #include <limits>
 #include <random>
 
-#include "data/workspace.hpp"
-#include "results/reports.hpp"
+#include "core/data/workspace.hpp"
+#include "core/results/reports.hpp"
 
 using namespace teecard;
 

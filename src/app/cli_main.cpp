@@ -5,10 +5,11 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 
-#include "app/cli.hpp"
 #include "app/startup.hpp"
-#include "data/file_io.hpp"
+#include "cli/cli.hpp"
+#include "core/data/file_io.hpp"
 
 namespace {
 
@@ -41,7 +42,13 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(teecard::kProgramName));
     QCoreApplication::setOrganizationName(QString::fromLatin1(teecard::kProgramName));
     teecard::fileio::faultsFromEnvironment();
-    int code = teecard::runCli(QCoreApplication::arguments(), std::cout, std::cerr);
+    // The lock lives until the program ends, as the desktop program's does.
+    std::optional<teecard::InstanceLock> lock;
+    const teecard::CliStartUp startUp{teecard::defaultDataFolder, [&lock](const QString& folder) {
+                                          lock.emplace(folder);
+                                          return lock->acquire();
+                                      }};
+    int code = teecard::runCli(QCoreApplication::arguments(), std::cout, std::cerr, startUp);
     // Output that never arrived is no success either.
     std::cout.flush();
     if (!std::cout && code == 0) {

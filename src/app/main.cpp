@@ -4,12 +4,12 @@
 #include <QDir>
 
 #include "app/startup.hpp"
-#include "data/file_io.hpp"
-#include "data/workspace.hpp"
-#include "scoring/main_window.hpp"
-#include "ui/help_viewer.hpp"
-#include "ui/qt_dialogs.hpp"
-#include "ui/text.hpp"
+#include "core/data/file_io.hpp"
+#include "core/data/workspace.hpp"
+#include "gui/shell/main_window.hpp"
+#include "gui/widgets/help_viewer.hpp"
+#include "gui/widgets/qt_dialogs.hpp"
+#include "gui/widgets/text.hpp"
 
 using namespace teecard;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "data/status.hpp"
+#include "core/data/status.hpp"
 
 namespace teecard {
 

@@ -5,8 +5,8 @@
 #include <QTextBrowser>
 #include <cstdio>
 
-#include "ui/dialogs.hpp"
-#include "ui/help_viewer.hpp"
+#include "core/models/dialogs.hpp"
+#include "gui/widgets/help_viewer.hpp"
 
 using namespace teecard;
 

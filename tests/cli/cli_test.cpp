@@ -8,7 +8,7 @@
 #include <QLockFile>
 #include <QProcess>
 
-#include "data/workspace.hpp"
+#include "core/data/workspace.hpp"
 #include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"

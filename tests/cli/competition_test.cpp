@@ -6,7 +6,7 @@
 #include <iterator>
 #include <map>
 
-#include "data/workspace.hpp"
+#include "core/data/workspace.hpp"
 #include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "data/workspace.hpp"
+#include "core/data/workspace.hpp"
 #include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/workspace.hpp"
+#include "core/data/workspace.hpp"
 #include "support/cli_run.hpp"
 #include "support/must.hpp"
 #include "support/temp_folder.hpp"

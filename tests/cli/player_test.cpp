@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/conv.hpp"
-#include "data/workspace.hpp"
+#include "core/data/conv.hpp"
+#include "core/data/workspace.hpp"
 #include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"

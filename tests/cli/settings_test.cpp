@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/records.hpp"
+#include "core/data/records.hpp"
 #include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/record_bytes.hpp"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/workspace.hpp"
-#include "screens/settings_form.hpp"
+#include "core/data/workspace.hpp"
+#include "core/models/settings_form.hpp"
 #include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"

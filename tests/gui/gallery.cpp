@@ -13,12 +13,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/models/score_entry.hpp"
 #include "gallery.hpp"
+#include "gui/shell/main_window.hpp"
+#include "gui/widgets/text.hpp"
 #include "gui_fixture.hpp"
-#include "scoring/main_window.hpp"
-#include "scoring/score_entry.hpp"
 #include "support/sample_league.hpp"
-#include "ui/text.hpp"
 
 using namespace teecard;
 

@@ -1,7 +1,7 @@
 // The About box.
 
 #include "gallery.hpp"
-#include "ui/about_screen.hpp"
+#include "gui/screens/about_screen.hpp"
 
 using namespace teecard;
 

@@ -2,7 +2,7 @@
 // on the putts.
 
 #include "gallery.hpp"
-#include "ui/chart_screen.hpp"
+#include "gui/screens/chart_screen.hpp"
 
 using namespace teecard;
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "gallery.hpp"
-#include "screens/competition_file_screen.hpp"
+#include "gui/screens/competition_file_screen.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
 

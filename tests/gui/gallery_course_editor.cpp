@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "core/models/course_editor.hpp"
 #include "gallery.hpp"
-#include "screens/course_editor.hpp"
-#include "screens/course_editor_screen.hpp"
+#include "gui/screens/course_editor_screen.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "gallery.hpp"
-#include "scoring/main_window.hpp"
+#include "gui/shell/main_window.hpp"
 
 using namespace teecard;
 

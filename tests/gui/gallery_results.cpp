@@ -9,13 +9,13 @@
 #include <deque>
 #include <string>
 
+#include "core/models/dialogs.hpp"
+#include "core/models/score_entry.hpp"
+#include "core/results/reports.hpp"
 #include "gallery.hpp"
-#include "results/display_screen.hpp"
-#include "results/report_painter.hpp"
-#include "results/reports.hpp"
-#include "results/selection_screen.hpp"
-#include "scoring/score_entry.hpp"
-#include "ui/dialogs.hpp"
+#include "gui/results/display_screen.hpp"
+#include "gui/results/selection_screen.hpp"
+#include "paint/report_painter.hpp"
 
 using namespace teecard;
 

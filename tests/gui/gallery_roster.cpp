@@ -4,7 +4,7 @@
 #include <QListWidget>
 
 #include "gallery.hpp"
-#include "screens/roster_screen.hpp"
+#include "gui/screens/roster_screen.hpp"
 
 using namespace teecard;
 

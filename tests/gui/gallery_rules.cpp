@@ -1,8 +1,8 @@
 // The rules browser on each of its categories.
 
+#include "core/models/rules_text.hpp"
 #include "gallery.hpp"
-#include "ui/rules_screen.hpp"
-#include "ui/rules_text.hpp"
+#include "gui/screens/rules_screen.hpp"
 
 using namespace teecard;
 

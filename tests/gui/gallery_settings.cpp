@@ -6,8 +6,8 @@
 #include <QTabWidget>
 
 #include "gallery.hpp"
-#include "screens/backup_screen.hpp"
-#include "screens/settings_screen.hpp"
+#include "gui/screens/backup_screen.hpp"
+#include "gui/screens/settings_screen.hpp"
 
 using namespace teecard;
 

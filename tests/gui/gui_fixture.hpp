@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/workspace.hpp"
+#include "core/data/workspace.hpp"
+#include "core/models/dialogs.hpp"
+#include "gui/widgets/app_context.hpp"
+#include "gui/widgets/help_viewer.hpp"
+#include "gui/widgets/screen.hpp"
 #include "support/file_bytes.hpp"
 #include "support/must.hpp"
 #include "support/temp_folder.hpp"
-#include "ui/dialogs.hpp"
-#include "ui/help_viewer.hpp"
-#include "ui/screen.hpp"
 
 struct GuiFixture {
     explicit GuiFixture(QString helpCollection = QStringLiteral(TEECARD_TEST_HELP))

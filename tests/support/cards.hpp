@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "results/reports.hpp"
-#include "scoring/handicap.hpp"
+#include "core/results/reports.hpp"
+#include "core/scoring/handicap.hpp"
 #include "support/league.hpp"
 
 namespace cards {

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "data/workspace.hpp"
+#include "core/data/workspace.hpp"
 #include "support/cli_run.hpp"
 #include "support/file_bytes.hpp"
 #include "support/must.hpp"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "data/file_io.hpp"
+#include "core/data/file_io.hpp"
 
 inline std::string fileBytes(const std::filesystem::path& p) {
     std::string bytes;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/workspace.hpp"
+#include "core/data/workspace.hpp"
 #include "support/must.hpp"
 
 namespace league {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "data/status.hpp"
+#include "core/data/status.hpp"
 
 inline void must(const teecard::Status& s) {
     if (!s) {

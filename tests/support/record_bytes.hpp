@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/records.hpp"
+#include "core/data/records.hpp"
 
 // Record n (from 1) of `bytes`; an empty record when the bytes end first.
 template <class Rec> Rec recordAt(const std::string& bytes, std::size_t n) {

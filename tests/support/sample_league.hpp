@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "data/workspace.hpp"
-#include "scoring/score_entry.hpp"
+#include "core/data/workspace.hpp"
+#include "core/models/dialogs.hpp"
+#include "core/models/score_entry.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
-#include "ui/dialogs.hpp"
 
 inline constexpr int kSampleRound[18] = {5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 6, 4, 5, 3, 4, 5};  // 78
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "results/report_output.hpp"
+#include "core/results/report_output.hpp"
 
 inline teecard::PrintedReport samplePrintedReport(int players = 60) {
     using teecard::PrintedReport;

@@ -1,0 +1,54 @@
+#pragma once
+// Every system call that changes a data file goes through here, so each
+// failure comes back with its errno and a test seam can fail the Nth write
+// or rename the way a full disk or a failing device would.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "core/data/status.hpp"
+
+namespace teecard::fileio {
+
+// 0 on success, the errno otherwise. A write retries short writes and EINTR.
+int pwriteAll(int fd, const void* data, std::size_t size, long long offset);
+int syncFd(int fd);
+int truncateFd(int fd, long long size);
+int renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+int removeFile(const std::filesystem::path& path);
+int syncFolder(const std::filesystem::path& folder);
+
+// Writes `bytes` as the whole content of `path` (created or truncated) and
+// syncs it to the disk.
+int writeWholeFile(const std::filesystem::path& path, const std::string& bytes);
+// Reads a whole file; false (with errno in `err`) when it cannot be read.
+bool readWholeFile(const std::filesystem::path& path, std::string& bytes, int* err = nullptr);
+
+// "Cannot write LEAGUE.REC: No space left on device", with the error number.
+std::string failureText(const std::string& verb, const std::filesystem::path& file, int err);
+Status failed(const std::string& verb, const std::filesystem::path& file, int err);
+
+// The program's error number for a system error (errno), as "Error # N"
+// shows it: 53 file not found, 58 file already exists, 52 bad file name, 55
+// file already open, 70 permission denied, 61 disk full, 57 device I/O
+// error, 67 too many files, 76 path not found, 75 for every other; 0 for 0.
+inline constexpr int kErrFileNotFound = 53;
+inline constexpr int kErrFileExists = 58;
+inline constexpr int kErrBadFileName = 52;
+inline constexpr int kErrFileAlreadyOpen = 55;
+inline constexpr int kErrPathFileAccess = 75;
+int errorNumber(int err);
+
+// --- test seam ------------------------------------------------------------
+// Writes count every data write, sync and truncation; renames count renames
+// and removals. The Nth call of the kind fails with `error` (a write puts
+// half its bytes down first, as a disk that fills up does). 0 turns it off.
+enum class Op { Write, Rename };
+void failNth(Op op, long n, int error);
+void clearFaults();
+long callCount(Op op);
+// TEECARD_FAIL_WRITE=N and TEECARD_FAIL_RENAME=N, for tests of the programs.
+void faultsFromEnvironment();
+
+}  // namespace teecard::fileio

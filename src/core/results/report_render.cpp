@@ -1,0 +1,99 @@
+#include "core/results/report_render.hpp"
+
+#include "core/data/conv.hpp"
+
+namespace teecard {
+
+std::string printedText(const PrintedReport& report) {
+    std::string out;
+    bool first = true;
+    for (const PrintedPage& page : report.pages()) {
+        if (!first) out += "\f\n";
+        first = false;
+        int unit = 0;
+        for (const PrintedLine& line : page.lines) {
+            for (; unit < line.unit; ++unit) out += "\n";
+            out += rtrimBlanks(shownText(line.text())) + "\n";
+            unit = line.unit + 1;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+template <class Cell>
+std::string rows(const ResultsGrid& grid, Cell cell, const std::string& sep, const std::string& end) {
+    std::string out;
+    auto row = [&](auto text) {
+        for (int c = 0; c < ResultsGrid::kColumns; ++c) out += (c ? sep : "") + cell(text(c));
+        out += end;
+    };
+    row([](int c) { return std::string(ResultsGrid::kHeadings[std::size_t(c)]); });
+    for (int r = 1; r <= grid.lastUsedRow(); ++r) row([&](int c) { return shownText(grid.cell(r, c)); });
+    return out;
+}
+
+std::string csvCell(const std::string& text) {
+    std::string t = trimBlanks(text);
+    if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+    std::string q = "\"";
+    for (char ch : t) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return q + "\"";
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += ch;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string gridText(const ResultsGrid& grid) {
+    return shownText(grid.caption()) + "\n" +
+           rows(
+               grid, [](const std::string& s) { return s; }, "\t", "\n");
+}
+
+std::string gridCsv(const ResultsGrid& grid) { return rows(grid, csvCell, ",", "\r\n"); }
+
+std::string gridHtml(const ResultsGrid& grid, const std::string& title, const std::string& date) {
+    std::string out =
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + escaped(title) + "</title>\n" +
+        "<style>table{border-collapse:collapse;font-family:monospace}th,td{border:1px solid #999;"
+        "padding:2px 6px;text-align:left;white-space:pre}</style>\n</head>\n<body>\n<h1>" +
+        escaped(title) + "</h1>\n<h2>" + escaped(shownText(grid.caption())) + "</h2>\n<h3>" + escaped(date) +
+        "</h3>\n<table>\n<tr>";
+    for (const char* h : ResultsGrid::kHeadings) out += "<th>" + escaped(h) + "</th>";
+    out += "</tr>\n";
+    for (int r = 1; r <= grid.lastUsedRow(); ++r) {
+        out += "<tr>";
+        for (int c = 0; c < ResultsGrid::kColumns; ++c)
+            out += "<td>" + escaped(rtrimBlanks(shownText(grid.cell(r, c)))) + "</td>";
+        out += "</tr>\n";
+    }
+    return out + "</table>\n</body>\n</html>\n";
+}
+
+}  // namespace teecard

@@ -1,0 +1,62 @@
+#pragma once
+// Handicap strokes and net hole scores: course handicaps from an index, the
+// strokes a hole receives, net hole scores, the equitable-stroke-control
+// ladder and the tie-break fraction of a saved round.
+
+#include <array>
+#include <cstdint>
+
+#include "core/data/records.hpp"
+#include "core/data/status.hpp"
+
+namespace teecard {
+
+class Workspace;
+
+using NetWork = std::array<std::int16_t, 18>;  // the screen's net-hole work array
+
+// Course handicap from an index and the whole-course slope S; 0 when S is 0.
+// Single-precision indexes are widened to double first.
+// Roster: the index's shortest text (at most seven significant digits)
+// ending in ".5" adds 0.001; CH = round(index × (S / 113)).
+std::int16_t coursehcpRoster(float index, std::int16_t slope);
+// Attaching a course: CH = round(S × index / 113 + 0.001).
+std::int16_t coursehcpAttach(float index, std::int16_t slope);
+// After an index update: CH = round(index × (S / 113)).
+std::int16_t coursehcpIndex(float index, std::int16_t slope);
+
+// Rating scale of a nine (0 front, 1 back): 18 when any of its ratings is
+// above 9, else 9.
+int ratingScale(const CourseRecord& course, int nine);
+
+// Strokes received on a hole of rating r by course handicap ch on a scale of
+// 18 or 9; negative for a plus handicap.
+int strokes(int ch, int r, int scale);
+
+// Net score of hole h (0 to 17) for a gross score into net[h]. Returns false,
+// leaving net[h] as it was, when the hole has no rating (the caller shows
+// "Enter Course Hole Pars/Ratings First!").
+bool ranker(const CourseRecord& course, int ch, int h, int score, NetWork& net);
+
+// Recompute NetHoles and Net of a record after its course handicap changed:
+// one scale for the round, nets below 1 kept.
+void rerankRecord(PlayerRecord& player, const CourseRecord& course);
+// The same on the current player record, written back.
+Status rerank(Workspace& ws);
+
+// The equitable-stroke-control limit for a course handicap on 18 or 9 holes.
+// Every course handicap falls in a row: at most 0 gives 2 (par plus two),
+// above the last row gives 10.
+std::int16_t escladder(int ch, int holes);
+
+// Store a course handicap computed by the roster (below -1.5 stored as -2)
+// and set EscLimit from it on the 18-hole ladder.
+void getesc(PlayerRecord& player, int ch);
+
+// Fold the tie-break fraction into Gross and Net: weights 0.012, 0.0036, ...
+// for the scored holes from 18 back to 2.
+void retroRecord(PlayerRecord& player);
+// The same on the current player record, written back.
+Status retro(Workspace& ws);
+
+}  // namespace teecard

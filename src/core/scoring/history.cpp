@@ -1,0 +1,122 @@
+#include "core/scoring/history.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/data/workspace.hpp"
+#include "core/scoring/handicap.hpp"
+
+namespace teecard {
+
+namespace {
+
+constexpr int kHistory = 20;
+
+// How many of the lowest counting differentials make the index, by how many
+// count (the pre-2020 USGA table).
+int countingLowest(int n) {
+    static constexpr int table[kHistory + 1] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3,
+                                                4, 4, 5, 5, 6, 6, 7, 8, 9, 10};
+    return table[std::clamp(n, 0, kHistory)];
+}
+
+}  // namespace
+
+float differential(double score, const CourseRecord& course) {
+    const int s = course.Slopes[2];
+    if (s == 0) return 0.0f;
+    const double r = finiteOr0(course.Ratings[2]);
+    return toFloat32(roundHalfEven((score - r) * 113 / s * 10) / 10);
+}
+
+float bestdiffs(const PlayerRecord& player) {
+    std::vector<double> diffs;
+    for (int i = 0; i < kHistory; ++i) {
+        const double d = finiteOr0(player.HistDiffs[i]);
+        if (player.HistScores[i] != 0 && d != 0) diffs.push_back(d);
+    }
+    const int k = countingLowest(static_cast<int>(diffs.size()));
+    if (k == 0) return 0.0f;
+    std::sort(diffs.begin(), diffs.end());
+    double sum = 0;
+    for (int i = 0; i < k; ++i) sum += diffs[i];
+    return toFloat32(sum * 10 / k);
+}
+
+void recompute(PlayerRecord& player, const CourseRecord& course, int holes) {
+    // Fewer than five rounds on record: keep what the roster set.
+    if (player.HistScores[4] == 0) return;
+    const double out = bestdiffs(player);
+    float index = toFloat32(intFloor(out * 0.96) / 10);
+    if (index > kMaxIndex) index = kMaxIndex;
+    player.HcIndex = index;
+    int ch = coursehcpIndex(index, course.Slopes[2]);
+    if (ch < kMinCourseHandicap) ch = kMinCourseHandicap;
+    player.CourseHandicap = static_cast<std::int16_t>(ch);
+    player.EscLimit = escladder(ch, holes);
+}
+
+void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date& day) {
+    const bool both = player.HoleScores[8] != 0 && player.HoleScores[17] != 0;
+    const int holes = both ? 18 : 9;
+    const int t = both ? 9 : 4;
+
+    // A new player with no index yet: count at most ten strokes a hole.
+    if (player.HistScores[4] == 0 && finiteOr0(player.HcIndex) == 0) player.EscLimit = 10;
+
+    int excess = 0;
+    for (int k = 0; k < 18; ++k) {
+        const int score = player.HoleScores[k];
+        if (score <= 0) continue;
+        int e = 0;
+        if (player.CourseHandicap > t)
+            e = score - player.EscLimit;  // the most strokes counted on a hole
+        else if (course.Pars[k] > 0)
+            e = score - (course.Pars[k] + player.EscLimit);  // strokes over par
+        if (e > 0) excess += e;
+    }
+
+    const std::int16_t g = toInt16(roundHalfEven(finiteOr0(player.Gross)) - excess);
+    const std::int16_t p = player.Putts > 0 ? player.Putts : std::int16_t{0};
+    const float d = differential(g, course);
+
+    // Newest first: every parallel array moves one place, the oldest drops.
+    auto shift = [](auto& a) { std::move_backward(a.begin(), a.end() - 1, a.end()); };
+    shift(player.HistScores);
+    shift(player.HistDiffs);
+    shift(player.HistDates);
+    shift(player.HistPutts);
+    shift(player.HistGreens);
+    shift(player.HistFairways);
+    shift(player.HistSandSaves);
+
+    player.HistScores[0] = g;
+    player.HistDiffs[0] = d;
+    setText(player.HistDates[0], dateText8(day));
+    player.HistPutts[0] = p;
+    player.HistGreens[0] = player.Greens;
+    player.HistFairways[0] = player.Fairways;
+    player.HistSandSaves[0] = player.SandSaves;
+
+    // The statistics now live in the history; the round itself stays until
+    // the clear step removes it.
+    player.Greens = 0;
+    player.Fairways = 0;
+    player.SandSaves = 0;
+    player.Putts = 0;
+
+    recompute(player, course, holes);
+}
+
+Status addround(Workspace& ws) {
+    addroundRecord(ws.currentPlayer(), ws.currentCourse(), today());
+    return ws.writeback();
+}
+
+Status recalcindex(Workspace& ws) {
+    // The editor has no round at hand; an index is an 18-hole figure.
+    recompute(ws.currentPlayer(), ws.currentCourse(), 18);
+    return ws.writeback();
+}
+
+}  // namespace teecard

@@ -1,0 +1,39 @@
+#pragma once
+// The printer back end: sends a printed report to a printer through the
+// system print dialog, with a print preview, or to a PDF file when no
+// printer is installed. Failures are answered as every report answers them
+// (" Check Printer! ", "No Font Selected", " Error Number ").
+
+#include <QString>
+#include <deque>
+
+#include "core/models/dialogs.hpp"
+#include "core/results/report_output.hpp"
+
+class QWidget;
+
+namespace teecard {
+
+// The failure codes a print job answers to.
+inline constexpr int kPrinterUnavailable = 68;
+inline constexpr int kPrinterFault = 482;
+inline constexpr int kFontRejected = 380;
+inline constexpr int kPrintCancelled = 32755;
+
+// Shows what a failed print step answers with; true when the step is to be
+// tried again (OK on " Check Printer! "), false when the report ends.
+bool retryAfterPrintFailure(Dialogs& dialogs, int code);
+
+// The preview shows the pages first; its "&Print..." leads to the system
+// print dialog, or, with no printer installed, "&Save PDF..." to a file
+// dialog. False when the report ended without printing: a failure (its
+// message already shown) or the user cancelled a dialog.
+bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs, const QString& title);
+
+// Test hooks, so that no test waits on a modal dialog. With a target set,
+// printReport writes the PDF there without any dialog; each queued failure
+// code makes one print attempt fail with it before the device is touched.
+void setPrintTargetForTests(const QString& path);
+void setPrintFailuresForTests(std::deque<int> codes);
+
+}  // namespace teecard

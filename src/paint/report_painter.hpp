@@ -1,0 +1,44 @@
+#pragma once
+// Draws a printed report on a paged device (printer, print preview, PDF) in a
+// fixed-pitch font sized so that 78 columns and the 60 units of a page fit
+// the printable area, one unit per line, bold runs in bold.
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QRectF>
+#include <QString>
+
+#include "core/data/status.hpp"
+#include "core/results/report_output.hpp"
+
+class QPainter;
+class QPaintDevice;
+
+namespace teecard {
+
+// The fonts and grid of a page: unit k is drawn k × pitch below the top of
+// the area, column c (from 1) (c − 1) × advance right of its left edge.
+struct PageGeometry {
+    QFont regular;
+    QFont bold;
+    qreal pitch = 0;
+    qreal advance = 0;  // the same for both weights
+    qreal ascent = 0;
+};
+
+// The fixed-pitch font fitted to an area of `device`: at most 12 point, as
+// large as lets 78 columns fit its width and a glyph's height the pitch.
+PageGeometry pageGeometry(QPaintDevice* device, const QSizeF& area);
+
+// Draws one page into `area` of the painter's device (no background).
+void paintPage(QPainter& painter, const QRectF& area, const PrintedPage& page);
+
+// Draws every page; false when the device could not be painted on (the
+// painter did not start or a new page was refused).
+bool paintReport(QPagedPaintDevice& device, const PrintedReport& report);
+
+// Writes the pages to a PDF file on A4 paper, replacing the file only once
+// the whole document is written; the failure names the file and why.
+Status writeReportPdf(const QString& path, const PrintedReport& report, const QString& title);
+
+}  // namespace teecard

@@ -1,0 +1,581 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+
+#include "core/data/conv.hpp"
+#include "core/data/workspace.hpp"
+#include "core/models/competition_file.hpp"
+#include "core/models/course_editor.hpp"
+#include "core/models/dialogs.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/must.hpp"
+#include "support/temp_folder.hpp"
+
+using namespace teecard;
+namespace fs = std::filesystem;
+
+namespace {
+
+void touch(const fs::path& p, const std::string& bytes = {}) { writeBytes(p, bytes); }
+
+// A data folder with two course settings, PINE VALLEY WHITE (1, slope 123)
+// and OAK HILLS (2, slope 130), and LEAGUE.REC with three players on course
+// 1: ADAMS (index 8.0), BAKER (index 10.0) and CLARK (no index, CH 7). The
+// screen is open and active, as the main window leaves it: no competition
+// file open.
+struct Folder {
+    Folder() {
+        league::writeFolder(dir.path(),
+                            {{.name = "PINE VALLEY WHITE", .slopes = {120, 125, 123}},
+                             {.name = "OAK HILLS", .slopes = {120, 125, 130}}},
+                            {{"ADAMS", 1, 8.0f, 9}, {"BAKER", 1, 10.0f, 11}, {"CLARK", 1, 0.0f, 7}},
+                            [](PlayerRecord& p) {
+                                p.EscLimit = 5;
+                                p.NetHoles[0] = 3;
+                                p.Net = 70.5;
+                            });
+        must(ws.openfiles(dir.path()));
+        screen.open();
+        screen.activate();
+    }
+
+    PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") {
+        return league::storedPlayer(dir.path(), n, file);
+    }
+    std::vector<std::string> folderNames() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder dir;
+    Workspace ws;
+    ScriptedDialogs dialogs;
+    CompetitionFile screen{ws, dialogs};
+};
+
+}  // namespace
+
+TEST(CompetitionFileNames, NamingRulesCompleteTheTypedName) {
+    struct Case {
+        const char* typed;
+        const char* made;  // "" = no rule covers it
+    };
+    const Case cases[] = {
+        {"LEAGUE", "LEAGUE.REC"},
+        {"LONGNAME12", "LONGNAME.REC"},
+        {"CLUB.", "CLUB.REC"},
+        {"CUP.TXT", "CUP.REC"},
+        {"CUP.REC", "CUP.REC"},
+        {"MY.RECORDS", "MY.RECORDS"},
+        {"CUP.TX", "CU.REC"},
+        {"ABCDEFGHIJ.", "ABCDEFGHIJ.REC"},
+        {"ABCDEFG.TXTX", "ABCDEFG.REC"},
+        {"A.B", ""},
+        {"VERYLONGNAME.TXT", ""},
+        {"ABCDEFGHIJK.", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(completeFileName(c.typed), c.made) << c.typed;
+}
+
+TEST(CompetitionFileNames, OnlyPlainNamesEndingInRecAreMade) {
+    struct Case {
+        const char* name;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"LEAGUE.REC", true}, {"MY CUP.REC", true}, {".REC", false},    {"", false},
+        {"A/B.REC", false},   {"A\\B.REC", false},  {"X..REC", false},  {"MY.RECORDS", false},
+        {"CUP.REC.", false},  {"CU?P.REC", false},  {"C*P.REC", false}, {"?.REC", false},
+        {"CUP.rec", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(acceptableFileName(c.name), c.ok) << c.name;
+}
+
+TEST(CompetitionFileNames, FailureMessages) {
+    using F = FileFailure;
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::BadFileName)), "Bad Filename!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileNotFound)), "File Not Found!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileAlreadyOpen)), "File Already Open!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileInUse)), "Filename in Use!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::Other, 75)), "Error # 75");
+    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(ENOENT)), "File Not Found!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(EEXIST)), "Filename in Use!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(ENAMETOOLONG)), "Bad Filename!");
+    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(EACCES)), "Error # 70");
+}
+
+TEST(CompetitionFileLists, FilesMatchRecInAnyCaseSortedWithoutCase) {
+    TempFolder dir;
+    for (const char* name : {"league.rec", "Cup.Rec", "ZEBRA.REC", "notes.txt", "rec", ".rec", "bak.rec.old"})
+        touch(dir.path() / name);
+    fs::create_directory(dir.path() / "folder.rec");
+    EXPECT_EQ(competitionFiles(dir.path()), (std::vector<std::string>{"Cup.Rec", "league.rec", "ZEBRA.REC"}));
+    EXPECT_EQ(findInFolder(dir.path(), "LEAGUE.REC"), "league.rec");
+    EXPECT_EQ(findInFolder(dir.path(), "cup.rec"), "Cup.Rec");
+    EXPECT_EQ(findInFolder(dir.path(), "OTHER.REC"), "");
+}
+
+TEST(CompetitionFileLists, OnlyACompetitionFileIsFound) {
+    TempFolder dir;
+    for (const char* name : {"league.rec", "Courses.fpl", "scores.bak", ".REC", "\u65E5.REC"})
+        touch(dir.path() / name);
+    fs::create_directory(dir.path() / "folder.rec");
+    struct Case {
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {"LEAGUE.REC", "league.rec"},
+        {"league.rec", "league.rec"},
+        {"Courses.fpl", ""},
+        {"scores.bak", ""},
+        {".REC", ""},
+        {"FOLDER.REC", ""},
+        {"../league.rec", ""},
+        {"\u65E5.REC", "\u65E5.REC"},
+        {"?.REC", ""},
+        {"\u672C.REC", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(findCompetitionFile(dir.path(), c.name), c.found) << c.name;
+    // Names beyond Windows-1252 are matched as they are, never as the same "?".
+    EXPECT_EQ(findInFolder(dir.path(), "?.REC"), "");
+    EXPECT_EQ(competitionFiles(dir.path()), (std::vector<std::string>{"league.rec", "\u65E5.REC"}));
+}
+
+TEST(CompetitionFileLists, ZeroBytesOfACourseNameShowAsBlanks) {
+    Folder f;
+    CourseRecord damaged{};
+    const std::string name("ELM\0WOOD", 8);
+    std::copy(name.begin(), name.end(), damaged.CourseName.begin());
+    f.ws.currentCourse() = damaged;
+    ASSERT_TRUE(f.ws.writecourse(3));
+    f.screen.activate();
+    ASSERT_EQ(f.screen.courses.size(), 3u);
+    EXPECT_EQ(f.screen.courses[0].text, "ELM WOOD" + std::string(17 + 20, ' ') + " 3");
+}
+
+TEST(CompetitionFileLists, CourseEntriesCarryTheRecordNumberAndSortByName) {
+    Folder f;
+    ASSERT_EQ(f.screen.courses.size(), 2u);
+    EXPECT_EQ(f.screen.courses[0].text, "OAK HILLS" + std::string(16 + 20, ' ') + " 2");
+    EXPECT_EQ(f.screen.courses[1].text, "PINE VALLEY WHITE" + std::string(8 + 20, ' ') + " 1");
+    EXPECT_EQ(f.ws.cachedCourseCount(), 2);
+}
+
+TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
+    TempFolder dir;
+    Workspace ws;
+    must(ws.openfiles(dir.path()));
+    // Windows-1252 puts "Š" (0x8A) before "É" (0xC9); UTF-8 the other way round.
+    league::writeCourses(ws, {{.name = "\xC9TANG"}, {.name = "ZEBRA"}, {.name = "\x8AKODA"}});
+    ScriptedDialogs dialogs;
+    CompetitionFile fileScreen(ws, dialogs);
+    fileScreen.activate();
+    CourseEditor editor(ws, dialogs);
+    editor.activate();
+    for (const auto* list : {&fileScreen.courses, &editor.entries}) {
+        ASSERT_EQ(list->size(), 3u);
+        const char* want[] = {"ZEBRA", "\u0160KODA", "\u00C9TANG"};
+        const int numbers[] = {2, 3, 1};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(trimBlanks((*list)[i].text.substr(0, (*list)[i].text.size() - 5)), want[i]) << i;
+            EXPECT_EQ((*list)[i].record, numbers[i]) << i;
+        }
+    }
+}
+
+TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
+    Folder f;
+    f.ws.setCurrentCourseNo(1);
+    f.screen.pickFile("LEAGUE.REC");  // chooses the file's course, PINE VALLEY
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
+    f.screen.activate();  // back from another screen
+    EXPECT_EQ(f.screen.courseIndex, 0);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
+    EXPECT_EQ(f.ws.currentCourse().Slopes[2], 130);
+}
+
+TEST(CompetitionFileScreen, PickingAFileOpensItWithItsCourse) {
+    Folder f;
+    f.screen.pickFile("league.rec");
+    EXPECT_EQ(f.screen.selectedFile, "LEAGUE.REC");
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
+    EXPECT_TRUE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.cachedPlayerCount(), 3);
+    EXPECT_EQ(f.screen.courseIndex, 1);
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "PINE VALLEY WHITE");
+    EXPECT_FALSE(f.ws.competitionLoaded());  // only Continue confirms it
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+// OLD.REC: one player on a course setting deleted long ago.
+void writeOldFile(const std::filesystem::path& folder) {
+    Workspace w;
+    w.setDataFolder(folder);
+    must(w.opencompetition("OLD.REC"));
+    w.clrplayer();
+    setText(w.currentPlayer().Name, "EVANS");
+    w.currentPlayer().CourseNo = 9;
+    must(w.writeplayer(1));
+}
+
+TEST(CompetitionFileScreen, PickingAFileWhoseCourseIsGoneOrEmptyKeepsTheListsChoice) {
+    Folder f;
+    writeOldFile(f.dir.path());
+    {
+        Workspace w;
+        w.setDataFolder(f.dir.path());
+        must(w.opencompetition("EMPTY.REC"));
+    }
+    f.screen.refreshFiles();
+    f.screen.pickFile("OLD.REC");
+    EXPECT_EQ(f.screen.courseIndex, 0);
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
+    EXPECT_EQ(f.ws.currentCourseNo(), 9);
+
+    f.screen.chooseCourse(1);
+    f.screen.pickFile("EMPTY.REC");
+    EXPECT_TRUE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.cachedPlayerCount(), 0);
+    EXPECT_EQ(f.screen.courseIndex, 1);
+    EXPECT_EQ(f.ws.currentCourseNo(), 1);
+}
+
+TEST(CompetitionFileScreen, PickingAFileGoneSinceTheListWasMadeMakesNothing) {
+    Folder f;
+    fs::remove(f.dir.path() / "LEAGUE.REC");
+    f.screen.pickFile("LEAGUE.REC");
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0].text, "File Not Found!");
+    EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
+    EXPECT_TRUE(f.screen.files.empty());
+    EXPECT_EQ(f.screen.selectedFile, "");
+}
+
+TEST(CompetitionFileScreen, PickingAnotherDataFileOpensNothing) {
+    for (const char* name : {"Courses.fpl", "Settings.fpl", "scores.bak", "../LEAGUE.REC"}) {
+        Folder f;
+        touch(f.dir.path() / "scores.bak", std::string(PlayerRecord::Size, 'x'));
+        const std::string courses = fileBytes(f.dir.path() / "Courses.fpl");
+        const std::string settings = fileBytes(f.dir.path() / "Settings.fpl");
+        f.screen.pickFile(name);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << name;
+        EXPECT_EQ(f.dialogs.messages[0].text, "Bad Filename!");
+        EXPECT_FALSE(f.ws.competitionOpen()) << name;
+        EXPECT_EQ(f.screen.selectedFile, "") << name;
+        f.screen.continueClicked();
+        EXPECT_FALSE(f.screen.attached) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "Courses.fpl"), courses) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settings) << name;
+        EXPECT_EQ(fileBytes(f.dir.path() / "scores.bak"), std::string(PlayerRecord::Size, 'x')) << name;
+    }
+}
+
+TEST(CompetitionFileScreen, ContinueAttachesTheChosenCourseToEveryPlayer) {
+    Folder f;
+    const std::string before = fileBytes(f.dir.path() / "LEAGUE.REC");
+    f.screen.pickFile("LEAGUE.REC");
+    f.screen.chooseCourse(0);  // OAK HILLS, setting 2, total slope 130
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    EXPECT_TRUE(f.screen.attached);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    const std::int16_t ch[] = {9, 12, 7};  // 130 × 8 / 113 = 9.2; × 10 = 11.5; no index keeps 7
+    for (int n = 1; n <= 3; ++n) {
+        PlayerRecord p = f.stored(n);
+        EXPECT_EQ(p.CourseNo, 2) << n;
+        EXPECT_EQ(p.CourseHandicap, ch[n - 1]) << n;
+        EXPECT_EQ(p.EscLimit, 5);
+        EXPECT_EQ(p.NetHoles[0], 3);
+        EXPECT_EQ(p.Net, 70.5);
+    }
+    // Nothing else in the file moved: only the two fields of each record.
+    std::string after = fileBytes(f.dir.path() / "LEAGUE.REC");
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        std::size_t offset = i % PlayerRecord::Size;
+        if (offset == 28 || offset == 29 || offset == 36 || offset == 37) continue;
+        ASSERT_EQ(after[i], before[i]) << "byte " << i;
+    }
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
+}
+
+TEST(CompetitionFileScreen, ContinueOnAnEmptyFileChangesNothing) {
+    Folder f;
+    touch(f.dir.path() / "EMPTY.REC");
+    f.screen.refreshFiles();
+    f.screen.pickFile("EMPTY.REC");
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    EXPECT_EQ(fs::file_size(f.dir.path() / "EMPTY.REC"), 0u);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
+}
+
+TEST(CompetitionFileScreen, ContinueMakesANewFileByTheNamingRules) {
+    Folder f;
+    f.screen.newNameChanged(" league2 ");
+    f.screen.leaveNewName();
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    EXPECT_EQ(f.screen.madeFile, "LEAGUE2.REC");
+    ASSERT_TRUE(fs::exists(f.dir.path() / "LEAGUE2.REC"));
+    EXPECT_EQ(fs::file_size(f.dir.path() / "LEAGUE2.REC"), 0u);
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE2.REC");
+    EXPECT_TRUE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.playercount(), 0);
+    EXPECT_EQ(f.ws.currentCourseNo(), 2);
+    EXPECT_TRUE(f.ws.competitionLoaded());
+    EXPECT_EQ(f.screen.files, (std::vector<std::string>{"LEAGUE.REC", "LEAGUE2.REC"}));
+}
+
+TEST(CompetitionFileScreen, ANameInUseInAnyCaseIsRefused) {
+    Folder f;
+    const std::string before = fileBytes(f.dir.path() / "LEAGUE.REC");
+    f.screen.newNameChanged("League");
+    f.screen.leaveNewName();
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    const auto& m = f.dialogs.messages[0];
+    EXPECT_EQ(m.text, "Filename In Use");
+    EXPECT_EQ(m.icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(m.buttons, Dialogs::Buttons::Ok);
+    EXPECT_EQ(m.title, "Teecard");
+    EXPECT_EQ(f.screen.newName, "");
+    EXPECT_TRUE(f.screen.takeNewNameFocus());
+    EXPECT_EQ(fileBytes(f.dir.path() / "LEAGUE.REC"), before);
+    EXPECT_FALSE(f.ws.competitionLoaded());
+
+    // A lower-case file on disk is the same name.
+    fs::rename(f.dir.path() / "LEAGUE.REC", f.dir.path() / "cup.rec");
+    f.screen.newNameChanged("CUP.TXT");
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.dialogs.messages.back().text, "Filename In Use");
+    EXPECT_EQ(f.folderNames(), (std::vector<std::string>{"Courses.fpl", "Settings.fpl", "cup.rec"}));
+}
+
+TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
+    struct Case {
+        const char* typed;
+        const char* message;  // "" = the beep alone
+    };
+    const Case cases[] = {
+        {"A/B", "Bad Filename!"},
+        {"..\\X", ""},
+        {"X\\Y.REC", "Bad Filename!"},
+        {"A.B", "Bad Filename!"},
+        {"VERYLONGNAME.TXT", "Bad Filename!"},
+        {"CUP.REC.", "Bad Filename!"},
+        {"AB.C", "Bad Filename!"},
+        {"!CUP", ""},
+        {"0CUP", ""},
+        {"CU?P", "Bad Filename!"},
+        {"C*P.TXT", "Bad Filename!"},
+        {"?", "Bad Filename!"},
+        {"*CUP", ""},                       // "*" comes before "1": no name
+        {"\u65E5\u672C", "Bad Filename!"},  // no Windows-1252 code: would be "??.REC"
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        f.screen.newNameChanged(c.typed);
+        EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay) << c.typed;
+        if (*c.message) {
+            ASSERT_EQ(f.dialogs.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(f.dialogs.messages[0].text, c.message);
+            EXPECT_EQ(f.dialogs.messages[0].title, "Teecard");
+            EXPECT_EQ(f.dialogs.beeps, 0);
+        } else {
+            EXPECT_TRUE(f.dialogs.messages.empty()) << c.typed;
+            EXPECT_EQ(f.dialogs.beeps, 1) << c.typed;
+        }
+        EXPECT_EQ(f.folderNames(), (std::vector<std::string>{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}))
+            << c.typed;
+        EXPECT_FALSE(f.ws.competitionLoaded());
+    }
+}
+
+TEST(CompetitionFileScreen, ExitAnywayQuestions) {
+    Folder f;
+    f.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    ASSERT_EQ(f.dialogs.messages.size(), 2u);
+    for (const auto& m : f.dialogs.messages) {
+        EXPECT_EQ(m.text, "No File Selected. Exit Anyway?");
+        EXPECT_EQ(m.icon, Dialogs::Icon::Question);
+        EXPECT_EQ(m.buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(m.title, "Attention");
+    }
+    EXPECT_FALSE(f.ws.competitionLoaded());
+
+    // Without course settings a picked file is not attached.
+    TempFolder bare;
+    touch(bare.path() / "CUP.REC");
+    Workspace ws;
+    must(ws.openfiles(bare.path()));
+    ScriptedDialogs dialogs;
+    CompetitionFile screen(ws, dialogs);
+    screen.open();
+    screen.activate();
+    EXPECT_EQ(screen.courseIndex, -1);
+    screen.pickFile("CUP.REC");
+    EXPECT_EQ(screen.continueClicked(), CompetitionFile::Outcome::Close);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "No Course Setting. Exit Anyway?");
+    EXPECT_FALSE(ws.competitionLoaded());
+    EXPECT_FALSE(screen.attached);
+}
+
+TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent) {
+    // The main window had LEAGUE.REC loaded (on PINE VALLEY WHITE, setting 1)
+    // when the screen opened, which chose OAK HILLS (setting 2).
+    auto mainWindowsFile = [](Folder& f) {
+        must(f.ws.opencompetition("LEAGUE.REC"));
+        f.ws.setCompetitionLoaded(true);
+        f.screen.open();
+        f.screen.activate();
+    };
+    auto oldFile = [](Folder& f) {
+        writeOldFile(f.dir.path());
+        f.screen.refreshFiles();
+    };
+    struct Case {
+        const char* how;
+        std::function<void(Folder&)> steps;
+        std::int16_t courseNo;
+        const char* courseName;  // "" = the empty record
+        std::int16_t totalSlope;
+    };
+    const Case cases[] = {
+        {"Esc", mainWindowsFile, 1, "PINE VALLEY WHITE", 123},
+        {"No File Selected, Exit Anyway",
+         [&](Folder& f) {
+             mainWindowsFile(f);
+             f.dialogs.answers = {Dialogs::Answer::Yes};
+             EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+         },
+         1, "PINE VALLEY WHITE", 123},
+        {"Esc after picking a file whose setting is gone",
+         [&](Folder& f) {
+             oldFile(f);
+             f.screen.pickFile("OLD.REC");
+         },
+         9, "", 0},
+        {"Esc after picking an empty file",
+         [](Folder& f) {
+             touch(f.dir.path() / "EMPTY.REC");
+             f.screen.refreshFiles();
+             f.screen.pickFile("EMPTY.REC");
+         },
+         0, "", 0},
+        {"Esc with no file open keeps the list's choice", [](Folder&) {}, 2, "OAK HILLS", 130},
+        {"Esc after leaving the new-name box",
+         [](Folder& f) {
+             f.screen.pickFile("LEAGUE.REC");
+             f.screen.leaveNewName();
+             f.screen.chooseCourse(0);
+         },
+         2, "OAK HILLS", 130},
+        {"Continue on a new file keeps the chosen course",
+         [](Folder& f) {
+             f.screen.newNameChanged("CUP");
+             f.screen.leaveNewName();
+             f.screen.chooseCourse(0);
+             EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+             EXPECT_EQ(f.screen.madeFile, "CUP.REC");
+         },
+         2, "OAK HILLS", 130},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        c.steps(f);
+        f.screen.leave();
+        EXPECT_EQ(f.ws.currentCourseNo(), c.courseNo) << c.how;
+        EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), c.courseName) << c.how;
+        EXPECT_EQ(f.ws.currentCourse().Slopes[2], c.totalSlope) << c.how;
+    }
+}
+
+TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {
+    Folder f;
+    f.screen.pickFile("LEAGUE.REC");
+    setText(f.ws.currentCourse().CourseName, "EDITED IN MEMORY");
+    f.ws.settings().TitleBuf[0] = 77;  // built in memory, not on disk
+    const std::string settingsOnDisk = fileBytes(f.dir.path() / "Settings.fpl");
+    f.screen.leaveNewName();
+    EXPECT_EQ(f.screen.selectedFile, "");
+    EXPECT_FALSE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.playercount(), 0);
+    EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
+    EXPECT_TRUE(f.ws.coursesOpen());
+    EXPECT_TRUE(f.ws.settingsOpen());
+    EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "EDITED IN MEMORY");
+    EXPECT_EQ(f.ws.settings().TitleBuf[0], 77);
+    EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settingsOnDisk);
+    // Continue now works on the new name: none typed.
+    f.dialogs.answers = {Dialogs::Answer::No};
+    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.dialogs.messages.back().text, "No File Selected. Exit Anyway?");
+}
+
+TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
+    Folder f;
+    f.screen.deleteFile();  // no file chosen yet: nothing happens
+    EXPECT_TRUE(f.dialogs.messages.empty());
+
+    f.screen.pickFile("LEAGUE.REC");
+    f.dialogs.answers = {Dialogs::Answer::No};
+    f.screen.deleteFile();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    const auto& m = f.dialogs.messages[0];
+    EXPECT_EQ(m.text, "Are You Sure You Want To Delete LEAGUE.REC?");
+    EXPECT_EQ(m.icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(m.buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(m.title, "Attention!");
+    EXPECT_EQ(m.defaultButton, Dialogs::Default::Decline);
+    EXPECT_TRUE(fs::exists(f.dir.path() / "LEAGUE.REC"));
+    EXPECT_TRUE(f.ws.competitionOpen());
+
+    f.screen.deleteFile();  // Yes
+    EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
+    EXPECT_FALSE(f.ws.competitionOpen());
+    EXPECT_EQ(f.ws.competitionFileName(), "");
+    EXPECT_EQ(f.screen.selectedFile, "");
+    EXPECT_TRUE(f.screen.files.empty());
+    EXPECT_EQ(f.dialogs.messages.size(), 2u);
+}
+
+TEST(CompetitionFileScreen, DeleteOffersTheFileTheMainWindowLoaded) {
+    Folder f;
+    must(f.ws.opencompetition("LEAGUE.REC"));
+    f.ws.setCompetitionLoaded(true);
+    f.screen.deleteFile();
+    EXPECT_EQ(f.dialogs.messages.at(0).text, "Are You Sure You Want To Delete LEAGUE.REC?");
+    EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
+    EXPECT_EQ(f.ws.competitionFileName(), "");
+
+    // A file gone behind the program's back is reported.
+    f.ws.setCompetitionFileName("GONE.REC");
+    f.screen.deleteFile();
+    EXPECT_EQ(f.dialogs.messages.back().text, "File Not Found!");
+    EXPECT_EQ(f.dialogs.messages.back().icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(f.dialogs.messages.back().title, "Teecard");
+}
+
+TEST(CompetitionFileScreen, CreatingNeverReplacesAFile) {
+    TempFolder dir;
+    touch(dir.path() / "CUP.REC", "keep");
+    EXPECT_EQ(createCompetitionFile(dir.path(), "CUP.REC").failure, FileFailure::FileInUse);
+    EXPECT_EQ(createCompetitionFile(dir.path(), "cup.rec").failure, FileFailure::FileInUse);
+    EXPECT_EQ(fileBytes(dir.path() / "CUP.REC"), "keep");
+    EXPECT_EQ(createCompetitionFile(dir.path() / "missing", "NEW.REC").failure, FileFailure::FileNotFound);
+    EXPECT_TRUE(createCompetitionFile(dir.path(), "NEW.REC").ok());
+    EXPECT_EQ(fs::file_size(dir.path() / "NEW.REC"), 0u);
+}

@@ -1,0 +1,487 @@
+// The course settings editor's rules, without its window.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "core/data/conv.hpp"
+#include "core/data/workspace.hpp"
+#include "core/models/course_editor.hpp"
+#include "core/models/dialogs.hpp"
+#include "support/file_bytes.hpp"
+#include "support/league.hpp"
+#include "support/must.hpp"
+#include "support/record_bytes.hpp"
+#include "support/temp_folder.hpp"
+
+using namespace teecard;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Answer = Dialogs::Answer;
+
+CourseRecord makeCourse(const std::string& name, std::int16_t par, float front, std::int16_t slope) {
+    CourseRecord c{};
+    setText(c.CourseName, name);
+    for (int h = 0; h < 18; ++h) {
+        c.Pars[h] = par;
+        c.HcpHoles[h] = static_cast<std::int16_t>(h + 1);
+    }
+    c.TotalPar = static_cast<std::int16_t>(18 * par);
+    c.Ratings = {front, front + 1.0f, 2 * front + 1.0f};
+    c.Slopes = {slope, slope, slope};
+    return c;
+}
+
+struct CourseEditorCore : ::testing::Test {
+    CourseEditorCore() { must(ws.openfiles(dir.path())); }
+    // Appends settings to the course file, leaving the current course as it was.
+    void addCourses(const std::vector<CourseRecord>& courses) {
+        for (const CourseRecord& c : courses) league::appendCourse(ws, c);
+    }
+    CourseRecord stored(long long n) {
+        std::string bytes = fileBytes(ws.dataFile(kCoursesFileName));
+        EXPECT_GE(bytes.size(), static_cast<std::size_t>(n) * CourseRecord::Size);
+        return recordAt<CourseRecord>(bytes, static_cast<std::size_t>(n));
+    }
+    // Types a value into each strip box as the keyboard does, leaving each.
+    void typeStrip(CourseEditor& e, const std::array<std::string, 4>& values) {
+        const int boxes[4] = {CourseEditor::FrontRating, CourseEditor::FrontSlope, CourseEditor::BackRating,
+                              CourseEditor::BackSlope};
+        for (int k = 0; k < 4; ++k) {
+            e.stripChanged(boxes[k], values[k]);
+            e.stripLeft(boxes[k]);
+        }
+    }
+    void typePars(CourseEditor& e, int par) {
+        for (int h = 0; h < 18; ++h) {
+            e.parChanged(h, std::to_string(par));
+            e.parLeft(h);
+        }
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> t;
+        for (const auto& m : dialogs.messages) t.push_back(m.text);
+        return t;
+    }
+
+    TempFolder dir;
+    Workspace ws;
+    ScriptedDialogs dialogs;
+};
+
+}  // namespace
+
+TEST_F(CourseEditorCore, ListEntriesCarryTheWholeNameAndTheNumberAndAreSorted) {
+    addCourses({makeCourse("PINE VALLEY", 4, 35, 120), makeCourse("ASH CREEK", 4, 35, 120),
+                makeCourse("OAK HILL WHITE TEES LONGX", 4, 35, 120)});
+    ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
+    const std::vector<ListEntry> entries = courseListEntries(ws);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].text, "ASH CREEK" + std::string(16, ' ') + std::string(20, ' ') + " 2");
+    EXPECT_EQ(entries[1].text, "OAK HILL WHITE TEES LONGX" + std::string(20, ' ') + " 3");
+    EXPECT_EQ(entries[2].record, 1);
+    // Listing does not disturb the competition's course.
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
+}
+
+TEST_F(CourseEditorCore, ParAndHandicapBoxesAdvanceOnACompleteValue) {
+    const int par = CourseEditor::kParBox, hcp = CourseEditor::kHcpBox, none = CourseEditor::kNoFocus;
+    struct Row {
+        bool handicapRow;
+        int hole;
+        const char* text;
+        int focus;
+    } rows[] = {
+        {false, 2, "4", par + 3},   {false, 2, "1", none},   {false, 2, "10", par + 3},
+        {false, 2, "19", par + 3},  {false, 2, "20", none},  {false, 2, "", none},
+        {false, 16, "5", par + 17}, {false, 17, "1", none},  {false, 17, "2", hcp},
+        {false, 17, "25", hcp},     {true, 0, "7", hcp + 1}, {true, 0, "1", none},
+        {true, 9, "18", hcp + 10},  {true, 17, "1", none},   {true, 17, "10", CourseEditor::kStripBox},
+    };
+    for (const Row& r : rows) {
+        CourseEditor e(ws, dialogs);
+        if (r.handicapRow)
+            e.hcpChanged(r.hole, r.text);
+        else
+            e.parChanged(r.hole, r.text);
+        EXPECT_EQ(e.takeFocus(), r.focus) << (r.handicapRow ? "H" : "P") << r.hole + 1 << " " << r.text;
+        EXPECT_TRUE(e.changed);
+    }
+}
+
+TEST_F(CourseEditorCore, TotalsFollowFrontAndBackAndSlopeDefaultsAreStored) {
+    struct Row {
+        std::array<std::string, 4> typed;  // front rating, front slope, back rating, back slope
+        const char* totalRating;
+        const char* totalSlope;
+        std::array<float, 3> ratings;
+        std::array<std::int16_t, 3> slopes;
+    } rows[] = {
+        {{"35.2", "120", "36.1", "125"}, "71.3", "123", {35.2f, 36.1f, 71.3f}, {120, 125, 123}},
+        {{"35.2", "120", "36.1", ""}, "71.3", "120", {35.2f, 36.1f, 71.3f}, {120, 113, 120}},
+        {{"", "", "", ""}, "0.0", "0", {0, 0, 0}, {113, 113, 0}},
+        {{"36", "121", "36", "122"}, "72.0", "122", {36, 36, 72}, {121, 122, 122}},
+        // A sum ending in a half goes to the even tenth.
+        {{"35.25", "120", "35.3", "121"}, "70.6", "121", {35.25f, 35.3f, 70.6f}, {120, 121, 121}},
+        {{"35.2", "120", "35.05", "121"}, "70.2", "121", {35.2f, 35.05f, 70.2f}, {120, 121, 121}},
+        {{"34.95", "0", "35", "130"}, "70.0", "130", {34.95f, 35, 70}, {113, 130, 130}},
+    };
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed[0] + "/" + r.typed[1] + " " + r.typed[2] + "/" + r.typed[3]);
+        CourseEditor e(ws, dialogs);
+        e.activate();
+        e.nameChanged("T" + std::to_string(++n));
+        e.nameLeft();
+        // A typed total is replaced when a box of the strip is left.
+        e.stripChanged(CourseEditor::TotalSlope, "999");
+        typeStrip(e, r.typed);
+        EXPECT_EQ(e.strip[CourseEditor::TotalRating], r.totalRating);
+        EXPECT_EQ(e.strip[CourseEditor::TotalSlope], r.totalSlope);
+        e.save();
+        const CourseRecord c = stored(n);
+        EXPECT_EQ(c.Ratings, r.ratings);
+        EXPECT_EQ(c.Slopes, r.slopes);
+    }
+}
+
+TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
+    CourseEditor e(ws, dialogs);
+    e.activate();
+    EXPECT_TRUE(e.entries.empty());
+    EXPECT_EQ(e.loaded, 0);
+    e.nameChanged("  RIVERSIDE GOLF AND COUNTRY CLUB");  // 30 characters after the blanks
+    e.nameLeft();
+    EXPECT_TRUE(dialogs.messages.empty());  // nothing typed yet: no question
+    typePars(e, 4);
+    e.parChanged(17, "5");
+    e.parLeft(17);
+    EXPECT_EQ(e.totalPar, "73");
+    for (int h = 0; h < 18; ++h) {
+        e.hcpChanged(h, std::to_string(18 - h));
+        e.hcpLeft(h);
+    }
+    typeStrip(e, {"35.2", "120", "36.1", "125"});
+    e.save();
+
+    const CourseRecord c = stored(1);
+    EXPECT_EQ(raw(c.CourseName), "RIVERSIDE GOLF AND COUNTR");
+    EXPECT_EQ(c.TotalPar, 73);
+    EXPECT_EQ(c.Pars[17], 5);
+    EXPECT_EQ(c.HcpHoles[0], 18);
+    EXPECT_EQ(ws.coursecount(), 1);
+    EXPECT_EQ(ws.cachedCourseCount(), 1);
+    ASSERT_EQ(e.entries.size(), 1u);
+    EXPECT_EQ(e.entries[0].text, "RIVERSIDE GOLF AND COUNTR" + std::string(20, ' ') + " 1");
+    // The boxes are empty, the working values stay and belong to the new setting.
+    EXPECT_EQ(e.loaded, 1);
+    EXPECT_EQ(e.newName, "");
+    EXPECT_EQ(e.pars[0], "");
+    EXPECT_EQ(e.strip[CourseEditor::TotalRating], "");
+    EXPECT_EQ(e.workPars[0], 4);
+    EXPECT_FALSE(e.changed);
+    EXPECT_TRUE(e.saved);
+    // A second save rewrites it from those values, name unchanged.
+    e.save();
+    EXPECT_EQ(ws.coursecount(), 1);
+    EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)).size(), CourseRecord::Size);
+    EXPECT_EQ(stored(1).Pars[0], 4);
+    EXPECT_EQ(e.loaded, 0);
+    EXPECT_EQ(e.workPars[0], 0);
+}
+
+TEST_F(CourseEditorCore, SavingALoadedSettingKeepsItsName) {
+    addCourses({makeCourse("PINE", 4, 35, 120), makeCourse("ASH", 3, 30, 110)});
+    CourseEditor e(ws, dialogs);
+    e.activate();
+    ASSERT_EQ(e.loaded, 2);  // "ASH" sorts first
+    e.parChanged(2, "5");
+    e.parLeft(2);
+    e.save();
+    CourseRecord c = stored(2);
+    EXPECT_EQ(trimmed(c.CourseName), "ASH");
+    EXPECT_EQ(c.Pars[2], 5);
+    EXPECT_EQ(c.TotalPar, 18 * 3 + 2);
+    EXPECT_EQ(c.Ratings[0], 30.0f);
+    EXPECT_EQ(c.Slopes[2], 110);
+    EXPECT_EQ(e.loaded, 0);
+    EXPECT_EQ(e.pars[0], "");
+    // With nothing loaded, Save writes nothing.
+    const std::string before = fileBytes(ws.dataFile(kCoursesFileName));
+    e.save();
+    EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)), before);
+}
+
+TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlone) {
+    CourseRecord c = makeCourse("PINE", 4, 35.6f, 120);
+    c.Pars[4] = 0;
+    c.HcpHoles[5] = -2;
+    c.Slopes[1] = 0;
+    c.Ratings[2] = std::numeric_limits<float>::quiet_NaN();
+    addCourses({c});
+    ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
+    CourseEditor e(ws, dialogs);
+    e.parChanged(0, "9");  // typing before the pick is dropped
+    e.takeFocus();
+    e.pick(1);
+    EXPECT_EQ(e.pars[0], "4");
+    EXPECT_EQ(e.pars[4], "");
+    EXPECT_EQ(e.hcps[5], "");
+    EXPECT_EQ(e.workHcps[5], -2);
+    EXPECT_EQ(e.totalPar, "");  // until a par box is left
+    EXPECT_EQ(e.strip, (std::array<std::string, 6>{"35.6", "120", "36.6", "", "", "120"}));
+    EXPECT_EQ(e.workRatings[2], 0.0f);
+    EXPECT_EQ(e.takeFocus(), CourseEditor::kParBox);
+    EXPECT_FALSE(e.changed);
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
+    e.parLeft(0);
+    EXPECT_EQ(e.totalPar, "68");
+    e.pick(0);  // not a setting: ignored
+    EXPECT_EQ(e.loaded, 1);
+}
+
+TEST_F(CourseEditorCore, LeavingTheNameBoxAsksWhetherToStartBlank) {
+    struct Row {
+        bool parsOnFrontNine;  // else only on holes 11 to 18
+        Answer answer;
+        bool savedBefore;
+        bool asked, cleared, savedAtOnce;
+    } rows[] = {
+        {true, Answer::Yes, false, true, true, false},
+        {true, Answer::No, false, true, false, false},
+        {true, Answer::No, true, true, false, true},
+        {false, Answer::Yes, false, false, false, false},
+    };
+    for (const Row& r : rows) {
+        TempFolder folder;
+        Workspace w;
+        must(w.openfiles(folder.path()));
+        ScriptedDialogs d;
+        d.answers = {r.answer};
+        CourseEditor e(w, d);
+        e.activate();
+        e.saved = r.savedBefore;
+        for (int h = r.parsOnFrontNine ? 0 : 10; h < 18; ++h) {
+            e.parChanged(h, "4");
+            e.parLeft(h);
+        }
+        e.selected = 0;
+        e.nameChanged("NEW TEES");
+        e.nameLeft();
+        SCOPED_TRACE(std::to_string(r.parsOnFrontNine) + std::to_string(r.savedBefore));
+        EXPECT_EQ(e.selected, -1);
+        EXPECT_EQ(d.messages.size(), r.asked ? 1u : 0u);
+        if (r.asked) {
+            EXPECT_EQ(d.messages[0].text, "Adding New Setting. Clear Entries?");
+            EXPECT_EQ(d.messages[0].icon, Dialogs::Icon::Question);
+            EXPECT_EQ(d.messages[0].buttons, Dialogs::Buttons::YesNo);
+            EXPECT_EQ(d.messages[0].title, "Attention");
+            // Yes throws the typed entries away.
+            EXPECT_EQ(d.messages[0].defaultButton, Dialogs::Default::Decline);
+        }
+        EXPECT_EQ(e.pars[12] == "", r.cleared || r.savedAtOnce);
+        EXPECT_EQ(e.workPars[12] == 0, r.cleared);
+        EXPECT_EQ(w.coursecount(), r.savedAtOnce ? 1 : 0);
+        EXPECT_EQ(e.changed, r.answer == Answer::No && !r.savedAtOnce && r.asked);
+    }
+}
+
+TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
+    addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102), makeCourse("C", 5, 32, 103),
+                makeCourse("D", 3, 33, 104)});
+    const std::string before = fileBytes(ws.dataFile(kCoursesFileName));
+    CourseEditor e(ws, dialogs);
+    e.activate();
+    e.selected = -1;
+    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::NoSelection);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Select a Course");
+    EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(dialogs.messages[0].buttons, Dialogs::Buttons::Ok);
+    EXPECT_EQ(dialogs.messages[0].title, "Attention");
+
+    e.pickEntry(e.entryIndex(2));
+    dialogs.answers = {Answer::Cancel};
+    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Cancelled);
+    EXPECT_EQ(dialogs.messages.back().text, "Delete Selected Course?");
+    EXPECT_EQ(dialogs.messages.back().icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(dialogs.messages.back().buttons, Dialogs::Buttons::OkCancel);
+    EXPECT_EQ(dialogs.messages.back().defaultButton, Dialogs::Default::Decline);
+    EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)), before);
+    EXPECT_EQ(e.loaded, 2);
+
+    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
+    EXPECT_EQ(ws.coursecount(), 3);
+    EXPECT_EQ(ws.cachedCourseCount(), 3);
+    EXPECT_EQ(trimmed(stored(2).CourseName), "C");
+    EXPECT_EQ(fileBytes(dir.path() / "courses.bak"), before);
+    EXPECT_EQ(e.entries.size(), 3u);
+    EXPECT_EQ(e.selected, -1);
+    EXPECT_EQ(e.loaded, 0);
+    EXPECT_EQ(e.pars[0], "");
+    EXPECT_EQ(e.workPars[0], 0);
+    EXPECT_TRUE(e.lastError().empty());
+}
+
+// "Deleted" follows the file, not the list's count, which stops at 32,767.
+TEST_F(CourseEditorCore, DeletedIsWhatTheFileSaysEvenPastTheLargestCount) {
+    CourseRecord c = makeCourse("A", 3, 30, 101);
+    std::array<std::uint8_t, CourseRecord::Size> record;
+    encode(c, record);
+    std::string bytes;
+    for (int n = 0; n < 32770; ++n) bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+    ws.closefiles();
+    {
+        std::ofstream out(dir.path() / "Courses.fpl", std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    must(ws.openfiles(dir.path()));
+    CourseEditor e(ws, dialogs);
+    e.activate();
+    e.pickEntry(e.entryIndex(1));
+    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
+    EXPECT_EQ(ws.courseRecords(), 32769);
+    EXPECT_TRUE(e.lastError().empty()) << e.lastError();
+}
+
+TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
+    addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102)});
+    ASSERT_TRUE(ws.opencompetition("LEAGUE.REC"));
+    ws.clrplayer();
+    ws.currentPlayer().CourseNo = 2;
+    ASSERT_TRUE(ws.writeplayer(1));
+    CourseEditor e(ws, dialogs);
+    e.activate();
+    e.pickEntry(e.entryIndex(1));
+    // The change stops before it is recorded: nothing has changed.
+    EXPECT_EQ(e.remove([](PlanStep step) { return step != PlanStep::Staged; }),
+              CourseEditor::DeleteResult::Failed);
+    EXPECT_EQ(ws.coursecount(), 2);
+    EXPECT_FALSE(e.lastError().empty());
+    ASSERT_TRUE(ws.readplayer(1));
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
+}
+
+TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
+    addCourses({makeCourse("A", 3, 30, 101), makeCourse("B", 4, 31, 102), makeCourse("C", 5, 32, 103)});
+    // Players on settings 1, 2, 3 and none, in two files of different case;
+    // scores.bak and a file that needs no change stay as they are.
+    auto writeFile = [&](const std::string& name, std::vector<std::int16_t> courses) {
+        league::writePlayers(ws, name, league::playersOn(courses, 0), [](PlayerRecord& p) {
+            p.Reserved1344 = {0xAB, 0xCD};
+        });
+    };
+    writeFile("cup.rec", {3, 3});
+    // scores.bak holds player records too, but is no competition file.
+    writeFile("BAK.REC", {3, 2});
+    ws.closecompetition();
+    fs::rename(dir.path() / "BAK.REC", dir.path() / "scores.bak");
+    writeFile("OLD.REC", {1, 0});
+    writeFile("LEAGUE.REC", {1, 2, 3, 0});
+    {
+        std::ofstream torn(dir.path() / "LEAGUE.REC", std::ios::binary | std::ios::app);
+        torn << "tail";
+    }
+    const std::string bak = fileBytes(dir.path() / "scores.bak");
+    const std::string old = fileBytes(dir.path() / "OLD.REC");
+    const std::string league = fileBytes(dir.path() / "LEAGUE.REC");
+    // The program has the league open on its third player, course 3 attached.
+    ASSERT_TRUE(ws.readplayer(3));
+    setText(ws.currentPlayer().Name, "EDITED IN MEMORY");
+    ws.setCurrentCourseNo(3);
+    ws.readcourse(3);
+
+    ASSERT_TRUE(deleteCourseSetting(ws, 2));
+
+    auto courseNos = [&](const std::string& name) {
+        std::vector<int> v;
+        for (const PlayerRecord& p : recordsIn<PlayerRecord>(fileBytes(dir.path() / name)))
+            v.push_back(p.CourseNo);
+        return v;
+    };
+    EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 2, 0}));
+    EXPECT_EQ(courseNos("cup.rec"), (std::vector<int>{2, 2}));
+    EXPECT_EQ(fileBytes(dir.path() / "scores.bak"), bak);
+    EXPECT_EQ(fileBytes(dir.path() / "OLD.REC"), old);
+    // Only the CourseNo bytes changed; the torn tail is kept.
+    std::string now = fileBytes(dir.path() / "LEAGUE.REC");
+    ASSERT_EQ(now.size(), league.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (i % PlayerRecord::Size != 36 || i >= 4 * PlayerRecord::Size) {
+            ASSERT_EQ(now[i], league[i]) << i;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "LEAGUE.REC.new"));
+
+    // The current course and the open file follow; the player in memory stays
+    // the one the program holds, and a write goes to the renumbered file.
+    EXPECT_EQ(ws.currentCourseNo(), 2);
+    EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "C");
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "EDITED IN MEMORY");
+    EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
+    EXPECT_EQ(ws.currentPosition(), 3);
+    ASSERT_TRUE(ws.writeback());
+    ASSERT_TRUE(ws.readplayer(3));
+    EXPECT_EQ(trimmed(ws.currentPlayer().Name), "EDITED IN MEMORY");
+    EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 2, 0}));
+
+    // The current setting itself deleted: no course any more.
+    ASSERT_TRUE(deleteCourseSetting(ws, 2));
+    EXPECT_EQ(ws.currentCourseNo(), 0);
+    EXPECT_EQ(ws.currentCourse().Slopes[2], 0);
+    EXPECT_EQ(raw(ws.currentCourse().CourseName), std::string(25, '\0'));  // the empty record: all zero
+    EXPECT_EQ(courseNos("LEAGUE.REC"), (std::vector<int>{1, 0, 0, 0}));
+}
+
+TEST_F(CourseEditorCore, ExitAsksToSaveOnlyAfterUnsavedTyping) {
+    addCourses({makeCourse("PINE", 4, 35, 120)});
+    struct Row {
+        bool typed, savedBefore;
+        Answer answer;
+        bool asked;
+        int parOnFile;
+    } rows[] = {
+        {true, false, Answer::Yes, true, 5},
+        {true, false, Answer::No, true, 4},
+        {false, false, Answer::Yes, false, 4},
+        {true, true, Answer::Yes, false, 4},
+    };
+    for (const Row& r : rows) {
+        ScriptedDialogs d;
+        d.answers = {r.answer};
+        CourseEditor e(ws, d);
+        e.activate();
+        if (r.typed) {
+            e.parChanged(0, "5");
+            e.parLeft(0);
+        }
+        e.saved = r.savedBefore;
+        e.exit();
+        SCOPED_TRACE(std::to_string(r.typed) + std::to_string(r.savedBefore));
+        ASSERT_EQ(d.messages.size(), r.asked ? 1u : 0u);
+        if (r.asked) {
+            EXPECT_EQ(d.messages[0].text, "Save Entries?");
+            EXPECT_EQ(d.messages[0].icon, Dialogs::Icon::Question);
+            EXPECT_EQ(d.messages[0].buttons, Dialogs::Buttons::YesNo);
+            EXPECT_EQ(d.messages[0].title, "");
+        }
+        EXPECT_EQ(stored(1).Pars[0], r.parOnFile);
+        EXPECT_FALSE(e.saved);
+        EXPECT_EQ(e.workPars[0], 0);
+        CourseRecord back = stored(1);
+        back.Pars[0] = 4;
+        ws.currentCourse() = back;
+        ASSERT_TRUE(ws.writecourse(1));
+    }
+}
+
+TEST(CourseEditorText, NamesAreTypedInCapitals) {
+    EXPECT_EQ(typedThroughFilter("pine valley", KeyFilterMode::Capitals), "PINE VALLEY");
+    EXPECT_EQ(typedThroughFilter("golf \xC3\xA0 l'\xC3\xA9t\xC3\xA9\r", KeyFilterMode::Capitals),
+              "GOLF \xC3\x80 L'\xC3\x89T\xC3\x89");
+    EXPECT_EQ(typedThroughFilter("35.2a/", KeyFilterMode::Number), "35.2");
+}

@@ -1,0 +1,278 @@
+// What a desktop user expects of every window: Enter presses the focused
+// button, the focus mark shows, questions that delete default to No, help
+// opens over the program, and no screen can be shrunk until its text is cut
+// nor enlarged into small text in huge boxes.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "clipping.hpp"
+#include "gui/screens/backup_screen.hpp"
+#include "gui/screens/competition_file_screen.hpp"
+#include "gui/screens/course_editor_screen.hpp"
+#include "gui/screens/roster_screen.hpp"
+#include "gui/screens/settings_screen.hpp"
+#include "gui/shell/main_window.hpp"
+#include "gui/widgets/qt_dialogs.hpp"
+#include "gui_fixture.hpp"
+#include "support/sample_league.hpp"
+
+using namespace teecard;
+
+namespace {
+
+void selectEntry(QWidget* w, const char* list, const QString& startsWith) {
+    auto found = w->findChild<QListWidget*>(list)->findItems(startsWith, Qt::MatchStartsWith);
+    if (!found.isEmpty()) found.first()->setSelected(true);
+}
+
+// Every screen, shown and active over the sample league with something in
+// its boxes and lists.
+const std::map<QString, std::function<QWidget*(GuiFixture&)>> kScreens = {
+    {"scor",
+     [](GuiFixture& f) -> QWidget* {
+         auto* w = new MainWindow(f.ctx);
+         f.ctx.mainWindow = w;
+         return w;
+     }},
+    {"tcrs", [](GuiFixture& f) -> QWidget* { return new CourseEditorScreen(f.ctx); }},
+    {"tfil", [](GuiFixture& f) -> QWidget* { return new CompetitionFileScreen(f.ctx); }},
+    {"jadd", [](GuiFixture& f) -> QWidget* { return new RosterScreen(f.ctx); }},
+    {"dflt",
+     [](GuiFixture& f) -> QWidget* {
+         const char* title = "Pine Valley Golf Club";
+         for (int i = 0; title[i]; ++i) f.ws.settings().OwnerTitle[std::size_t(i)] = title[i];
+         return new SettingsScreen(f.ctx);
+     }},
+    {"bkup", [](GuiFixture& f) -> QWidget* { return new BackupScreen(f.ctx, BackupMode::Restore); }},
+};
+
+struct Opened {
+    explicit Opened(const QString& name) {
+        writeSampleLeague(f.ws, true);
+        window.reset(kScreens.at(name)(f));
+        window->show();
+        window->activateWindow();
+        active = QTest::qWaitForWindowActive(window.get());
+        if (name == "scor") selectEntry(window.get(), "List1", "ADAMS");
+        if (name == "jadd") selectEntry(window.get(), "List1", "BAKER");
+        if (name == "tfil") selectEntry(window.get(), "File1", "LEAGUE.REC");
+        QApplication::processEvents();
+    }
+    ~Opened() {
+        f.ctx.ending = true;  // no screen brings another forward as they go
+        window.reset();
+        f.help.closeAll();
+    }
+    Screen* screen() const { return window->findChild<Screen*>(); }
+    // The controls a user can reach with Tab.
+    template <class W> QList<W*> reachable() const {
+        QList<W*> out;
+        for (W* c : window->findChildren<W*>())
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && c->isVisibleTo(window.get())) out << c;
+        return out;
+    }
+
+    GuiFixture f;
+    std::unique_ptr<QWidget> window;
+    bool active = false;
+};
+
+void addScreenRows() {
+    QTest::addColumn<QString>("screen");
+    for (const auto& [name, open] : kScreens) QTest::newRow(qPrintable(name)) << name;
+}
+
+}  // namespace
+
+class DesktopConventionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterPressesTheFocusedButton_data() { addScreenRows(); }
+    void enterPressesTheFocusedButton();
+    void theFocusedControlShowsItsMark_data() { addScreenRows(); }
+    void theFocusedControlShowsItsMark();
+    void enterAnswersTheDefaultButton_data();
+    void enterAnswersTheDefaultButton();
+    void helpOpensCentredOverTheProgramAndEscCloses();
+    void noTextIsCutAtAnySize_data() { addScreenRows(); }
+    void noTextIsCutAtAnySize();
+    void fontsGrowWithTheSmallerFactor_data() { addScreenRows(); }
+    void fontsGrowWithTheSmallerFactor();
+    void aFontSetWhileEnlargedStaysInScale();
+};
+
+void DesktopConventionsTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, screen);
+    Opened s(screen);
+    QVERIFY(s.active);
+    const auto buttons = s.reachable<QAbstractButton>();
+    QVERIFY(!buttons.isEmpty());
+    for (QAbstractButton* b : buttons) {
+        // Only the press is wanted here, not what the button does.
+        QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+        QSignalSpy clicked(b, &QAbstractButton::clicked);
+        b->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_Return);
+        QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY2(clicked.count() == 2, qPrintable(b->objectName()));
+    }
+}
+
+void DesktopConventionsTest::theFocusedControlShowsItsMark() {
+    QFETCH(QString, screen);
+    Opened s(screen);
+    QVERIFY(s.active);
+    QList<QWidget*> controls;
+    for (QAbstractButton* b : s.reachable<QAbstractButton>()) controls << b;
+    for (QListWidget* l : s.reachable<QListWidget>()) controls << l;
+    QVERIFY(!controls.isEmpty());
+    for (QWidget* c : controls) {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        QApplication::processEvents();
+        const QImage without = c->grab().toImage();
+        // Focus given by the program or the mouse, not by Tab.
+        c->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QVERIFY2(c->grab().toImage() != without, qPrintable(c->objectName()));
+    }
+}
+
+void DesktopConventionsTest::enterAnswersTheDefaultButton_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("want");
+    using D = Dialogs;
+    QTest::newRow("yes/no") << int(D::Buttons::YesNo) << int(D::Default::Accept) << int(D::Answer::Yes);
+    QTest::newRow("yes/no, deletes") << int(D::Buttons::YesNo) << int(D::Default::Decline)
+                                     << int(D::Answer::No);
+    QTest::newRow("ok/cancel") << int(D::Buttons::OkCancel) << int(D::Default::Accept) << int(D::Answer::Ok);
+    QTest::newRow("ok/cancel, deletes")
+        << int(D::Buttons::OkCancel) << int(D::Default::Decline) << int(D::Answer::Cancel);
+}
+
+void DesktopConventionsTest::enterAnswersTheDefaultButton() {
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(int, want);
+    QtDialogs boxes;
+    // Enter on the box as it opens; a box still open after five seconds is
+    // closed, so the test can fail but never hang.
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    Dialogs::Answer got = boxes.message("Delete?", Dialogs::Icon::Question, Dialogs::Buttons(buttons),
+                                        "Attention", Dialogs::Default(defaultButton));
+    QCOMPARE(int(got), want);
+}
+
+void DesktopConventionsTest::helpOpensCentredOverTheProgramAndEscCloses() {
+    Opened s("scor");
+    QVERIFY(s.active);
+    s.window->move(10, 200);
+    QVERIFY(s.f.help.showhelp(10));
+    QWidget* help = s.f.help.window();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QPoint off = help->frameGeometry().center() - s.window->frameGeometry().center();
+    // Within the frame the window system adds once the window shows.
+    QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Escape);
+    QVERIFY(!s.f.help.window() || !s.f.help.window()->isVisible());
+}
+
+void DesktopConventionsTest::noTextIsCutAtAnySize() {
+    QFETCH(QString, screen);
+    Opened s(screen);
+    QVERIFY(s.active);
+    const QSize designed = s.window->size();
+    QStringList cut = clippedTexts(s.window.get());
+    QVERIFY2(cut.isEmpty(), qPrintable("designed size: " + cut.join("; ")));
+
+    // Shrunk as far as it goes: no larger than designed, and nothing cut.
+    s.window->resize(1, 1);
+    QApplication::processEvents();
+    cut = clippedTexts(s.window.get());
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("at %1x%2: ").arg(s.window->width()).arg(s.window->height()) +
+                        cut.join("; ")));
+    QVERIFY(s.window->width() <= designed.width() && s.window->height() <= designed.height());
+
+    // A full-screen window, and one only made wider or taller.
+    for (QSize size : {QSize(1920, 1080), QSize(designed.width() * 2, designed.height()),
+                       QSize(designed.width(), designed.height() * 2)}) {
+        s.window->resize(size);
+        QApplication::processEvents();
+        cut = clippedTexts(s.window.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("at %1x%2: ").arg(size.width()).arg(size.height()) +
+                                           cut.join("; ")));
+    }
+}
+
+void DesktopConventionsTest::fontsGrowWithTheSmallerFactor() {
+    QFETCH(QString, screen);
+    Opened s(screen);
+    QVERIFY(s.active);
+    QWidget* canvas = s.screen()->canvas();
+    const QSize designed = canvas->size();
+    QHash<QWidget*, qreal> designedPoints;
+    for (QWidget* c : canvas->findChildren<QWidget*>()) designedPoints.insert(c, c->font().pointSizeF());
+
+    auto expectFactor = [&](qreal want, const char* where) {
+        for (auto it = designedPoints.begin(); it != designedPoints.end(); ++it) {
+            const qreal got = it.key()->font().pointSizeF() / it.value();
+            QVERIFY2(qAbs(got - want) < 0.011, qPrintable(QStringLiteral("%1 %2: %3 not %4")
+                                                              .arg(where, it.key()->objectName())
+                                                              .arg(got)
+                                                              .arg(want)));
+        }
+    };
+    s.window->resize(1920, 1080);
+    QApplication::processEvents();
+    const qreal factor =
+        std::min(qreal(canvas->width()) / designed.width(), qreal(canvas->height()) / designed.height());
+    QVERIFY(factor > 1.5);
+    expectFactor(factor, "full screen");
+    // Wider only, or smaller: the designed fonts.
+    s.window->resize(s.window->width(), s.window->height() - canvas->height() + designed.height());
+    QApplication::processEvents();
+    expectFactor(1.0, "wider");
+    s.window->resize(1, 1);
+    QApplication::processEvents();
+    expectFactor(1.0, "smallest");
+}
+
+void DesktopConventionsTest::aFontSetWhileEnlargedStaysInScale() {
+    Opened s("scor");
+    QVERIFY(s.active);
+    auto* par = s.window->findChild<QLabel*>("Label3_0");
+    const qreal designed = par->font().pointSizeF();
+    s.window->resize(s.window->width() * 2, s.window->height() * 2);
+    QApplication::processEvents();
+    const qreal enlarged = par->font().pointSizeF();
+    QVERIFY(enlarged > designed * 1.8);
+    // The ratings show in a font of their own, in the same proportion.
+    s.window->findChild<QPushButton*>("pan4")->click();
+    QCOMPARE(s.window->findChild<QPushButton*>("pan4")->text(), QStringLiteral("Hcp"));
+    QVERIFY(qAbs(par->font().pointSizeF() / enlarged - 10 / designed) < 0.01);
+}
+
+QTEST_MAIN(DesktopConventionsTest)
+#include "desktop_conventions_test.moc"
