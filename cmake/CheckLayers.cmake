@@ -1,7 +1,11 @@
 # Fails when an include runs against the layers of the source tree ROOT.
 # Every folder has a rank; a file may include its own folder and folders of
 # a lower rank only, and two folders of the same rank never see each other.
-# The core includes no Qt header either.
+# The core includes no Qt header either, and no file includes itself
+# through others.
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
 set(ranks
   core/data 0
   core/scoring 1
@@ -59,6 +63,10 @@ foreach(f IN LISTS sources)
       continue()
     endif()
     set(target "${CMAKE_MATCH_1}")
+    if(EXISTS "${ROOT}/${target}")
+      string(MAKE_C_IDENTIFIER "${f}" node)
+      list(APPEND edges_${node} "${target}")
+    endif()
     folder_of("${target}" there)
     if(there STREQUAL "")
       list(APPEND bad "${f}: includes \"${target}\", which lies in no layer's folder")
@@ -69,6 +77,36 @@ foreach(f IN LISTS sources)
       endif()
     endif()
   endforeach()
+endforeach()
+
+# A cycle: peel off the files whose includes are all peeled off already;
+# what never peels off lies on a cycle or leads into one.
+set(left ${sources})
+set(peeled "")
+set(progress TRUE)
+while(progress AND left)
+  set(progress FALSE)
+  set(still "")
+  foreach(f IN LISTS left)
+    string(MAKE_C_IDENTIFIER "${f}" node)
+    set(ready TRUE)
+    foreach(t IN LISTS edges_${node})
+      if(NOT t IN_LIST peeled)
+        set(ready FALSE)
+        break()
+      endif()
+    endforeach()
+    if(ready)
+      list(APPEND peeled "${f}")
+      set(progress TRUE)
+    else()
+      list(APPEND still "${f}")
+    endif()
+  endforeach()
+  set(left ${still})
+endwhile()
+foreach(f IN LISTS left)
+  list(APPEND bad "${f}: on an include cycle, or includes a file on one")
 endforeach()
 
 if(bad)
