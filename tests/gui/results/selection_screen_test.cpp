@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/data/conv.hpp"
 #include "core/results/reports.hpp"
 #include "gui/results/display_screen.hpp"
 #include "gui/results/report_printer.hpp"
@@ -335,7 +336,9 @@ void SelectionScreenTest::printingHidesTheScreenMeanwhile() {
     QVERIFY(hiddenWhileRunning);
     QVERIFY(hiddenWhilePrinting);
     QCOMPARE(pages, 1);
-    QVERIFY(!printedAs.isEmpty());
+    // Named by the report's title line, as the command line names its PDF.
+    QCOMPARE(printedAs.toStdString(), documentTitle(t.f.ws.settings(), t.f.ws.results(), today()));
+    QVERIFY(printedAs.startsWith(QStringLiteral("TEECARD ~ PERSONAL EDITION CALLAWAY INDIVIDUAL ")));
     QVERIFY(t.window->isVisible());
     QVERIFY(!t.window->display());
     QCOMPARE(t.panels(), (QStringList{"Callaway", "Gross", "Individual"}));
@@ -363,14 +366,32 @@ void SelectionScreenTest::combinationsWithoutAReport() {
     QCOMPARE(runs, 0);
     QVERIFY(!t.window->display());
 
-    // Skins, not in the program yet, says so.
-    for (int k = 0; k < 3; ++k) t.arrow("SpinButton1", true);
-    QCOMPARE(t.panel("pan1"), QStringLiteral("Skins"));
-    if (reportAvailable(ReportKind::Skins)) QSKIP("the skins report is in the program");
-    t.go();
-    QCOMPARE(t.f.dialogs.messages.size(), size_t(1));
-    QCOMPARE(t.f.dialogs.messages[0].text, std::string("Skins results are not available in this version."));
-    QVERIFY(t.f.dialogs.messages[0].icon == Dialogs::Icon::Information);
+    // Every combination whose report the table marks as not in the program
+    // yet says so, and runs nothing.
+    int unavailable = 0, expected = 0;
+    for (int competition = 1; competition <= 7; ++competition) {
+        for (int group = 1; group <= 4; ++group) {
+            const ReportKind kind = reportFor({std::int16_t(competition), 1, std::int16_t(group)});
+            if (kind == ReportKind::None || reportAvailable(kind)) continue;
+            ++expected;
+            t.window->close();
+            t.window->show();  // Standard, Gross, Individual
+            for (int k = 1; k < competition; ++k) t.arrow("SpinButton1", true);
+            for (int k = 1; k < group; ++k) t.arrow("SpinButton3", true);
+            const std::string what = t.panels().join(", ").toStdString();
+            QVERIFY2(reportFor(t.f.ws.results()) == kind, what.c_str());
+            t.f.dialogs.messages.clear();
+            t.go();
+            QVERIFY2(t.f.dialogs.messages.size() == 1, what.c_str());
+            const std::string text = t.f.dialogs.messages[0].text;
+            QCOMPARE(text, notAvailableText(kind));
+            QVERIFY2(text.ends_with(" results are not available in this version."), text.c_str());
+            QVERIFY(t.f.dialogs.messages[0].icon == Dialogs::Icon::Information);
+            ++unavailable;
+        }
+    }
+    QCOMPARE(unavailable, expected);
+    QCOMPARE(t.f.dialogs.beeps, 2);
     QCOMPARE(runs, 0);
 }
 
