@@ -118,15 +118,24 @@ int report(Session& s, const CliArgs& args, std::ostream& out) {
     return kExitOk;
 }
 
-const CliCommand kReport(
-    "report", {"competition", "format", "sort", "group", "to", "output"}, report,
-    "report --competition F --format standard|callaway|skins|quota|hidden|bestball|match\n"
-    "        [--sort gross|net] [--group individual|totals|within|season]\n"
-    "        [--to screen|print|csv|html|pdf] [--output PATH]\n"
-    "      the results of the competition, as the results selection's Continue gives them:\n"
-    "      screen = the display grid as text, print = the printed pages as text,\n"
-    "      pdf = the printed pages (needs --output); sort and group default to gross and individual",
-    {}, 0, checkReport);
+// The words come from the selection's rows, so the help cannot fall behind them.
+QString usage() {
+    const QChar bar('|');
+    return "report --competition F --format " + wordsOf(competitionChoices()).join(bar) +
+           "\n"
+           "        [--sort " +
+           wordsOf(sortChoices()).join(bar) + "] [--group " + wordsOf(groupChoices()).join(bar) +
+           "]\n"
+           "        [--to " +
+           kRenderings.join(bar) +
+           "] [--output PATH]\n"
+           "      the results of the competition, as the results selection's Continue gives them:\n"
+           "      screen = the display grid as text, print = the printed pages as text,\n"
+           "      pdf = the printed pages (needs --output); sort and group default to gross and individual";
+}
+
+const CliCommand kReport("report", {"competition", "format", "sort", "group", "to", "output"}, report,
+                         usage(), {}, 0, checkReport);
 
 }  // namespace
 
