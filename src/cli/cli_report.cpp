@@ -8,16 +8,23 @@
 #include "core/results/report_render.hpp"
 #include "core/results/report_title.hpp"
 #include "core/results/reports.hpp"
+#include "core/results/selection.hpp"
 #include "paint/report_painter.hpp"
 
 namespace teecard {
 
 namespace {
 
-const QStringList kFormats{"standard", "callaway", "skins", "quota", "hidden", "bestball", "match"};
-const QStringList kSorts{"gross", "net"};
-const QStringList kGroups{"individual", "totals", "within", "season"};
-const QStringList kTargets{"screen", "print", "csv", "html", "pdf"};
+// What --to asks for: the display grid as text, the printed pages as text,
+// the grid as CSV or HTML, or the printed pages as a PDF.
+enum class Rendering { Screen = 1, Print, Csv, Html, Pdf };
+const QStringList kRenderings{"screen", "print", "csv", "html", "pdf"};
+
+QStringList wordsOf(std::span<const ChoiceText> choices) {
+    QStringList words;
+    for (const ChoiceText& c : choices) words << QString::fromLatin1(c.word);
+    return words;
+}
 
 // The 1-based place of the option's value in `words`; `fallback` when the
 // option is not given.
@@ -30,21 +37,28 @@ int choice(const CliArgs& args, const QString& name, const QStringList& words, i
     return i + 1;
 }
 
+// The selection as the results selection screen makes it from the same rows.
 ResultsSelection selection(const CliArgs& args) {
     if (!args.isSet("format")) throw UsageError{"report needs --format"};
     ResultsSelection sel;
-    sel.CompetitionType = static_cast<std::int16_t>(choice(args, "format", kFormats, 1));
-    sel.SortMethod = static_cast<std::int16_t>(choice(args, "sort", kSorts, 1));
-    sel.GroupMethod = static_cast<std::int16_t>(choice(args, "group", kGroups, 1));
-    // Best Ball always gives its group totals, as the selection screen shows.
-    if (sel.CompetitionType == 6) sel.GroupMethod = 2;
+    ResultsSelectionModel model(sel);
+    model.reset();
+    const auto competition =
+        static_cast<std::int16_t>(choice(args, "format", wordsOf(competitionChoices()), 1));
+    const auto sort = static_cast<std::int16_t>(choice(args, "sort", wordsOf(sortChoices()), 1));
+    const auto group = static_cast<std::int16_t>(choice(args, "group", wordsOf(groupChoices()), 1));
+    model.choose(Competition{competition}, Sort{sort}, Grouping{group});
     return sel;
+}
+
+Rendering rendering(const CliArgs& args) {
+    return static_cast<Rendering>(choice(args, "to", kRenderings, static_cast<int>(Rendering::Screen)));
 }
 
 void checkReport(const CliArgs& args) {
     const ResultsSelection sel = selection(args);
-    const int target = choice(args, "to", kTargets, 1);
-    if (target == 5 && !args.isSet("output")) throw UsageError{"--to pdf needs --output PATH"};
+    const Rendering to = rendering(args);
+    if (to == Rendering::Pdf && !args.isSet("output")) throw UsageError{"--to pdf needs --output PATH"};
     if (args.isSet("output") && args.value("output").isEmpty()) throw UsageError{"--output needs a path"};
     const ReportKind kind = reportFor(sel);
     if (kind == ReportKind::None)
@@ -65,52 +79,63 @@ void deliver(const CliArgs& args, const std::string& text, std::ostream& out) {
 int report(Session& s, const CliArgs& args, std::ostream& out) {
     s.openCompetition(args.value("competition"));
     s.ws.results() = selection(args);
-    const int target = choice(args, "to", kTargets, 1);
+    const Rendering to = rendering(args);
     ReportOutput output;
-    output.target = target == 2 || target == 5 ? OutputTarget::Printer : OutputTarget::Display;
+    output.target =
+        to == Rendering::Print || to == Rendering::Pdf ? OutputTarget::Printer : OutputTarget::Display;
     output.date = today();
     const Status written = runReport(s.ws, output);
     // What was produced still goes out; a file that could not be written
     // fails the command afterwards.
     if (output.produced) {
-        switch (target) {
-            case 1:
+        switch (to) {
+            case Rendering::Screen:
                 deliver(args, gridText(output.grid), out);
                 break;
-            case 2:
+            case Rendering::Print:
                 deliver(args, printedText(output.printed), out);
                 break;
-            case 3:
+            case Rendering::Csv:
                 deliver(args, gridCsv(output.grid), out);
                 break;
-            case 4:
+            case Rendering::Html:
                 deliver(
                     args,
                     gridHtml(output.grid, cp1252ToUtf8(reptitle(s.ws.settings())), dateText10(output.date)),
                     out);
                 break;
-            case 5:
+            case Rendering::Pdf: {
+                const std::string title = documentTitle(s.ws.settings(), s.ws.results(), output.date);
                 if (Status pdf =
-                        writeReportPdf(args.value("output"), output.printed,
-                                       QString::fromStdString(cp1252ToUtf8(reptitle(s.ws.settings()))));
+                        writeReportPdf(args.value("output"), output.printed, QString::fromStdString(title));
                     !pdf)
                     throw Refusal{pdf.message};
                 break;
+            }
         }
     }
     if (!written) throw Refusal{written.message};
     return kExitOk;
 }
 
-const CliCommand kReport(
-    "report", {"competition", "format", "sort", "group", "to", "output"}, report,
-    "report --competition F --format standard|callaway|skins|quota|hidden|bestball|match\n"
-    "        [--sort gross|net] [--group individual|totals|within|season]\n"
-    "        [--to screen|print|csv|html|pdf] [--output PATH]\n"
-    "      the results of the competition, as the results selection's Continue gives them:\n"
-    "      screen = the display grid as text, print = the printed pages as text,\n"
-    "      pdf = the printed pages (needs --output); sort and group default to gross and individual",
-    {}, 0, checkReport);
+// The words come from the selection's rows, so the help cannot fall behind them.
+QString usage() {
+    const QChar bar('|');
+    return "report --competition F --format " + wordsOf(competitionChoices()).join(bar) +
+           "\n"
+           "        [--sort " +
+           wordsOf(sortChoices()).join(bar) + "] [--group " + wordsOf(groupChoices()).join(bar) +
+           "]\n"
+           "        [--to " +
+           kRenderings.join(bar) +
+           "] [--output PATH]\n"
+           "      the results of the competition, as the results selection's Continue gives them:\n"
+           "      screen = the display grid as text, print = the printed pages as text,\n"
+           "      pdf = the printed pages (needs --output); sort and group default to gross and individual";
+}
+
+const CliCommand kReport("report", {"competition", "format", "sort", "group", "to", "output"}, report,
+                         usage(), {}, 0, checkReport);
 
 }  // namespace
 

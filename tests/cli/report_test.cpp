@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "support/cli_run.hpp"
 #include "support/folder_files.hpp"
 #include "support/temp_folder.hpp"
@@ -108,4 +110,22 @@ TEST(CliReport, PdfOfThePrintedPages) {
     const std::string pdf = fileBytes(path);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+// The PDF is titled by the report's title line, with the club's own title,
+// as the window names the document it prints.
+TEST(CliReport, PdfTitledByTheTitleLine) {
+    Demo demo;
+    ASSERT_EQ(cliIn(demo.dir.path(), {"settings", "set", "title", "RIVERSIDE GOLF CLUB"}).code, 0);
+    TempFolder out;
+    const auto path = out.path() / "standard.pdf";
+    const CliRun r =
+        demo.report({"--format", "standard", "--group", "within", "--to", "pdf", "--output", q(path)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QString title =
+        "RIVERSIDE GOLF CLUB STANDARD IN GROUP " + QDate::currentDate().toString("MM-dd-yyyy");
+    // The document information holds it in UTF-16, big-endian with its mark.
+    std::string utf16 = "/Title (\xFE\xFF";
+    for (QChar c : title) utf16 += {char(c.unicode() >> 8), char(c.unicode() & 0xFF)};
+    EXPECT_NE(fileBytes(path).find(utf16 + ")"), std::string::npos);
 }

@@ -130,29 +130,23 @@ std::int16_t hiddenHoleHcpFor(const std::array<std::int16_t, 18>& holes,
 
 namespace {
 
-// Every record rewritten once: a player not ranked keeps zeros, a ranked one
-// gets `figure`'s values and its key joins the ranking.
-Status rewriteAll(Workspace& ws, RankingList& ranking,
-                  const std::function<double(PlayerRecord&, bool)>& figure) {
-    std::vector<std::pair<long long, PlayerRecord>> records;
-    const std::int16_t n = ws.playercount();
-    for (std::int16_t i = 1; i <= n && i > 0; ++i) {
-        std::optional<PlayerRecord> p = ws.playerRecord(i);
-        if (!p) continue;  // an unreadable record is left as it is
-        const bool rank = ranked(*p);
-        const double key = figure(*p, rank);
-        records.emplace_back(i, *p);
+// Every player's figures set: a player not ranked gets zeros, a ranked one
+// `figure`'s values and his key joins the ranking.
+void setAll(PlayerSnapshot& players, RankingList& ranking,
+            const std::function<double(PlayerRecord&, bool)>& figure) {
+    for (std::int16_t i = 1; i <= players.count(); ++i) {
+        PlayerRecord& p = players.record(i);
+        const bool rank = ranked(p);
+        const double key = figure(p, rank);
         if (rank) ranking.push_back({key, i});
     }
     exchangeSort(ranking);
-    return ws.writePlayerRecords(records);
 }
 
 }  // namespace
 
-Status callaway(Workspace& ws, RankingList& ranking) {
-    const std::array<std::int16_t, 18> pars = ws.currentCourse().Pars;
-    return rewriteAll(ws, ranking, [&pars](PlayerRecord& p, bool rank) {
+void callaway(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pars, RankingList& ranking) {
+    setAll(players, ranking, [&pars](PlayerRecord& p, bool rank) {
         const CallawayFigures f =
             rank ? callawayFor(p.HoleScores, finiteOr0(p.Gross), pars) : CallawayFigures{};
         p.DoubleParReduction = f.DoubleParReduction;
@@ -162,10 +156,9 @@ Status callaway(Workspace& ws, RankingList& ranking) {
     });
 }
 
-Status hiddenhole(Workspace& ws, RankingList& ranking) {
-    const std::array<std::int16_t, 18> pars = ws.currentCourse().Pars;
-    const SettingsRecord& s = ws.settings();
-    return rewriteAll(ws, ranking, [&](PlayerRecord& p, bool rank) {
+void hiddenhole(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pars, const SettingsRecord& s,
+                RankingList& ranking) {
+    setAll(players, ranking, [&](PlayerRecord& p, bool rank) {
         p.HiddenHoleHcp = rank ? hiddenHoleHcpFor(p.HoleScores, pars, s.HiddenHoles, s.HhMultiplier) : 0;
         p.HiddenHoleNet = rank ? finiteOr0(p.Gross) - p.HiddenHoleHcp : 0;
         return p.HiddenHoleNet;

@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "core/data/records.hpp"
-#include "core/data/status.hpp"
-#include "core/data/workspace.hpp"
+#include "core/results/player_snapshot.hpp"
 #include "core/results/ranking.hpp"
 
 namespace teecard {
@@ -29,12 +28,13 @@ std::int16_t hiddenHoleHcpFor(const std::array<std::int16_t, 18>& holes,
                               const std::array<std::int16_t, 18>& pars,
                               const std::array<std::int16_t, 6>& hiddenHoles, float multiplier);
 
-// callaway: stores the Callaway figures of every player of the open
-// competition file (zeros for a player not ranked) against the current
-// course, and appends the ranked players to `ranking` in ascending
-// CallawayNet. The first failed write is returned; the others go on.
-Status callaway(Workspace& ws, RankingList& ranking);
-// hiddenhole: the same for HiddenHoleHcp and HiddenHoleNet.
-Status hiddenhole(Workspace& ws, RankingList& ranking);
+// callaway: puts the Callaway figures into every player (zeros for a player
+// not ranked), played on `pars`, and appends the ranked players to
+// `ranking` in ascending CallawayNet. The report stores them afterwards.
+void callaway(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pars, RankingList& ranking);
+// hiddenhole: the same for HiddenHoleHcp and HiddenHoleNet, with the hidden
+// holes and multiplier of the settings.
+void hiddenhole(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pars,
+                const SettingsRecord& settings, RankingList& ranking);
 
 }  // namespace teecard

@@ -9,15 +9,13 @@
 #include "core/results/callaway.hpp"
 #include "core/results/ranking.hpp"
 #include "core/results/report_lines.hpp"
-#include "core/results/report_title.hpp"
 
 namespace teecard {
 
 namespace {
 
-const std::vector<std::string> kFirstHeadings{
-    " NAME                                                               GRS HC NET",
-    " ----                                                               --- -- ---"};
+// The group totals go on below headings of their own; the first page and
+// the adjusted report have the row's.
 const std::vector<std::string> kContinuedHeadings{
     "   NAME                                                             GRS HC NET",
     "   ----                                                             --- -- ---"};
@@ -32,23 +30,21 @@ constexpr int kNoBestBall = 20;
 // renderers show a zero byte of a damaged file as a blank).
 std::string nameText(const PlayerRecord& p, std::size_t length) { return raw(p.Name).substr(0, length); }
 
-// Every record of the competition file, read once: the members of each
-// group in file order.
-using Groups = std::map<int, std::vector<PlayerRecord>>;
+// The members of each group in file order.
+using Groups = std::map<int, std::vector<const PlayerRecord*>>;
 
-Groups readGroups(const Workspace& ws, std::int16_t n) {
+Groups groupsOf(const PlayerSnapshot& players) {
     Groups groups;
-    for (std::int16_t j = 1; j <= n && j > 0; ++j)
-        if (std::optional<PlayerRecord> p = ws.playerRecord(j)) groups[p->Group].push_back(*p);
+    for (const PlayerRecord& p : players.records()) groups[p.Group].push_back(&p);
     return groups;
 }
 
 // The qualifying members of a group; groups are numbered from 1.
-std::vector<const PlayerRecord*> qualifyingMembers(int g, const std::vector<PlayerRecord>& members) {
+std::vector<const PlayerRecord*> qualifyingMembers(int g, const std::vector<const PlayerRecord*>& members) {
     std::vector<const PlayerRecord*> out;
     if (g < 1) return out;
-    for (const PlayerRecord& p : members)
-        if (ranked(p)) out.push_back(&p);
+    for (const PlayerRecord* p : members)
+        if (ranked(*p)) out.push_back(p);
     return out;
 }
 
@@ -74,21 +70,6 @@ void printMember(PrintedReport& pr, const PlayerRecord& p, const std::array<std:
     pr.text(" ");
     printFigures(pr, v);
     pr.pagecheck(limit, headings);
-}
-
-// The title line and headings on paper, or a fresh grid with its caption.
-void begin(Workspace& ws, ReportOutput& out, std::int16_t records, bool gross, const std::string& words,
-           const std::string& gap) {
-    if (out.target == OutputTarget::Printer) {
-        PrintedReport& pr = out.printed;
-        pr.bold(true);
-        pr.text(" " + upperCp1252(reptitle(ws.settings()) + words) + gap + dateText10(out.date));
-        pr.endLine();
-        pr.headings(kFirstHeadings);
-    } else {
-        out.grid = ResultsGrid(records);
-        out.grid.setCaption(std::string(gross ? "Gross" : "Net") + " Sort -" + words);
-    }
 }
 
 // One group's accumulation in grptotals.
@@ -122,16 +103,11 @@ GroupHoles accumulate(int g, const std::vector<const PlayerRecord*>& members, bo
 
 }  // namespace
 
-Status grptotals(Workspace& ws, ReportOutput& out) {
-    const std::int16_t n = ws.playercount();
-    if (n < 1) return Status::success();
-    out.produced = true;
-    const ResultsSelection sel = ws.results();
-    const bool bestBall = sel.CompetitionType == 6;
-    const bool gross = sel.SortMethod == 1;
-    const std::string words = std::string(bestBall ? " Best Ball " : " Standard ") + " Group Total ";
+Status grptotals(ReportRun& run) {
+    const bool bestBall = run.competition == Competition::BestBall;
+    const bool gross = run.gross();
 
-    const Groups groups = readGroups(ws, n);
+    const Groups groups = groupsOf(run.players);
     std::map<int, GroupHoles> written;
     std::map<int, long long> totals;
     for (const auto& [g, all] : groups) {
@@ -141,22 +117,22 @@ Status grptotals(Workspace& ws, ReportOutput& out) {
         totals[g] = written[g].total;
     }
 
-    begin(ws, out, n, gross, words, "     ");
-    const bool printer = out.target == OutputTarget::Printer;
-    PrintedReport& pr = out.printed;
-    ResultsGrid& grid = out.grid;
+    run.begin();
+    const bool printer = run.printer();
+    PrintedReport& pr = run.out.printed;
+    ResultsGrid& grid = run.out.grid;
     const auto pagecheck = [&pr] { pr.pagecheck(kTotalsPageLimit, kContinuedHeadings); };
 
     int row = 0;
     for (const RankingEntry& e : rankGroups(totals)) {
         const GroupHoles& acc = written.at(e.record);
-        for (const PlayerRecord& p : groups.at(e.record)) {
-            const Shown v = shownFor(p, 1);
+        for (const PlayerRecord* p : groups.at(e.record)) {
+            const Shown v = shownFor(*p, Competition::Standard);
             if (printer)
-                printMember(pr, p, gross ? p.HoleScores : p.NetHoles, v, kTotalsPageLimit,
+                printMember(pr, *p, gross ? p->HoleScores : p->NetHoles, v, kTotalsPageLimit,
                             kContinuedHeadings);
             else
-                setMemberRow(grid, ++row, nameText(p, 27), v);
+                setMemberRow(grid, ++row, nameText(*p, 27), v);
         }
         const std::string total = fmtint(acc.total, 3);
         const std::string grossText = gross ? total : "";
@@ -180,25 +156,27 @@ Status grptotals(Workspace& ws, ReportOutput& out) {
             ++row;
         }
     }
-    if (printer) pr.finish();
+    run.finish();
     return Status::success();
 }
 
-Status grpadjtotals(Workspace& ws, ReportOutput& out) {
-    const std::int16_t n = ws.playercount();
-    if (n < 1) return Status::success();
-    out.produced = true;
-    const ResultsSelection sel = ws.results();
-    const bool callawayFormat = sel.CompetitionType == 2;
-    const bool gross = sel.SortMethod == 1;
-    const std::string words = std::string(callawayFormat ? " Callaway " : " Hidden Hole ") + "Group Total ";
+Status grpadjtotals(ReportRun& run) {
+    const bool callawayFormat = run.competition == Competition::Callaway;
+    const bool gross = run.gross();
 
     // The players' own figures first: the members' lines and totals read them.
     RankingList ranking;
-    Status status = callawayFormat ? callaway(ws, ranking) : hiddenhole(ws, ranking);
+    const std::array<std::int16_t, 18>& pars = run.ws.currentCourse().Pars;
+    if (callawayFormat)
+        callaway(run.players, pars, ranking);
+    else
+        hiddenhole(run.players, pars, run.ws.settings(), ranking);
+    Status status = run.store();
+    if (!status && !run.filesOpen()) return status;
 
-    const Groups groups = readGroups(ws, n);
-    auto shown = [callawayFormat](const PlayerRecord& p) { return shownFor(p, callawayFormat ? 2 : 5); };
+    const Groups groups = groupsOf(run.players);
+    const Competition competition = run.competition;
+    auto shown = [competition](const PlayerRecord& p) { return shownFor(p, competition); };
     std::map<int, long long> totals;
     for (const auto& [g, all] : groups) {
         if (totals.size() == kAdjustedGroups) break;  // a group beyond the lists is left out
@@ -211,21 +189,22 @@ Status grpadjtotals(Workspace& ws, ReportOutput& out) {
         totals[g] = roundedValue(total);
     }
 
-    begin(ws, out, n, gross, words, "  ");
-    const bool printer = out.target == OutputTarget::Printer;
-    PrintedReport& pr = out.printed;
-    ResultsGrid& grid = out.grid;
-    const auto pagecheck = [&pr] { pr.pagecheck(kAdjustedPageLimit, kFirstHeadings); };
+    run.begin();
+    const bool printer = run.printer();
+    PrintedReport& pr = run.out.printed;
+    ResultsGrid& grid = run.out.grid;
+    const std::vector<std::string>& headings = run.row.paperHeadings;
+    const auto pagecheck = [&pr, &headings] { pr.pagecheck(kAdjustedPageLimit, headings); };
 
     int row = 0;
     for (const RankingEntry& e : rankGroups(totals)) {
         long long reduction = 0;
-        for (const PlayerRecord& p : groups.at(e.record)) {
-            if (callawayFormat) reduction += p.DoubleParReduction;
+        for (const PlayerRecord* p : groups.at(e.record)) {
+            if (callawayFormat) reduction += p->DoubleParReduction;
             if (printer)
-                printMember(pr, p, p.HoleScores, shown(p), kAdjustedPageLimit, kFirstHeadings);
+                printMember(pr, *p, p->HoleScores, shown(*p), kAdjustedPageLimit, headings);
             else
-                setMemberRow(grid, ++row, rtrimBlanks(nameText(p, 27)), shown(p));
+                setMemberRow(grid, ++row, rtrimBlanks(nameText(*p, 27)), shown(*p));
         }
         const std::string total = fmtint(totals.at(e.record), 3);
         const bool showReduction = !gross && reduction > 0;
@@ -255,7 +234,7 @@ Status grpadjtotals(Workspace& ws, ReportOutput& out) {
             ++row;
         }
     }
-    if (printer) pr.finish();
+    run.finish();
     return status;
 }
 

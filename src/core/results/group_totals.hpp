@@ -3,14 +3,13 @@
 // members and a summary line.
 
 #include "core/data/status.hpp"
-#include "core/data/workspace.hpp"
-#include "core/results/report_output.hpp"
+#include "core/results/report_run.hpp"
 
 namespace teecard {
 
 // grptotals: Standard group totals and Best Ball.
-Status grptotals(Workspace& ws, ReportOutput& out);
+Status grptotals(ReportRun& run);
 // grpadjtotals: Callaway and Hidden Hole group totals.
-Status grpadjtotals(Workspace& ws, ReportOutput& out);
+Status grpadjtotals(ReportRun& run);
 
 }  // namespace teecard

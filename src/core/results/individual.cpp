@@ -7,20 +7,16 @@
 #include "core/data/conv.hpp"
 #include "core/results/callaway.hpp"
 #include "core/results/report_lines.hpp"
-#include "core/results/report_title.hpp"
 
 namespace teecard {
 
 namespace {
 
 constexpr int kPageLimit = 54;
-const std::vector<std::string> kHeadings{
-    "   GR  NT  NAME                                                     GRS HC NET",
-    "  --- ---  ----                                                     --- -- ---"};
 
 // The two printed lines of a player: name, then the scores.
-void printPlayer(PrintedReport& pr, const PlayerRecord& p, const Shown& v, int position, bool gross,
-                 bool callawayFormat) {
+void printPlayer(PrintedReport& pr, const std::vector<std::string>& headings, const PlayerRecord& p,
+                 const Shown& v, int position, bool gross, bool callawayFormat) {
     pr.bold(true);
     pr.text("  " + fmtint(position, gross ? 3 : 7));
     pr.tab(12);
@@ -29,7 +25,7 @@ void printPlayer(PrintedReport& pr, const PlayerRecord& p, const Shown& v, int p
     pr.tab(68);
     if (callawayFormat && p.DoubleParReduction > 0) pr.text(" RED: " + std::to_string(p.DoubleParReduction));
     pr.endLine();
-    pr.pagecheck(kPageLimit, kHeadings);
+    pr.pagecheck(kPageLimit, headings);
 
     pr.text(std::string(9, ' '));
     long long front = 0;
@@ -46,24 +42,26 @@ void printPlayer(PrintedReport& pr, const PlayerRecord& p, const Shown& v, int p
     pr.text(" ");
     pr.tab(69);
     printFigures(pr, v);
-    pr.pagecheck(kPageLimit, kHeadings);
+    pr.pagecheck(kPageLimit, headings);
 }
 
 // The hole statistics at the foot of a gross printed report.
-Status printStatistics(Workspace& ws, PrintedReport& pr) {
+Status printStatistics(ReportRun& run) {
     HoleCounts counts;
-    Status written = holestats(ws, counts);
-    const SettingsRecord& s = ws.settings();
+    Status written = holestats(run.ws, run.players, counts);
+    const SettingsRecord& s = run.ws.settings();
+    PrintedReport& pr = run.out.printed;
+    const std::vector<std::string>& headings = run.row.paperHeadings;
     pr.endLine();
-    pr.pagecheck(kPageLimit, kHeadings);
+    pr.pagecheck(kPageLimit, headings);
     pr.bold(true);
     pr.text("           AVERAGE STROKES PER HOLE - PLAYERS:");
     pr.number(s.AveragePlayers);
     pr.endLine();
     pr.bold(false);
-    pr.pagecheck(kPageLimit, kHeadings);
+    pr.pagecheck(kPageLimit, headings);
     pr.endLine();
-    pr.pagecheck(kPageLimit, kHeadings);
+    pr.pagecheck(kPageLimit, headings);
     double sum = 0;
     for (int half = 0; half < 2; ++half) {
         pr.text(std::string(9, ' '));
@@ -74,9 +72,9 @@ Status printStatistics(Workspace& ws, PrintedReport& pr) {
         pr.text(fmtdec(static_cast<float>(roundTenth(sum)), 7));
         pr.endLine();
     }
-    pr.pagecheck(kPageLimit, kHeadings);
+    pr.pagecheck(kPageLimit, headings);
     pr.endLine();
-    pr.pagecheck(kPageLimit, kHeadings);
+    pr.pagecheck(kPageLimit, headings);
     pr.text("           PARS:");
     pr.number(counts.pars);
     pr.text("   BIRDIES:");
@@ -89,29 +87,26 @@ Status printStatistics(Workspace& ws, PrintedReport& pr) {
 
 }  // namespace
 
-void rankscores(Workspace& ws, char key, RankingList& ranking) {
-    const std::int16_t n = ws.playercount();
-    for (std::int16_t j = 1; j <= n && j > 0; ++j) {
-        const std::optional<PlayerRecord> p = ws.playerRecord(j);
-        if (!p || !ranked(*p)) continue;
-        ranking.push_back({finiteOr0(key == 'G' ? p->Gross : p->Net), j});
+void rankscores(const PlayerSnapshot& players, Sort key, RankingList& ranking) {
+    for (std::int16_t j = 1; j <= players.count(); ++j) {
+        const PlayerRecord& p = players.record(j);
+        if (!ranked(p)) continue;
+        ranking.push_back({finiteOr0(key == Sort::Gross ? p.Gross : p.Net), j});
     }
     exchangeSort(ranking);
 }
 
-Status holestats(Workspace& ws, HoleCounts& counts) {
+Status holestats(Workspace& ws, const PlayerSnapshot& players, HoleCounts& counts) {
     SettingsRecord& s = ws.settings();
     s.HoleAverages.fill(0);
-    const std::int16_t n = ws.playercount();
     const auto& pars = ws.currentCourse().Pars;
     std::array<double, 18> sums{};
     std::array<int, 18> scored{};
-    int players = 0;
-    for (std::int16_t j = 1; j <= n && j > 0; ++j) {
-        const std::optional<PlayerRecord> p = ws.playerRecord(j);
-        if (!p || !(finiteOr0(p->Gross) > 0)) continue;
+    int withGross = 0;
+    for (const PlayerRecord& p : players.records()) {
+        if (!(finiteOr0(p.Gross) > 0)) continue;
         for (std::size_t h = 0; h < 18; ++h) {
-            const int score = p->HoleScores[h];
+            const int score = p.HoleScores[h];
             // A hole without a score is neither a par nor in the hole's average.
             if (score <= 0) continue;
             sums[h] += score;
@@ -123,61 +118,42 @@ Status holestats(Workspace& ws, HoleCounts& counts) {
             else if (pars[h] == score + 2)
                 ++counts.eagles;
         }
-        ++players;
+        ++withGross;
     }
     for (std::size_t h = 0; h < 18; ++h)
         if (scored[h] > 0) s.HoleAverages[h] = toFloat32(roundTenth(sums[h] / scored[h]));
-    s.AveragePlayers = toInt16(players);
+    s.AveragePlayers = toInt16(withGross);
     return ws.writesettings();
 }
 
-Status indresults(Workspace& ws, ReportOutput& out) {
-    const std::int16_t n = ws.playercount();
-    if (n < 1) return Status::success();
-    out.produced = true;
-    const ResultsSelection sel = ws.results();
-    const bool gross = sel.SortMethod == 1;
-    const int competition = sel.CompetitionType;
-    const bool within = sel.GroupMethod == 3;
+Status indresults(ReportRun& run) {
+    const bool gross = run.gross();
+    const Competition competition = run.competition;
+    const bool adjusted = competition == Competition::Callaway || competition == Competition::Hidden;
+    const bool within = run.grouping == Grouping::WithinGroups;
+    const std::array<std::int16_t, 18>& pars = run.ws.currentCourse().Pars;
 
-    RankingList standard, adjusted;
+    RankingList list;
     Status written;
-    std::string words = " Standard ";
-    if (competition == 2) {
-        words = " Callaway ";
-        written = callaway(ws, adjusted);
-    } else if (competition == 5) {
-        words = " Hidden Hole ";
-        written = hiddenhole(ws, adjusted);
+    if (adjusted) {
+        RankingList own;
+        if (competition == Competition::Callaway)
+            callaway(run.players, pars, own);
+        else
+            hiddenhole(run.players, pars, run.ws.settings(), own);
+        written = run.store();
+        if (!written && !run.filesOpen()) return written;
+        if (!gross) list = std::move(own);
     }
-    if (competition != 2 && competition != 5) {
-        rankscores(ws, gross ? 'G' : 'N', standard);
-    } else if (gross) {
-        rankscores(ws, 'G', standard);
-    }
-    const RankingList& list = gross || (competition != 2 && competition != 5) ? standard : adjusted;
+    if (!adjusted || gross) rankscores(run.players, gross ? Sort::Gross : Sort::Net, list);
 
-    // The records as the preparation left them, read once.
-    std::vector<std::optional<PlayerRecord>> players(static_cast<std::size_t>(n) + 1);
     int highest = 0;
-    for (std::int16_t j = 1; j <= n && j > 0; ++j) {
-        players[std::size_t(j)] = ws.playerRecord(j);
-        if (players[std::size_t(j)]) highest = std::max<int>(highest, players[std::size_t(j)]->Group);
-    }
-    const std::string grouping = sel.GroupMethod == 1 ? " Individual" : " In Group";
+    for (const PlayerRecord& p : run.players.records()) highest = std::max<int>(highest, p.Group);
 
-    const bool printer = out.target == OutputTarget::Printer;
-    PrintedReport& pr = out.printed;
-    ResultsGrid& grid = out.grid;
-    if (printer) {
-        pr.bold(true);
-        pr.text("  " + upperCp1252(reptitle(ws.settings()) + words + grouping) + "  " + dateText10(out.date));
-        pr.endLine();
-        pr.headings(kHeadings);
-    } else {
-        grid = ResultsGrid(n);
-        grid.setCaption(std::string(gross ? "Gross" : "Net") + " Sort - " + words + grouping);
-    }
+    run.begin();
+    const bool printer = run.printer();
+    PrintedReport& pr = run.out.printed;
+    ResultsGrid& grid = run.out.grid;
 
     int position = 0;
     int row = 0;
@@ -185,7 +161,8 @@ Status indresults(Workspace& ws, ReportOutput& out) {
         ++position;
         const Shown v = shownFor(p, competition);
         if (printer) {
-            printPlayer(pr, p, v, position, gross, competition == 2);
+            printPlayer(pr, run.row.paperHeadings, p, v, position, gross,
+                        competition == Competition::Callaway);
             return;
         }
         ++row;
@@ -197,9 +174,9 @@ Status indresults(Workspace& ws, ReportOutput& out) {
     // Groups (each group keeps the list's order).
     std::map<int, std::vector<const PlayerRecord*>> byGroup;
     for (const RankingEntry& e : list) {
-        if (e.record < 1 || e.record > n) continue;
-        const std::optional<PlayerRecord>& p = players[std::size_t(e.record)];
-        if (p && ranked(*p)) byGroup[within ? p->Group : 0].push_back(&*p);
+        if (e.record < 1 || e.record > run.players.count()) continue;
+        const PlayerRecord& p = run.players.record(e.record);
+        if (ranked(p)) byGroup[within ? p.Group : 0].push_back(&p);
     }
     if (!within) {
         for (const PlayerRecord* p : byGroup[0]) putOut(*p);
@@ -214,10 +191,10 @@ Status indresults(Workspace& ws, ReportOutput& out) {
         }
     }
     if (printer && gross) {
-        Status s = printStatistics(ws, pr);
+        Status s = printStatistics(run);
         if (written.ok) written = std::move(s);
     }
-    if (printer) pr.finish();
+    run.finish();
     return written;
 }
 

@@ -8,11 +8,11 @@ namespace teecard {
 
 bool ranked(const PlayerRecord& p) { return finiteOr0(p.Gross) > 0 && p.InPlay == 'Y'; }
 
-Shown shownFor(const PlayerRecord& p, int competition) {
+Shown shownFor(const PlayerRecord& p, Competition competition) {
     switch (competition) {
-        case 2:
+        case Competition::Callaway:
             return {roundedValue(p.Gross), p.CallawayHcp, roundedValue(p.CallawayNet)};
-        case 5:
+        case Competition::Hidden:
             return {roundedValue(p.Gross), p.HiddenHoleHcp, roundedValue(p.HiddenHoleNet)};
         default:
             return {roundedValue(p.Gross), p.CourseHandicap, roundedValue(p.Net)};

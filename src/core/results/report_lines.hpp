@@ -3,6 +3,7 @@
 // his gross, handicap and net as the format shows them.
 
 #include "core/data/records.hpp"
+#include "core/results/report_choice.hpp"
 #include "core/results/report_output.hpp"
 
 namespace teecard {
@@ -13,9 +14,9 @@ bool ranked(const PlayerRecord& p);
 struct Shown {
     long long gross, hcp, net;
 };
-// By CompetitionType: Callaway (2) and Hidden Hole (5) show their own
-// handicap and net, every other format the course handicap and Net.
-Shown shownFor(const PlayerRecord& p, int competition);
+// Callaway and Hidden Hole show their own handicap and net, every other
+// format the course handicap and Net.
+Shown shownFor(const PlayerRecord& p, Competition competition);
 
 // The end of a printed player line: gross and net in bold under "GRS" and
 // "NET", the handicap under "HC" not; then the line ends and bold is off.

@@ -10,7 +10,8 @@ const std::string kEmpty;
 }
 
 // setgrid: 12 data rows, or one more for each of rows 12 to 4 × n.
-ResultsGrid::ResultsGrid(long long records) {
+ResultsGrid::ResultsGrid(long long records, const GridHeadings& headings) {
+    for (int c = 0; c < kColumns; ++c) m_headings[std::size_t(c)] = headings[std::size_t(c)];
     long long rows = 12;
     if (records > 0 && 4 * records >= 12) rows = 4 * records + 1;
     m_cells.resize(static_cast<std::size_t>(rows));
@@ -20,6 +21,11 @@ void ResultsGrid::set(int row, int column, std::string text) {
     if (row < 1 || column < 0 || column >= kColumns) return;
     if (static_cast<std::size_t>(row) > m_cells.size()) m_cells.resize(static_cast<std::size_t>(row));
     m_cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] = std::move(text);
+}
+
+const std::string& ResultsGrid::heading(int column) const {
+    if (column < 0 || column >= kColumns) return kEmpty;
+    return m_headings[static_cast<std::size_t>(column)];
 }
 
 const std::string& ResultsGrid::cell(int row, int column) const {

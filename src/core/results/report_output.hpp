@@ -16,13 +16,17 @@ namespace teecard {
 
 enum class OutputTarget { Display, Printer };
 
+// The headings of the grid's six columns; each report gives its own.
+using GridHeadings = std::array<const char*, 6>;
+// Those of the stroke reports: places, player, gross, handicap, net.
+inline constexpr GridHeadings kStrokeHeadings{"GR", "NT", "PLAYER", "GR", "HC", "NT"};
+
 // The display screen's six-column grid. Data rows are numbered from 1; the
 // grid offers 12 of them, or 4 × n + 1 for n records when that is more, and
 // grows when a report writes past its last row.
 class ResultsGrid {
 public:
     static constexpr int kColumns = 6;
-    static constexpr std::array<const char*, kColumns> kHeadings{"GR", "NT", "PLAYER", "GR", "HC", "NT"};
     // Column widths and row heights in twips.
     static constexpr std::array<int, kColumns> kWidths{300, 300, 3380, 480, 380, 480};
     static constexpr int kHeadingHeight = 265;
@@ -30,10 +34,12 @@ public:
 
     ResultsGrid() : ResultsGrid(0) {}
     // setgrid for a competition file of `records` records.
-    explicit ResultsGrid(long long records);
+    explicit ResultsGrid(long long records, const GridHeadings& headings = kStrokeHeadings);
 
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string caption) { m_caption = std::move(caption); }
+    // Row 0: the heading of a column from 0 to 5.
+    const std::string& heading(int column) const;
 
     // Data rows offered (row 0, the headings, not counted).
     int rows() const { return static_cast<int>(m_cells.size()); }
@@ -47,6 +53,7 @@ public:
 
 private:
     std::string m_caption;
+    std::array<std::string, kColumns> m_headings;
     std::vector<std::array<std::string, kColumns>> m_cells;
 };
 

@@ -29,7 +29,7 @@ std::string rows(const ResultsGrid& grid, Cell cell, const std::string& sep, con
         for (int c = 0; c < ResultsGrid::kColumns; ++c) out += (c ? sep : "") + cell(text(c));
         out += end;
     };
-    row([](int c) { return std::string(ResultsGrid::kHeadings[std::size_t(c)]); });
+    row([&grid](int c) { return shownText(grid.heading(c)); });
     for (int r = 1; r <= grid.lastUsedRow(); ++r) row([&](int c) { return shownText(grid.cell(r, c)); });
     return out;
 }
@@ -85,7 +85,8 @@ std::string gridHtml(const ResultsGrid& grid, const std::string& title, const st
         "padding:2px 6px;text-align:left;white-space:pre}</style>\n</head>\n<body>\n<h1>" +
         escaped(title) + "</h1>\n<h2>" + escaped(shownText(grid.caption())) + "</h2>\n<h3>" + escaped(date) +
         "</h3>\n<table>\n<tr>";
-    for (const char* h : ResultsGrid::kHeadings) out += "<th>" + escaped(h) + "</th>";
+    for (int c = 0; c < ResultsGrid::kColumns; ++c)
+        out += "<th>" + escaped(shownText(grid.heading(c))) + "</th>";
     out += "</tr>\n";
     for (int r = 1; r <= grid.lastUsedRow(); ++r) {
         out += "<tr>";

@@ -6,7 +6,7 @@
 
 namespace teecard {
 
-std::string reptitle(SettingsRecord& settings) {
+std::string reportTitle(const SettingsRecord& settings) {
     const auto& codes = settings.OwnerTitle;
     bool owner = std::any_of(codes.begin(), codes.end(), [](std::int16_t c) { return c > 32; });
     std::string title;
@@ -17,6 +17,11 @@ std::string reptitle(SettingsRecord& settings) {
     } else {
         title = kDefaultBanner;
     }
+    return title;
+}
+
+std::string reptitle(SettingsRecord& settings) {
+    const std::string title = reportTitle(settings);
     settings.TitleBuf.fill(0);
     for (std::size_t i = 0; i < title.size() && i < settings.TitleBuf.size(); ++i)
         settings.TitleBuf[i] = static_cast<unsigned char>(title[i]);

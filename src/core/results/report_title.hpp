@@ -13,5 +13,7 @@ inline constexpr const char* kDefaultBanner = "Teecard ~ Personal Edition";
 // the default banner. Leaves the codes of the title in TitleBuf (unused
 // entries 0). Returns Windows-1252 bytes.
 std::string reptitle(SettingsRecord& settings);
+// The same title, leaving the record as it is.
+std::string reportTitle(const SettingsRecord& settings);
 
 }  // namespace teecard

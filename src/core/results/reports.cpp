@@ -1,49 +1,146 @@
 #include "core/results/reports.hpp"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/data/conv.hpp"
 #include "core/results/group_totals.hpp"
 #include "core/results/individual.hpp"
+#include "core/results/report_title.hpp"
 
 namespace teecard {
 
-ReportKind reportFor(const ResultsSelection& selection) {
-    using K = ReportKind;
+namespace {
+
+using C = Competition;
+using G = Grouping;
+constexpr Groupings kIndividual = only(G::Individual);
+constexpr Groupings kTotals = only(G::GroupTotals);
+constexpr Groupings kWithin = only(G::WithinGroups);
+constexpr Groupings kSeason = only(G::MultipleRounds);
+
+const std::vector<std::string> kIndividualHeadings{
+    "   GR  NT  NAME                                                     GRS HC NET",
+    "  --- ---  ----                                                     --- -- ---"};
+const std::vector<std::string> kGroupHeadings{
+    " NAME                                                               GRS HC NET",
+    " ----                                                               --- -- ---"};
+
+// A report the program does not have yet: the selections that reach it.
+ReportRow notYet(ReportKind kind, const char* name, std::vector<ReportWords> reaches) {
+    return {kind, name, std::move(reaches), "", "", {}, kStrokeHeadings, nullptr};
+}
+
+const std::vector<ReportRow>& table() {
+    static const std::vector<ReportRow> rows{
+        {ReportKind::Individual,
+         "Individual",
+         {{C::Standard, kIndividual, " Sort -  Standard  Individual", " Standard  Individual"},
+          {C::Standard, kWithin, " Sort -  Standard  In Group", " Standard  In Group"},
+          {C::Callaway, kIndividual, " Sort -  Callaway  Individual", " Callaway  Individual"},
+          {C::Callaway, kWithin, " Sort -  Callaway  In Group", " Callaway  In Group"},
+          {C::Hidden, kIndividual, " Sort -  Hidden Hole  Individual", " Hidden Hole  Individual"},
+          {C::Hidden, kWithin, " Sort -  Hidden Hole  In Group", " Hidden Hole  In Group"}},
+         "  ",
+         "  ",
+         kIndividualHeadings,
+         kStrokeHeadings,
+         indresults},
+        {ReportKind::GroupTotals,
+         "Group Totals",
+         {{C::Standard, kTotals, " Sort - Standard  Group Total ", " Standard  Group Total "},
+          // Best Ball gives its group totals whatever the group method.
+          {C::BestBall, kEveryGrouping, " Sort - Best Ball  Group Total ", " Best Ball  Group Total "}},
+         " ",
+         "     ",
+         kGroupHeadings,
+         kStrokeHeadings,
+         grptotals},
+        {ReportKind::AdjustedGroupTotals,
+         "Group Totals",
+         {{C::Callaway, kTotals, " Sort - Callaway Group Total ", " Callaway Group Total "},
+          {C::Hidden, kTotals, " Sort - Hidden Hole Group Total ", " Hidden Hole Group Total "}},
+         " ",
+         "  ",
+         kGroupHeadings,
+         kStrokeHeadings,
+         grpadjtotals},
+        notYet(ReportKind::Skins, "Skins", {{C::Skins, kEveryGrouping, "", ""}}),
+        notYet(ReportKind::QuotaIndividual, "Quota Points", {{C::Quota, kIndividual | kWithin, "", ""}}),
+        notYet(ReportKind::QuotaGroups, "Quota Points", {{C::Quota, kTotals, "", ""}}),
+        notYet(ReportKind::MatchPlay, "Match Play", {{C::MatchPlay, kIndividual | kWithin, "", ""}}),
+        notYet(ReportKind::MultipleRounds, "Multiple Rounds",
+               {{C::Standard, kSeason, "", ""},
+                {C::Callaway, kSeason, "", ""},
+                {C::Quota, kSeason, "", ""},
+                {C::Hidden, kSeason, "", ""}}),
+    };
+    return rows;
+}
+
+const ReportRow* rowOf(ReportKind kind) {
+    for (const ReportRow& row : table())
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const ReportRow> reportTable() { return table(); }
+
+ReportChoice chooseReport(const ResultsSelection& selection) {
     const int group = selection.GroupMethod;
-    if (group < 1 || group > 4) return K::None;
-    switch (selection.CompetitionType) {
-        case 1:  // Standard
-        case 2:  // Callaway
-        case 5:  // Hidden Hole
-            if (group == 2) return selection.CompetitionType == 1 ? K::GroupTotals : K::AdjustedGroupTotals;
-            return group == 4 ? K::MultipleRounds : K::Individual;
-        case 3:
-            return K::Skins;
-        case 4:
-            return group == 2 ? K::QuotaGroups : group == 4 ? K::MultipleRounds : K::QuotaIndividual;
-        case 6:  // Best Ball gives its group report whatever the group method
-            return K::GroupTotals;
-        case 7:
-            return group == 1 || group == 3 ? K::MatchPlay : K::None;
-        default:
-            return K::None;
-    }
+    // A group method out of its range is no bit of a set.
+    if (group < 1 || group > 4) return {};
+    const Groupings bit = only(groupingOf(selection));
+    for (const ReportRow& row : table())
+        for (const ReportWords& words : row.reaches)
+            if (words.competition == competitionOf(selection) && (words.groupings & bit))
+                return {&row, &words};
+    return {};
+}
+
+ReportKind reportFor(const ResultsSelection& selection) {
+    const ReportChoice choice = chooseReport(selection);
+    return choice.row ? choice.row->kind : ReportKind::None;
 }
 
 bool reportAvailable(ReportKind kind) {
-    return kind == ReportKind::Individual || kind == ReportKind::GroupTotals ||
-           kind == ReportKind::AdjustedGroupTotals;
+    const ReportRow* row = rowOf(kind);
+    return row && row->available();
+}
+
+std::string notAvailableText(ReportKind kind) {
+    const ReportRow* row = rowOf(kind);
+    if (!row || row->available()) return {};
+    return std::string(row->name) + " results are not available in this version.";
+}
+
+std::string documentTitle(const SettingsRecord& settings, const ResultsSelection& selection,
+                          const Date& date) {
+    const ReportChoice choice = chooseReport(selection);
+    if (!choice.row) return {};
+    const std::string line = shownText(titleLine(reportTitle(settings), *choice.row, *choice.words, date));
+    std::string title;
+    for (char c : line) {
+        const bool blank = c == ' ';
+        if (blank && (title.empty() || title.back() == ' ')) continue;
+        title += c;
+    }
+    if (!title.empty() && title.back() == ' ') title.pop_back();
+    return title;
 }
 
 Status runReport(Workspace& ws, ReportOutput& out) {
-    switch (reportFor(ws.results())) {
-        case ReportKind::Individual:
-            return indresults(ws, out);
-        case ReportKind::GroupTotals:
-            return grptotals(ws, out);
-        case ReportKind::AdjustedGroupTotals:
-            return grpadjtotals(ws, out);
-        default:
-            return Status::success();
-    }
+    const ReportChoice choice = chooseReport(ws.results());
+    if (!choice.row || !choice.row->available()) return Status::success();
+    PlayerSnapshot players;
+    if (Status read = players.read(ws); !read) return read;
+    if (players.count() < 1) return Status::success();
+    const ResultsSelection& sel = ws.results();
+    ReportRun run{
+        ws, out, *choice.row, *choice.words, players, competitionOf(sel), sortOf(sel), groupingOf(sel)};
+    return choice.row->run(run);
 }
 
 }  // namespace teecard

@@ -1,27 +1,33 @@
 #include "core/results/selection.hpp"
 
-#include <array>
-
 namespace teecard {
 
 namespace {
-const std::array<const char*, 7> kCompetitions{"Standard",    "Callaway",  "Skins",     "Quota Points",
-                                               "Hidden Hole", "Best Ball", "Match Play"};
-const std::array<const char*, 2> kSorts{"Gross", "Net"};
-const std::array<const char*, 4> kGroups{"Individual", "Group Totals", "Within Groups", "Multiple Rounds"};
+constexpr ChoiceText kCompetitionsNamed[] = {
+    {"Standard", "standard"},  {"Callaway", "callaway"},  {"Skins", "skins"},      {"Quota Points", "quota"},
+    {"Hidden Hole", "hidden"}, {"Best Ball", "bestball"}, {"Match Play", "match"},
+};
+constexpr ChoiceText kSortsNamed[] = {{"Gross", "gross"}, {"Net", "net"}};
+constexpr ChoiceText kGroupsNamed[] = {
+    {"Individual", "individual"},
+    {"Group Totals", "totals"},
+    {"Within Groups", "within"},
+    {"Multiple Rounds", "season"},
+};
 
-template <std::size_t N> std::string textOf(const std::array<const char*, N>& texts, int n) {
-    if (n < 1 || n > static_cast<int>(N)) return {};
-    return texts[static_cast<std::size_t>(n - 1)];
+std::string textOf(std::span<const ChoiceText> texts, int n) {
+    if (n < 1 || n > static_cast<int>(texts.size())) return {};
+    return texts[static_cast<std::size_t>(n - 1)].shown;
 }
-
-constexpr int kBestBall = 6;
-constexpr int kGroupTotals = 2;
 }  // namespace
 
-std::string competitionText(int n) { return textOf(kCompetitions, n); }
-std::string sortText(int n) { return textOf(kSorts, n); }
-std::string groupText(int n) { return textOf(kGroups, n); }
+std::span<const ChoiceText> competitionChoices() { return kCompetitionsNamed; }
+std::span<const ChoiceText> sortChoices() { return kSortsNamed; }
+std::span<const ChoiceText> groupChoices() { return kGroupsNamed; }
+
+std::string competitionText(int n) { return textOf(kCompetitionsNamed, n); }
+std::string sortText(int n) { return textOf(kSortsNamed, n); }
+std::string groupText(int n) { return textOf(kGroupsNamed, n); }
 
 int spinStep(int value, int delta, int highest) {
     if (value < 1 || value > highest) return 1;
@@ -29,29 +35,6 @@ int spinStep(int value, int delta, int highest) {
     if (next > highest) return 1;
     if (next < 1) return highest;
     return next;
-}
-
-std::string notAvailableText(ReportKind kind) {
-    const char* name = nullptr;
-    switch (kind) {
-        case ReportKind::Skins:
-            name = "Skins";
-            break;
-        case ReportKind::QuotaIndividual:
-        case ReportKind::QuotaGroups:
-            name = "Quota Points";
-            break;
-        case ReportKind::MatchPlay:
-            name = "Match Play";
-            break;
-        case ReportKind::MultipleRounds:
-            name = "Multiple Rounds";
-            break;
-        default:
-            break;
-    }
-    if (!name || reportAvailable(kind)) return {};
-    return std::string(name) + " results are not available in this version.";
 }
 
 void ResultsSelectionModel::reset() {
@@ -63,7 +46,8 @@ bool ResultsSelectionModel::spinval(int n) {
     if (n < 1 || n > kCompetitions) return false;
     m_selection.CompetitionType = static_cast<std::int16_t>(n);
     // Best Ball always reports group totals; the group row says so.
-    if (n == kBestBall) spinval3(kGroupTotals);
+    if (Competition{m_selection.CompetitionType} == Competition::BestBall)
+        spinval3(static_cast<int>(Grouping::GroupTotals));
     return true;
 }
 
@@ -77,6 +61,12 @@ bool ResultsSelectionModel::spinval3(int n) {
     if (n < 1 || n > kGroups) return false;
     m_selection.GroupMethod = static_cast<std::int16_t>(n);
     return true;
+}
+
+void ResultsSelectionModel::choose(Competition competition, Sort sort, Grouping grouping) {
+    spinval3(static_cast<int>(grouping));
+    spinval2(static_cast<int>(sort));
+    spinval(static_cast<int>(competition));
 }
 
 void ResultsSelectionModel::stepCompetition(int delta) {

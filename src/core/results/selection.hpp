@@ -3,26 +3,34 @@
 // spin arrows, and the output target. The values live in the workspace
 // (they outlive the screen); the rows show the texts of those values.
 
+#include <span>
 #include <string>
 
 #include "core/data/workspace.hpp"
+#include "core/results/report_choice.hpp"
 #include "core/results/report_output.hpp"
 #include "core/results/reports.hpp"
 
 namespace teecard {
 
+// A value of a row: the text its panel shows and the word a command names
+// it by. Value n is entry n - 1.
+struct ChoiceText {
+    const char* shown;
+    const char* word;
+};
+std::span<const ChoiceText> competitionChoices();  // "Standard"/"standard" ... "Match Play"/"match"
+std::span<const ChoiceText> sortChoices();         // "Gross"/"gross", "Net"/"net"
+std::span<const ChoiceText> groupChoices();        // "Individual"/"individual" ... "Multiple Rounds"/"season"
+
 // The text each value shows; empty outside the row's range.
-std::string competitionText(int n);  // 1 "Standard" ... 7 "Match Play"
-std::string sortText(int n);         // 1 "Gross", 2 "Net"
-std::string groupText(int n);        // 1 "Individual" ... 4 "Multiple Rounds"
+std::string competitionText(int n);
+std::string sortText(int n);
+std::string groupText(int n);
 
 // One step of a spin arrow over 1..highest: past the highest comes 1, before
 // 1 the highest. A value already out of range starts again from 1.
 int spinStep(int value, int delta, int highest);
-
-// The message "&Continue" shows for a report this program does not have yet;
-// empty for one it has (or for no report at all).
-std::string notAvailableText(ReportKind kind);
 
 class ResultsSelectionModel {
 public:
@@ -41,6 +49,9 @@ public:
     bool spinval(int n);
     bool spinval2(int n);
     bool spinval3(int n);
+    // All three rows at once, the group row first: Best Ball still makes it
+    // Group Totals, as on the screen.
+    void choose(Competition competition, Sort sort, Grouping grouping);
 
     // The spin arrows: +1 raises the row's value, -1 lowers it, wrapping.
     void stepCompetition(int delta);

@@ -31,7 +31,7 @@ DisplayScreen::DisplayScreen(AppContext& ctx, QWidget* parent)
     m_grid->setFont(fixedFont(kGridPoints));
     m_grid->setColumnCount(ResultsGrid::kColumns);
     QStringList headings;
-    for (const char* h : ResultsGrid::kHeadings) headings << QString::fromLatin1(h);
+    for (const char* h : kStrokeHeadings) headings << QString::fromLatin1(h);
     m_grid->setHorizontalHeaderLabels(headings);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -57,6 +57,9 @@ DisplayScreen::DisplayScreen(AppContext& ctx, QWidget* parent)
 
 void DisplayScreen::showReport(const ResultsGrid& grid) {
     setWindowTitle(qs(shownText(grid.caption())));
+    QStringList headings;
+    for (int c = 0; c < ResultsGrid::kColumns; ++c) headings << qs(shownText(grid.heading(c)));
+    m_grid->setHorizontalHeaderLabels(headings);
     m_grid->clearContents();
     m_grid->setRowCount(grid.rows());
     for (int r = 1; r <= grid.rows(); ++r)

@@ -172,9 +172,7 @@ void SelectionScreen::continueClicked() {
     if (out.produced) {
         if (printing) {
             // The document is named by its title line, date included.
-            const auto& first = out.printed.pages().front().lines;
-            const QString title =
-                first.empty() ? QString() : qs(shownText(first.front().text())).simplified();
+            const QString title = qs(documentTitle(ws.settings(), ws.results(), out.date));
             m_print(this, out.printed, m_ctx.dialogs, title.isEmpty() ? windowTitle().trimmed() : title);
         } else {
             showOnDisplay(out.grid);

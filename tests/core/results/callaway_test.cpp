@@ -211,6 +211,21 @@ struct Competition {
     std::string bytes() const { return fileBytes(dir.path() / "LEAGUE.REC"); }
 };
 
+// The figures put into the file's players and stored, as a report does.
+Status storeCallaway(Workspace& ws, RankingList& ranking) {
+    PlayerSnapshot players;
+    if (Status s = players.read(ws); !s) return s;
+    callaway(players, ws.currentCourse().Pars, ranking);
+    return players.store(ws);
+}
+
+Status storeHiddenHole(Workspace& ws, RankingList& ranking) {
+    PlayerSnapshot players;
+    if (Status s = players.read(ws); !s) return s;
+    hiddenhole(players, ws.currentCourse().Pars, ws.settings(), ranking);
+    return players.store(ws);
+}
+
 std::string encoded(const std::vector<PlayerRecord>& records) {
     std::string out;
     for (const PlayerRecord& p : records) {
@@ -242,12 +257,12 @@ TEST(Callaway, StoresEveryRecordOnceAndRanksByNet) {
     expected[5].CallawayNet = 76 - 6 + 0.002 * 6.0;
 
     RankingList ranking;
-    ASSERT_TRUE(callaway(c.ws, ranking));
+    ASSERT_TRUE(storeCallaway(c.ws, ranking));
     EXPECT_EQ(c.bytes(), encoded(expected));
     // Run again, nothing changes and nothing is written.
     const long before = fileio::callCount(fileio::Op::Write);
     RankingList again;
-    ASSERT_TRUE(callaway(c.ws, again));
+    ASSERT_TRUE(storeCallaway(c.ws, again));
     EXPECT_EQ(fileio::callCount(fileio::Op::Write), before);
     EXPECT_EQ(recordAt<PlayerRecord>(c.bytes(), 6).Gross, 79);
     // Equal rounded handicaps: the smaller deduction first, then record order.
@@ -274,7 +289,7 @@ TEST(HiddenHole, StoresEveryRecordOnceAndRanksByNet) {
         expected[i].HiddenHoleNet = expected[i].Gross - hcp;
     }
     RankingList ranking;
-    ASSERT_TRUE(hiddenhole(c.ws, ranking));
+    ASSERT_TRUE(storeHiddenHole(c.ws, ranking));
     EXPECT_EQ(c.bytes(), encoded(expected));
     EXPECT_EQ(ranking, (RankingList{{67, 1}, {67, 3}, {69, 2}, {71, 6}}));
 }
@@ -287,7 +302,7 @@ TEST(Callaway, FailedWriteLeavesTheWholeFileAsItWas) {
         const std::string before = c.bytes();
         RankingList ranking;
         fileio::failNth(fileio::Op::Write, n, ENOSPC);
-        const Status s = callaway(c.ws, ranking);
+        const Status s = storeCallaway(c.ws, ranking);
         fileio::clearFaults();
         EXPECT_EQ(ranking.size(), 4u);
         if (s.ok) {

@@ -312,10 +312,12 @@ TEST(GroupTotals, NothingWithoutRecords) {
     Workspace ws;
     must(ws.openfiles(dir.path()));
     must(ws.opencompetition("EMPTY.REC"));
-    for (auto report : {grptotals, grpadjtotals}) {
+    // grptotals, then grpadjtotals.
+    for (std::int16_t competition : {1, 2}) {
+        ws.results() = {competition, 1, 2};
         ReportOutput out;
         out.target = OutputTarget::Printer;
-        EXPECT_TRUE(report(ws, out).ok);
+        EXPECT_TRUE(runReport(ws, out).ok);
         EXPECT_FALSE(out.produced);
         EXPECT_TRUE(out.printed.pages()[0].lines.empty());
     }

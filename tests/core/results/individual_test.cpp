@@ -135,7 +135,7 @@ TEST(IndividualResults, NoRecordsNoReport) {
     must(ws.openfiles(dir.path()));
     must(ws.loadCompetition("LEAGUE.REC"));
     ReportOutput out;
-    must(indresults(ws, out));
+    must(runReport(ws, out));
     EXPECT_FALSE(out.produced);
 }
 

@@ -111,3 +111,14 @@ TEST(GridRenderers, TextCsvAndHtml) {
     EXPECT_NE(html.find("<td> O&#39;NEIL, &quot;JR&quot;</td>"), std::string::npos);
     EXPECT_EQ(html.find("<script"), std::string::npos);
 }
+
+// A report with headings of its own (skins show the hole over both place
+// columns): every renderer takes the grid's, not the stroke reports'.
+TEST(GridRenderers, TheGridsOwnHeadings) {
+    ResultsGrid g(1, {"Hl", "Hl", "PLAYER", "GR", "HC", "NT"});
+    g.set(1, 0, "7");
+    EXPECT_EQ(gridText(g), "\nHl\tHl\tPLAYER\tGR\tHC\tNT\n7\t\t\t\t\t\n");
+    EXPECT_EQ(gridCsv(g).substr(0, 23), "Hl,Hl,PLAYER,GR,HC,NT\r\n");
+    EXPECT_NE(gridHtml(g, "T", "D").find("<tr><th>Hl</th><th>Hl</th><th>PLAYER</th>"), std::string::npos);
+    EXPECT_EQ(ResultsGrid(3).heading(0), "GR");
+}

@@ -114,3 +114,31 @@ TEST(ResultsSelection, ReportsNotYetInTheProgramSaySo) {
     for (const auto& [kind, text] : cases)
         EXPECT_EQ(notAvailableText(kind), reportAvailable(kind) ? "" : text) << static_cast<int>(kind);
 }
+
+// A command sets all three rows at once, as the screen's rows would: Best
+// Ball still makes the group row Group Totals.
+TEST(ResultsSelection, ChoosingAllRowsAtOnce) {
+    ResultsSelection values{5, 1, 3};
+    ResultsSelectionModel m(values);
+    m.choose(Competition::BestBall, Sort::Net, Grouping::WithinGroups);
+    EXPECT_EQ(shown(m), (Shown{"Best Ball", "Net", "Group Totals"}));
+    m.choose(Competition::Callaway, Sort::Gross, Grouping::WithinGroups);
+    EXPECT_EQ(shown(m), (Shown{"Callaway", "Gross", "Within Groups"}));
+    // Out of range, a row keeps its value.
+    m.choose(Competition{9}, Sort{0}, Grouping{5});
+    EXPECT_EQ(shown(m), (Shown{"Callaway", "Gross", "Within Groups"}));
+}
+
+TEST(ResultsSelection, EveryValueHasItsTextAndItsCommandWord) {
+    std::vector<std::string> words;
+    for (auto choices : {competitionChoices(), sortChoices(), groupChoices()})
+        for (const ChoiceText& c : choices) words.push_back(std::string(c.shown) + "=" + c.word);
+    EXPECT_EQ(words, (std::vector<std::string>{"Standard=standard", "Callaway=callaway", "Skins=skins",
+                                               "Quota Points=quota", "Hidden Hole=hidden",
+                                               "Best Ball=bestball", "Match Play=match", "Gross=gross",
+                                               "Net=net", "Individual=individual", "Group Totals=totals",
+                                               "Within Groups=within", "Multiple Rounds=season"}));
+    EXPECT_EQ(competitionChoices().size(), std::size_t(ResultsSelectionModel::kCompetitions));
+    EXPECT_EQ(sortChoices().size(), std::size_t(ResultsSelectionModel::kSorts));
+    EXPECT_EQ(groupChoices().size(), std::size_t(ResultsSelectionModel::kGroups));
+}

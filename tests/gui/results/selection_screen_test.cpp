@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/data/conv.hpp"
 #include "core/results/reports.hpp"
 #include "gui/results/display_screen.hpp"
 #include "gui/results/report_printer.hpp"
@@ -22,36 +23,13 @@
 #include "gui/shell/main_window.hpp"
 #include "gui/widgets/text.hpp"
 #include "gui_fixture.hpp"
-#include "support/cli_twin.hpp"
+#include "results/selection_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;
 
 namespace {
-
-struct Tsrt {
-    explicit Tsrt(char showTips = 'N', bool adamsHasARound = false) {
-        writeSampleLeague(f.ws, adamsHasARound);
-        f.ws.settings().ShowTips = showTips;
-        f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
-        window = std::make_unique<SelectionScreen>(f.ctx);
-        window->show();
-        window->activateWindow();
-    }
-    bool ready() { return QTest::qWaitForWindowActive(window.get()); }
-    template <class W = QWidget> W* find(const QString& name) { return window->findChild<W*>(name); }
-    QString panel(const char* name) { return find<QLabel>(QString::fromLatin1(name))->text(); }
-    QStringList panels() { return {panel("pan1"), panel("pan2"), panel("pan3")}; }
-    void arrow(const char* spin, bool up) {
-        QTest::mouseClick(find(QString::fromLatin1(spin))->findChild<QToolButton*>(up ? "up" : "down"),
-                          Qt::LeftButton);
-    }
-    void go() { QTest::mouseClick(find("cmd1"), Qt::LeftButton); }
-
-    GuiFixture f;
-    std::unique_ptr<SelectionScreen> window;
-};
 
 // A report as the individual results write one: caption, then rows.
 Status fakeReport(Workspace& ws, ReportOutput& out, int rows) {
@@ -85,10 +63,7 @@ private slots:
     void aFailedReportSaysWhy();
     void printingHidesTheScreenMeanwhile();
     void combinationsWithoutAReport();
-    void realLeagueOnTheDisplay();
     void mainWindowOpensItOnce();
-    void sameFilesAsTheCommandLine();
-    void everyReportToTheDisplayAndToPdf();
 };
 
 void SelectionScreenTest::opensWithTheDefaultsEveryTime() {
@@ -213,6 +188,8 @@ void SelectionScreenTest::continueShowsTheDisplayScreen() {
         ++runs;
         target = out.target;
         offered = out.grid.rows();
+        // The second report has headings of its own over the places.
+        if (runs == 2) out.grid = ResultsGrid(offered, {"Hl", "Hl", "PLAYER", "GR", "HC", "NT"});
         return fakeReport(ws, out, runs == 1 ? 4 : 1);
     });
     t.go();
@@ -253,6 +230,8 @@ void SelectionScreenTest::continueShowsTheDisplayScreen() {
     QCOMPARE(grid->item(0, 2)->text(), QStringLiteral(" MAXIMILIAN VON DER ÉTOILE-1"));
     QVERIFY(grid->item(3, 2) == nullptr);
     QCOMPARE(runs, 2);
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Hl"));
+    QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("PLAYER"));
 
     // Leaving the selection takes its report along.
     QTest::keyClick(t.window.get(), Qt::Key_Escape);
@@ -335,7 +314,9 @@ void SelectionScreenTest::printingHidesTheScreenMeanwhile() {
     QVERIFY(hiddenWhileRunning);
     QVERIFY(hiddenWhilePrinting);
     QCOMPARE(pages, 1);
-    QVERIFY(!printedAs.isEmpty());
+    // Named by the report's title line, as the command line names its PDF.
+    QCOMPARE(printedAs.toStdString(), documentTitle(t.f.ws.settings(), t.f.ws.results(), today()));
+    QVERIFY(printedAs.startsWith(QStringLiteral("TEECARD ~ PERSONAL EDITION CALLAWAY INDIVIDUAL ")));
     QVERIFY(t.window->isVisible());
     QVERIFY(!t.window->display());
     QCOMPARE(t.panels(), (QStringList{"Callaway", "Gross", "Individual"}));
@@ -363,30 +344,31 @@ void SelectionScreenTest::combinationsWithoutAReport() {
     QCOMPARE(runs, 0);
     QVERIFY(!t.window->display());
 
-    // Skins, not in the program yet, says so.
-    for (int k = 0; k < 3; ++k) t.arrow("SpinButton1", true);
-    QCOMPARE(t.panel("pan1"), QStringLiteral("Skins"));
-    if (reportAvailable(ReportKind::Skins)) QSKIP("the skins report is in the program");
-    t.go();
-    QCOMPARE(t.f.dialogs.messages.size(), size_t(1));
-    QCOMPARE(t.f.dialogs.messages[0].text, std::string("Skins results are not available in this version."));
-    QVERIFY(t.f.dialogs.messages[0].icon == Dialogs::Icon::Information);
+    // Every combination whose report the table marks as not in the program
+    // yet says so, and runs nothing.
+    for (int competition = 1; competition <= 7; ++competition) {
+        for (int group = 1; group <= 4; ++group) {
+            const ReportKind kind = reportFor({std::int16_t(competition), 1, std::int16_t(group)});
+            if (kind == ReportKind::None || reportAvailable(kind)) continue;
+            t.window->close();
+            t.window->show();  // Standard, Gross, Individual
+            // Down to Match Play: up, it would pass Best Ball, which sets the group row.
+            if (competition == 7) t.arrow("SpinButton1", false);
+            for (int k = 1; k < competition && competition != 7; ++k) t.arrow("SpinButton1", true);
+            for (int k = 1; k < group; ++k) t.arrow("SpinButton3", true);
+            const std::string what = t.panels().join(", ").toStdString();
+            QVERIFY2(reportFor(t.f.ws.results()) == kind, what.c_str());
+            t.f.dialogs.messages.clear();
+            t.go();
+            QVERIFY2(t.f.dialogs.messages.size() == 1, what.c_str());
+            const std::string text = t.f.dialogs.messages[0].text;
+            QCOMPARE(text, notAvailableText(kind));
+            QVERIFY2(text.ends_with(" results are not available in this version."), text.c_str());
+            QVERIFY(t.f.dialogs.messages[0].icon == Dialogs::Icon::Information);
+        }
+    }
+    QCOMPARE(t.f.dialogs.beeps, 2);
     QCOMPARE(runs, 0);
-}
-
-void SelectionScreenTest::realLeagueOnTheDisplay() {
-    Tsrt t('N', true);
-    QVERIFY(t.ready());
-    t.go();
-    QVERIFY(t.f.dialogs.messages.empty());
-    QCOMPARE(t.f.dialogs.beeps, 0);
-    QVERIFY(t.window->display());
-    DisplayScreen* disp = t.window->display();
-    QVERIFY(disp->isVisible());
-    QTableWidget* grid = disp->grid();
-    QVERIFY(!grid->findItems(QStringLiteral("ADAMS"), Qt::MatchContains).isEmpty() || grid->rowCount() == 17);
-    disp->close();
-    QVERIFY(t.window->isVisible());
 }
 
 void SelectionScreenTest::mainWindowOpensItOnce() {
@@ -419,64 +401,4 @@ void SelectionScreenTest::mainWindowOpensItOnce() {
 }
 
 QTEST_MAIN(SelectionScreenTest)
-// A printed Callaway report stores the players' Callaway values and the hole
-// averages; the command line leaves the same bytes.
-void SelectionScreenTest::sameFilesAsTheCommandLine() {
-    Tsrt t('Y', true);  // the settings as stored, which the report writes back
-    CliTwin other([](Workspace& ws) { writeSampleLeague(ws, true); });
-    QVERIFY(t.ready());
-    t.window->setReportPrinter([](QWidget*, const PrintedReport&, Dialogs&, const QString&) { return true; });
-    t.arrow("SpinButton1", true);
-    QTest::mouseClick(t.find("opt1_1"), Qt::LeftButton, {}, QPoint(6, 8));
-    t.go();
-    QVERIFY(t.f.dialogs.messages.empty());
-    QVERIFY_PARITY(
-        other.run({"report", "--competition", "LEAGUE.REC", "--format", "callaway", "--to", "print"}));
-    QVERIFY_PARITY(other.sameFiles(t.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
-    QVERIFY(t.f.ws.playerRecord(1)->CallawayHcp != 0);
-}
-
-// Every combination the selection sends to a report this program has, set
-// with the arrows, runs to the display and through the printer back end to
-// a PDF.
-void SelectionScreenTest::everyReportToTheDisplayAndToPdf() {
-    Tsrt t('N', true);
-    QVERIFY(t.ready());
-    TempFolder out;
-    int reports = 0;
-    for (int competition = 1; competition <= 7; ++competition) {
-        for (int group = 1; group <= 4; ++group) {
-            for (int sort = 1; sort <= 2; ++sort) {
-                t.window->close();
-                t.window->show();  // the defaults again: Standard, Gross, Individual
-                for (int k = 1; k < competition; ++k) t.arrow("SpinButton1", true);
-                if (sort == 2) t.arrow("SpinButton2", true);
-                if (competition != 6)
-                    for (int k = 1; k < group; ++k) t.arrow("SpinButton3", true);
-                if (!reportAvailable(reportFor(t.f.ws.results()))) continue;
-                const std::string what = t.panels().join(", ").toStdString();
-                t.go();
-                QVERIFY2(t.window->display() && t.window->display()->isVisible(), what.c_str());
-                QVERIFY2(t.window->display()->windowTitle().contains(QStringLiteral("Sort -")), what.c_str());
-                const QTableWidgetItem* first = t.window->display()->grid()->item(0, 2);
-                QVERIFY2(first && !first->text().trimmed().isEmpty(), what.c_str());
-                t.window->display()->close();
-
-                const QString pdf = q(out.path() / ("report" + std::to_string(++reports) + ".pdf"));
-                setPrintTargetForTests(pdf);
-                QTest::mouseClick(t.find("opt1_1"), Qt::LeftButton, {}, QPoint(6, 8));
-                t.go();
-                setPrintTargetForTests({});
-                QFile file(pdf);
-                QVERIFY2(file.open(QIODevice::ReadOnly) && file.read(4) == "%PDF", what.c_str());
-                QVERIFY2(t.window->isVisible(), what.c_str());
-            }
-        }
-    }
-    QVERIFY(t.f.dialogs.messages.empty());
-    // Standard, Callaway and Hidden Hole by three group methods, Best Ball
-    // by all four, each gross and net.
-    QCOMPARE(reports, 2 * (3 * 3 + 4));
-}
-
 #include "selection_screen_test.moc"

@@ -1,0 +1,104 @@
+// The results selection running the real reports on the sample league: to
+// the display, through the printer back end to a PDF, and with the same
+// files as the command line.
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/results/reports.hpp"
+#include "gui/results/display_screen.hpp"
+#include "gui/results/report_printer.hpp"
+#include "results/selection_fixture.hpp"
+#include "support/cli_twin.hpp"
+#include "support/temp_folder.hpp"
+
+using namespace teecard;
+
+class RealReportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void realLeagueOnTheDisplay();
+    void sameFilesAsTheCommandLine();
+    void everyReportToTheDisplayAndToPdf();
+};
+
+void RealReportsTest::realLeagueOnTheDisplay() {
+    Tsrt t('N', true);
+    QVERIFY(t.ready());
+    t.go();
+    QVERIFY(t.f.dialogs.messages.empty());
+    QCOMPARE(t.f.dialogs.beeps, 0);
+    QVERIFY(t.window->display());
+    DisplayScreen* disp = t.window->display();
+    QVERIFY(disp->isVisible());
+    QTableWidget* grid = disp->grid();
+    QVERIFY(!grid->findItems(QStringLiteral("ADAMS"), Qt::MatchContains).isEmpty() || grid->rowCount() == 17);
+    disp->close();
+    QVERIFY(t.window->isVisible());
+}
+
+// A printed Callaway report stores the players' Callaway values and the hole
+// averages; the command line leaves the same bytes.
+void RealReportsTest::sameFilesAsTheCommandLine() {
+    Tsrt t('Y', true);  // the settings as stored, which the report writes back
+    CliTwin other([](Workspace& ws) { writeSampleLeague(ws, true); });
+    QVERIFY(t.ready());
+    t.window->setReportPrinter([](QWidget*, const PrintedReport&, Dialogs&, const QString&) { return true; });
+    t.arrow("SpinButton1", true);
+    QTest::mouseClick(t.find("opt1_1"), Qt::LeftButton, {}, QPoint(6, 8));
+    t.go();
+    QVERIFY(t.f.dialogs.messages.empty());
+    QVERIFY_PARITY(
+        other.run({"report", "--competition", "LEAGUE.REC", "--format", "callaway", "--to", "print"}));
+    QVERIFY_PARITY(other.sameFiles(t.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
+    QVERIFY(t.f.ws.playerRecord(1)->CallawayHcp != 0);
+}
+
+// Every combination the selection sends to a report this program has, set
+// with the arrows, runs to the display and through the printer back end to
+// a PDF.
+void RealReportsTest::everyReportToTheDisplayAndToPdf() {
+    Tsrt t('N', true);
+    QVERIFY(t.ready());
+    TempFolder out;
+    int reports = 0;
+    for (int competition = 1; competition <= 7; ++competition) {
+        for (int group = 1; group <= 4; ++group) {
+            for (int sort = 1; sort <= 2; ++sort) {
+                t.window->close();
+                t.window->show();  // the defaults again: Standard, Gross, Individual
+                for (int k = 1; k < competition; ++k) t.arrow("SpinButton1", true);
+                if (sort == 2) t.arrow("SpinButton2", true);
+                if (competition != 6)
+                    for (int k = 1; k < group; ++k) t.arrow("SpinButton3", true);
+                if (!reportAvailable(reportFor(t.f.ws.results()))) continue;
+                const std::string what = t.panels().join(", ").toStdString();
+                t.go();
+                QVERIFY2(t.window->display() && t.window->display()->isVisible(), what.c_str());
+                QVERIFY2(t.window->display()->windowTitle().contains(QStringLiteral("Sort -")), what.c_str());
+                const QTableWidgetItem* first = t.window->display()->grid()->item(0, 2);
+                QVERIFY2(first && !first->text().trimmed().isEmpty(), what.c_str());
+                t.window->display()->close();
+
+                const QString pdf = q(out.path() / ("report" + std::to_string(++reports) + ".pdf"));
+                setPrintTargetForTests(pdf);
+                QTest::mouseClick(t.find("opt1_1"), Qt::LeftButton, {}, QPoint(6, 8));
+                t.go();
+                setPrintTargetForTests({});
+                QFile file(pdf);
+                QVERIFY2(file.open(QIODevice::ReadOnly) && file.read(4) == "%PDF", what.c_str());
+                QVERIFY2(t.window->isVisible(), what.c_str());
+            }
+        }
+    }
+    QVERIFY(t.f.dialogs.messages.empty());
+    // Standard, Callaway and Hidden Hole by three group methods, Best Ball
+    // by all four, each gross and net.
+    QCOMPARE(reports, 2 * (3 * 3 + 4));
+}
+
+QTEST_MAIN(RealReportsTest)
+#include "real_reports_test.moc"
