@@ -106,10 +106,9 @@ private:
     void tick();
     QWidget* placedAt(QWidget* w) const;
     void recordLayout();
-    QFont designFont(QWidget* control) const;
+    QFont fontAsDesigned(QWidget* control) const;
     void applyScale(QWidget* control);
     void applyFont(QWidget* control);
-    QSize neededRoom(QWidget* control) const;
 
     AppContext& m_ctx;
     QWidget* m_window;
