@@ -69,6 +69,10 @@ public:
     void startTips();
     void stopTips();
     const TipState& tipState() const { return m_tipState; }
+    QLabel* tipLine() const { return m_tipLine; }
+    const TipTable& tipTable() const { return m_tipTable; }
+    // The controls whose tip is `n` (0: those that empty the line).
+    QList<QWidget*> tipped(int n) const { return m_tips.keys(n); }
     QTimer& tipTimer() { return m_tipTimer; }
 
     // Help: the topic of a right click on the background, on a control, and

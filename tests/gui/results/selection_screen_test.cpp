@@ -3,12 +3,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEnterEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -21,7 +19,7 @@
 #include "gui/results/selection_screen.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/widgets/text.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/cli_twin.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
@@ -30,17 +28,12 @@ using namespace teecard;
 
 namespace {
 
-struct Tsrt {
+struct Tsrt : ScreenHarness<SelectionScreen> {
     explicit Tsrt(char showTips = 'N', bool adamsHasARound = false) {
         writeSampleLeague(f.ws, adamsHasARound);
         f.ws.settings().ShowTips = showTips;
-        f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
-        window = std::make_unique<SelectionScreen>(f.ctx);
-        window->show();
-        window->activateWindow();
+        open();
     }
-    bool ready() { return QTest::qWaitForWindowActive(window.get()); }
-    template <class W = QWidget> W* find(const QString& name) { return window->findChild<W*>(name); }
     QString panel(const char* name) { return find<QLabel>(QString::fromLatin1(name))->text(); }
     QStringList panels() { return {panel("pan1"), panel("pan2"), panel("pan3")}; }
     void arrow(const char* spin, bool up) {
@@ -48,9 +41,6 @@ struct Tsrt {
                           Qt::LeftButton);
     }
     void go() { QTest::mouseClick(find("cmd1"), Qt::LeftButton); }
-
-    GuiFixture f;
-    std::unique_ptr<SelectionScreen> window;
 };
 
 // A report as the individual results write one: caption, then rows.
@@ -76,8 +66,6 @@ class SelectionScreenTest : public QObject {
 private slots:
     void opensWithTheDefaultsEveryTime();
     void arrowsStepTheRows();
-    void tipsOnlyWhenShown_data();
-    void tipsOnlyWhenShown();
     void rightClickOpensHelp();
     void continueShowsTheDisplayScreen();
     void closingTheDisplayBringsTheSelectionBack_data();
@@ -148,49 +136,6 @@ void SelectionScreenTest::arrowsStepTheRows() {
     QCOMPARE(t.panels(), (QStringList{"Best Ball", "Net", "Group Totals"}));
     QCOMPARE(t.f.ws.results().GroupMethod, 2);
     QCOMPARE(t.f.ws.results().SortMethod, 2);
-}
-
-void SelectionScreenTest::tipsOnlyWhenShown_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("label 1") << "Label1_0"
-                             << " Click arrows for type of competition.";
-    QTest::newRow("panel 1") << "pan1"
-                             << " Click arrows for type of competition.";
-    QTest::newRow("sort") << "Label1_2"
-                          << " Click arrows for gross or net sorting";
-    QTest::newRow("group") << "pan3"
-                           << " Click arrows for individual, team totals or sort within groups";
-    QTest::newRow("frame") << "SSPanel1"
-                           << " Display or print scores as selected";
-    QTest::newRow("option") << "opt1_1"
-                            << " Display or print scores as selected";
-    QTest::newRow("continue") << "cmd1"
-                              << " Display sorted scores";
-}
-
-void SelectionScreenTest::tipsOnlyWhenShown() {
-    QFETCH(QString, control);
-    QFETCH(QString, tip);
-    for (char shown : {'Y', 'N'}) {
-        Tsrt t(shown);
-        QVERIFY(t.ready());
-        auto* line = t.find<QLabel>("Panel3D3");
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QCoreApplication::sendEvent(t.find(control), &enter);
-        if (shown == 'Y') {
-            QTRY_COMPARE_WITH_TIMEOUT(line->text(), tip, 3000);
-            // The background clears the line.
-            const QPointF background(4, t.window->height() - 40);
-            QMouseEvent move(QEvent::MouseMove, background, t.window->mapToGlobal(background), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(t.window.get(), &move);
-            QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 3000);
-        } else {
-            QTest::qWait(60);
-            QCOMPARE(line->text(), QString());
-        }
-    }
 }
 
 void SelectionScreenTest::rightClickOpensHelp() {
