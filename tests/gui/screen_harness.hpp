@@ -66,5 +66,5 @@ template <class S> struct ScreenHarness {
     QString lastMessage() const { return messages().value(messages().size() - 1); }
 
     GuiFixture f;
-    std::unique_ptr<S> window;  // goes before the context it uses
+    std::unique_ptr<S> window;  // destroyed before the context it uses
 };
