@@ -1,18 +1,23 @@
 // The screenshot gallery: opens every screen of the program over a sample
-// league under the offscreen platform and saves one PNG per screen. A new
-// screen adds itself with a GalleryEntry in a gallery_<name>.cpp.
+// league under the offscreen platform and saves one PNG per view, and fails
+// when a view cuts a caption. A new screen is in it with its row of the
+// main window's command table; a GalleryEntry in a gallery_<name>.cpp adds
+// views of it with data of their own.
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <QListWidget>
 #include <QPushButton>
 
+#include "clipping.hpp"
 #include "core/models/score_entry.hpp"
 #include "gallery.hpp"
 #include "gui/shell/main_window.hpp"
@@ -55,6 +60,29 @@ const GalleryEntry kHelp("help", [](GuiFixture& f) -> QWidget* {
     return f.help.window();
 });
 
+// The plain view of each screen of the command table, named as the screen
+// (a second row of one screen adds its menu entry: "bkup_restore"), unless a
+// gallery file shows that screen under that name. Returns every row's name.
+QStringList addCommandScreens(std::vector<GalleryScreen>& screens) {
+    QStringList rows;
+    for (const ScreenCommand& c : screenCommands()) {
+        GuiFixture probe;
+        const std::unique_ptr<ScreenWindow> made(c.make(probe.ctx));
+        QString name = made->objectName();
+        if (rows.contains(name)) name += "_" + QString::fromLatin1(c.action).mid(3).toLower();
+        rows << name;
+        const bool shown = std::any_of(screens.begin(), screens.end(),
+                                       [&](const GalleryScreen& s) { return s.file == name.toStdString(); });
+        if (!shown)
+            screens.push_back({name.toStdString(), [&c](GuiFixture& f) -> QWidget* {
+                                   ScreenWindow* w = c.make(f.ctx);
+                                   w->show();
+                                   return w;
+                               }});
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::vector<GalleryScreen>& galleryScreens() {
@@ -67,27 +95,34 @@ int main(int argc, char** argv) {
     QString out = qEnvironmentVariable("TEECARD_GALLERY_DIR", QDir::current().filePath("gallery"));
     QDir().mkpath(out);
     int failures = 0;
-    for (const auto& s : galleryScreens()) {
+    std::vector<GalleryScreen>& screens = galleryScreens();
+    const QStringList rows = addCommandScreens(screens);
+    for (const auto& s : screens) {
         GuiFixture f;
         writeSampleLeague(f.ws, true);
         QWidget* w = s.open(f);
+        const QString file = QString::fromStdString(s.file);
         if (!w || !QTest::qWaitForWindowExposed(w)) {
-            std::fprintf(stderr, "gallery: %s did not open\n", s.file);
+            std::fprintf(stderr, "gallery: %s did not open\n", qPrintable(file));
             ++failures;
             continue;
         }
         QApplication::processEvents();
-        const QString file = QString::fromLatin1(s.file);
         // Each screen as it opens; the program's screens also at their
         // smallest and full screen.
         std::vector<std::pair<QString, QSize>> shots{{file, QSize()}};
-        if (!file.contains('_') && w != f.help.window())
+        if (rows.contains(file) || (!file.contains('_') && w != f.help.window()))
             shots.insert(shots.end(),
                          {{file + "_smallest", QSize(1, 1)}, {file + "_full", QSize(1920, 1080)}});
         for (const auto& [name, size] : shots) {
             if (size.isValid()) {
                 w->resize(size);
                 QApplication::processEvents();
+            }
+            if (const QStringList cut = clippedTexts(w); !cut.isEmpty()) {
+                std::fprintf(stderr, "gallery: %s at %dx%d cuts %s\n", qPrintable(name), w->width(),
+                             w->height(), qPrintable(cut.join("; ")));
+                ++failures;
             }
             QString path = QDir(out).filePath(name + ".png");
             QPixmap shot = w->grab();
@@ -101,6 +136,6 @@ int main(int argc, char** argv) {
         f.help.closeAll();
         if (w != f.help.window()) delete w;
     }
-    std::printf("gallery: %zu screens, %d failed\n", galleryScreens().size(), failures);
+    std::printf("gallery: %zu screens, %d failed\n", screens.size(), failures);
     return failures == 0 ? 0 : 1;
 }

@@ -1,16 +1,18 @@
 #pragma once
-// The screenshot gallery's registry: each gallery_<name>.cpp adds its
-// screens with a static GalleryEntry; gallery.cpp opens each over the sample
-// league and saves <file>.png.
+// The screenshot gallery's registry: gallery.cpp takes every screen of the
+// main window's command table; a gallery_<name>.cpp adds views of its own
+// with a static GalleryEntry (one named as the screen stands in for the
+// plain row). Each opens over the sample league and is saved as <file>.png.
 
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "gui_fixture.hpp"
 
 struct GalleryScreen {
-    const char* file;
+    std::string file;
     // Opens the screen (shown) over a fixture that holds the sample league
     // with Adams's round entered; returns the window to grab.
     std::function<QWidget*(GuiFixture&)> open;

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
-#include <deque>
 #include <string>
 
 #include "core/models/dialogs.hpp"
@@ -100,22 +99,20 @@ const ReportShot kReports[] = {
 };
 
 struct ReportGallery {
-    std::deque<std::string> files;  // the names the registry points into
     ReportGallery() {
         for (const ReportShot& shot : kReports) {
             const ResultsSelection selection = shot.selection;
-            galleryScreens().push_back({files.emplace_back(std::string("disp_") + shot.name).c_str(),
-                                        [selection](GuiFixture& f) -> QWidget* {
-                                            auto* w = new DisplayScreen(f.ctx);
-                                            w->showReport(report(f, selection, OutputTarget::Display).grid);
-                                            w->show();
-                                            return w;
-                                        }});
-            galleryScreens().push_back({files.emplace_back(std::string("print_") + shot.name).c_str(),
-                                        [selection](GuiFixture& f) -> QWidget* {
-                                            return printedPage(
-                                                report(f, selection, OutputTarget::Printer).printed);
-                                        }});
+            galleryScreens().push_back(
+                {std::string("disp_") + shot.name, [selection](GuiFixture& f) -> QWidget* {
+                     auto* w = new DisplayScreen(f.ctx);
+                     w->showReport(report(f, selection, OutputTarget::Display).grid);
+                     w->show();
+                     return w;
+                 }});
+            galleryScreens().push_back(
+                {std::string("print_") + shot.name, [selection](GuiFixture& f) -> QWidget* {
+                     return printedPage(report(f, selection, OutputTarget::Printer).printed);
+                 }});
         }
     }
 } kReportGallery;

@@ -48,7 +48,7 @@ DisplayScreen::DisplayScreen(AppContext& ctx, QWidget* parent)
 
     auto* exit = s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmd2"),
                        {kWidth - 106, kHeight - 44, 98, 32});
-    exit->setFont(sansFont(8.25));
+    exit->setFont(designFont());
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
     setDesign(kWidth, kHeight, 0);  // no help of its own

@@ -14,7 +14,6 @@
 #include "gui/results/report_printer.hpp"
 #include "gui/widgets/spin_arrows.hpp"
 #include "gui/widgets/text.hpp"
-#include "paint/fonts.hpp"
 
 namespace teecard {
 
@@ -32,7 +31,7 @@ const TipTable kTips = {
 };
 
 template <class W> W* bold(W* w) {
-    w->setFont(sansFont(8.25));
+    w->setFont(ScreenWindow::designFont());
     return w;
 }
 
@@ -44,7 +43,7 @@ SelectionScreen::SelectionScreen(AppContext& ctx, QWidget* parent)
       m_run(runReport),
       m_print(printReport) {
     buildControls();
-    setDesign(kWidth, kHeight, kHelpTopic, m_tipLine, kTips);
+    setDesign(kWidth, kHeight, kHelpTopic);
     showState();
 }
 
@@ -113,8 +112,7 @@ void SelectionScreen::buildControls() {
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     order << go << exit;
 
-    m_tipLine = bold(s.put(sunkenPanel(this), QStringLiteral("Panel3D3"), {0, kHeight - 22, kWidth, 22}));
-    m_tipLine->setIndent(4);
+    tipLine(QStringLiteral("Panel3D3"), {0, kHeight - 22, kWidth, 22}, kTips);
 
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }

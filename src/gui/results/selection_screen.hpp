@@ -52,7 +52,6 @@ private:
     QLabel* m_pan3 = nullptr;
     QRadioButton* m_displayOption = nullptr;  // opt1(0)
     QRadioButton* m_printOption = nullptr;    // opt1(1)
-    QLabel* m_tipLine = nullptr;
     QPointer<DisplayScreen> m_display;
     ReportRunner m_run;
     ReportPrinter m_print;

@@ -48,7 +48,7 @@ AboutScreen::AboutScreen(AppContext& ctx, QWidget* parent)
     m_picture->setFont(sansFont(12));
     m_link = m_screen->put(new QLabel(QStringLiteral("Teecard Help: Getting started"), this),
                            QStringLiteral("Label1"), {12, 72, 264, 22});
-    QFont linkFont = sansFont(8.25, false);
+    QFont linkFont = designFont(false);
     linkFont.setUnderline(true);
     m_link->setFont(linkFont);
     QPalette linkColours = m_link->palette();

@@ -12,7 +12,6 @@
 #include "core/models/dialogs.hpp"
 #include "gui/widgets/box_filter.hpp"
 #include "gui/widgets/text.hpp"
-#include "paint/fonts.hpp"
 
 namespace teecard {
 
@@ -23,7 +22,7 @@ constexpr int kWidth = 408;
 constexpr int kHeight = 136;
 
 template <class W> W* captionFont(W* w) {
-    w->setFont(sansFont(8.25));
+    w->setFont(ScreenWindow::designFont());
     return w;
 }
 }  // namespace
@@ -74,7 +73,7 @@ void BackupScreen::buildControls() {
     s.setHelpTopic(m_path, kBackupHelp);
     m_hint =
         captionFont(s.put(new QLabel(qs(pathHint()), this), QStringLiteral("Label1"), {180, 110, 220, 20}));
-    m_hint->setFont(sansFont(8.25, false));
+    m_hint->setFont(designFont(false));
 
     auto* go = captionFont(s.put(new QPushButton(QStringLiteral("&Continue"), this),
                                  QStringLiteral("Command1"), {180, 16, 104, 32}));

@@ -54,7 +54,7 @@ ChartScreen::ChartScreen(AppContext& ctx, QWidget* parent)
     s.setHelpTopic(m_view, kHelpTopic);
 
     m_title = s.put(new QLabel(this), QStringLiteral("pan3"), {8, 290, 280, 32});
-    m_title->setFont(sansFont(8.25));
+    m_title->setFont(designFont());
     m_title->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_title->setLineWidth(2);
     m_title->setAlignment(Qt::AlignCenter);
@@ -63,7 +63,7 @@ ChartScreen::ChartScreen(AppContext& ctx, QWidget* parent)
     connect(arrows, &SpinArrows::stepped, this, &ChartScreen::step);
     auto* exit = s.put(new QPushButton(QStringLiteral("&Exit"), this), QStringLiteral("cmd1"),
                        {kWidth - 138, 290, 130, 32});
-    exit->setFont(sansFont(8.25));
+    exit->setFont(designFont());
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(arrows, exit);
 

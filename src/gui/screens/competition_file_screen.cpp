@@ -39,13 +39,13 @@ CompetitionFileScreen::CompetitionFileScreen(AppContext& ctx, QWidget* parent)
     : ScreenWindow(ctx, QStringLiteral("tfil"), QStringLiteral("Select Competition File"), parent),
       m_model(ctx.ws, ctx.dialogs) {
     buildControls(this);
-    setDesign(kWidth, kHeight, kHelpTopic, m_status, kTips);
+    setDesign(kWidth, kHeight, kHelpTopic);
     connect(m_screen, &Screen::activated, this, &CompetitionFileScreen::activate);
 }
 
 void CompetitionFileScreen::buildControls(QWidget* canvas) {
     Screen& s = *m_screen;
-    setFont(sansFont(8.25, false));
+    setFont(designFont(false));
 
     m_selected = s.put(sunkenPanel(canvas), QStringLiteral("Panel3D1"), {12, 12, 232, 26});
     m_selected->setIndent(6);
@@ -93,8 +93,10 @@ void CompetitionFileScreen::buildControls(QWidget* canvas) {
     connect(m_delete, &QPushButton::clicked, this, &CompetitionFileScreen::deleteClicked);
     s.setTip(m_delete, 3);
 
-    m_status = s.put(sunkenPanel(canvas), QStringLiteral("Panel3D3"), {0, 290, kWidth, 22});
-    m_status->setIndent(2);
+    // The screen's captions are plain, its tip line too.
+    QLabel* tips = tipLine(QStringLiteral("Panel3D3"), {0, 290, kWidth, 22}, kTips);
+    tips->setFont(designFont(false));
+    tips->setIndent(2);
 
     // Tab order: the file list, the new name, the course, Continue, Delete.
     setTabOrder(m_files, m_newName);

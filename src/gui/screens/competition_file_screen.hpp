@@ -48,7 +48,6 @@ private:
     QComboBox* m_courses = nullptr;
     QPushButton* m_continue = nullptr;
     QPushButton* m_delete = nullptr;
-    QLabel* m_status = nullptr;
 };
 
 }  // namespace teecard

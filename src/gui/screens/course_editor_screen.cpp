@@ -43,7 +43,7 @@ const TipTable kTips = {
 
 QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment align) {
     auto* l = new QLabel(text, parent);
-    l->setFont(sansFont(8.25));
+    l->setFont(ScreenWindow::designFont());
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
 }
@@ -53,7 +53,7 @@ CourseEditorScreen::CourseEditorScreen(AppContext& ctx, QWidget* parent)
     : ScreenWindow(ctx, QStringLiteral("tcrs"), QStringLiteral("Ratings, Pars & Handicap Holes"), parent),
       m_editor(ctx.ws, ctx.dialogs) {
     buildControls();
-    setDesign(kWidth, kHeight, kHelpTopic, m_tipLine, kTips);
+    setDesign(kWidth, kHeight, kHelpTopic);
     connect(m_screen, &Screen::activated, this, &CourseEditorScreen::activate);
 }
 
@@ -86,7 +86,7 @@ void CourseEditorScreen::buildControls() {
     auto headerLabel = [&](const QString& text, int x, int width, int index) {
         auto* l =
             s.put(new QLabel(text, header), QStringLiteral("hdr_%1").arg(index), {x - 26, 2, width, 18});
-        l->setFont(sansFont(8.25));
+        l->setFont(designFont());
         l->setAlignment(Qt::AlignCenter);
     };
     for (int i = 0; i < 18; ++i) headerLabel(QString::number(i + 1), holeX(i), kColumn, i);
@@ -190,11 +190,9 @@ void CourseEditorScreen::buildControls() {
     m_exit = s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("Command3"),
                    {652, 250, 100, 32});
     connect(m_exit, &QPushButton::clicked, this, &CourseEditorScreen::exitClicked);
-    for (QPushButton* b : {m_delete, m_save, m_exit}) b->setFont(sansFont(8.25));
+    for (QPushButton* b : {m_delete, m_save, m_exit}) b->setFont(designFont());
 
-    m_tipLine = s.put(sunkenPanel(this), QStringLiteral("Panel3D3"), {0, 294, kWidth, 24});
-    m_tipLine->setFont(sansFont(8.25));
-    m_tipLine->setIndent(4);
+    tipLine(QStringLiteral("Panel3D3"), {0, 294, kWidth, 24}, kTips);
 
     // Tab order: pars, handicap holes, the strip, the name, the list, commands.
     QWidget* previous = nullptr;

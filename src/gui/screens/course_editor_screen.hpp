@@ -55,7 +55,6 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_exit = nullptr;
-    QLabel* m_tipLine = nullptr;
 };
 
 }  // namespace teecard

@@ -39,7 +39,7 @@ RosterScreen::RosterScreen(AppContext& ctx, QWidget* parent)
       m_roster(ctx.ws, ctx.dialogs) {
     buildControls();
     m_screen->setHelpTopic(m_list, kHelpTopic);
-    setDesign(kWidth, kHeight, kHelpTopic, m_tipLine, kTips);
+    setDesign(kWidth, kHeight, kHelpTopic);
 }
 
 void RosterScreen::buildControls() {
@@ -57,7 +57,7 @@ void RosterScreen::buildControls() {
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto label = [&](const char* objectName, const QString& caption, int x, int y, int w) {
         auto* l = s.put(new QLabel(caption, frame), QString::fromLatin1(objectName), {x, y, w, 18});
-        l->setFont(sansFont(8.25));
+        l->setFont(designFont());
         return l;
     };
     auto box = [&](const char* objectName, int x, int y, int w, KeyFilterMode mode) {
@@ -109,7 +109,7 @@ void RosterScreen::buildControls() {
     auto button = [&](const char* objectName, const QString& caption, int k, int tip) {
         auto* b = s.put(new QPushButton(caption, this), QString::fromLatin1(objectName),
                         {kFrameX + k * 80, kButtonY, 76, 32});
-        b->setFont(sansFont(8.25));
+        b->setFont(designFont());
         if (tip > 0) s.setTip(b, tip);
         return b;
     };
@@ -122,9 +122,7 @@ void RosterScreen::buildControls() {
     connect(del, &QPushButton::clicked, this, &RosterScreen::deleteClicked);
     connect(exit, &QPushButton::clicked, this, &RosterScreen::exitClicked);
 
-    m_tipLine = s.put(sunkenPanel(this), QStringLiteral("Panel3D5"), {0, kHeight - 22, kWidth, 22});
-    m_tipLine->setFont(sansFont(8.25));
-    m_tipLine->setIndent(4);
+    tipLine(QStringLiteral("Panel3D5"), {0, kHeight - 22, kWidth, 22}, kTips);
 
     setTabOrder(m_list, m_name);
     setTabOrder(m_name, m_index);

@@ -42,7 +42,6 @@ private:
     QLineEdit* m_index = nullptr;
     QComboBox* m_group = nullptr;
     QComboBox* m_inPlay = nullptr;
-    QLabel* m_tipLine = nullptr;
 };
 
 }  // namespace teecard

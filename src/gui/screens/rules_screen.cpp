@@ -31,7 +31,7 @@ const TipTable kTips = {
 RulesScreen::RulesScreen(AppContext& ctx, QWidget* parent)
     : ScreenWindow(ctx, QStringLiteral("rules"), QStringLiteral("Golf Rules and Penalties"), parent) {
     buildControls();
-    setDesign(kWidth, kHeight, kHelpTopic, m_tipLine, kTips);
+    setDesign(kWidth, kHeight, kHelpTopic);
     showCategory(1);
 }
 
@@ -59,12 +59,10 @@ void RulesScreen::buildControls() {
 
     auto* exit =
         s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmd1"), {484, 50, 88, 32});
-    exit->setFont(sansFont(8.25));
+    exit->setFont(designFont());
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
-    m_tipLine = s.put(sunkenPanel(this), QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22});
-    m_tipLine->setFont(sansFont(8.25));
-    m_tipLine->setIndent(4);
+    tipLine(QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22}, kTips);
 
     setTabOrder(m_list, exit);
     setTabOrder(exit, m_arrows);

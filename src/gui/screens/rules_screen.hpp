@@ -33,7 +33,6 @@ private:
     QLabel* m_pan1 = nullptr;
     SpinArrows* m_arrows = nullptr;
     QListWidget* m_list = nullptr;
-    QLabel* m_tipLine = nullptr;
 };
 
 }  // namespace teecard

@@ -16,7 +16,6 @@
 #include "core/data/workspace.hpp"
 #include "gui/widgets/box_filter.hpp"
 #include "gui/widgets/text.hpp"
-#include "paint/fonts.hpp"
 
 namespace teecard {
 
@@ -48,7 +47,7 @@ const TipTable kTips = {
 const char* kAllowanceCaptions[6] = {"Double Bogey", "Bogey", "Par", "Birdie", "Eagle", "Double Eagle"};
 
 template <class W> W* smallFont(W* w) {
-    w->setFont(sansFont(8.25));
+    w->setFont(ScreenWindow::designFont());
     return w;
 }
 
@@ -74,7 +73,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidg
 SettingsScreen::SettingsScreen(AppContext& ctx, QWidget* parent)
     : ScreenWindow(ctx, QStringLiteral("dflt"), QStringLiteral("Program and Competition Settings"), parent) {
     buildControls();
-    setDesign(kWidth, kHeight, kSettingsHelp, m_tipLine, kTips);
+    setDesign(kWidth, kHeight, kSettingsHelp);
     showForm(SettingsForm::load(ctx.ws.settings()));
 }
 
@@ -203,9 +202,7 @@ void SettingsScreen::buildControls() {
     auto* exit = smallFont(
         s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdExit"), {390, 280, 98, 32}));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    m_tipLine =
-        smallFont(s.put(sunkenPanel(this), QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22}));
-    m_tipLine->setIndent(4);
+    tipLine(QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22}, kTips);
 
     for (auto it = m_areaTips.begin(); it != m_areaTips.end(); ++it) {
         it.key()->setMouseTracking(true);

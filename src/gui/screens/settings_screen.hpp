@@ -52,7 +52,6 @@ private:
     QRadioButton* m_average = nullptr;         // Option1
     QRadioButton* m_carry = nullptr;           // Option2
     QGroupBox* m_allowFrame = nullptr;
-    QLabel* m_tipLine = nullptr;
     // Areas where moving the mouse shows their tip (or clears the line).
     QHash<QWidget*, int> m_areaTips;
 };

@@ -58,7 +58,7 @@ QLabel* panel(QWidget* parent, const char* name, const QString& caption = {}) {
     auto* p = new QLabel(caption, parent);
     p->setObjectName(QString::fromLatin1(name));
     p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    p->setFont(sansFont(8.25));
+    p->setFont(ScreenWindow::designFont());
     p->setIndent(4);
     return p;
 }
@@ -104,7 +104,7 @@ void ScoreEntryPanel::buildControls() {
                              {446, 138, 74, 24});
     m_panels[6] = s.put(panel(canvas, "SSPanel1_6"), {522, 138, 60, 24});
     for (QLabel* caption : {groupCaption, hcpCaption}) {
-        caption->setFont(sansFont(8.25));
+        caption->setFont(ScreenWindow::designFont());
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setIndent(6);
     }
@@ -121,7 +121,7 @@ void ScoreEntryPanel::buildControls() {
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         auto* caption = s.put(new QLabel(QString::fromLatin1(statCaptions[k]), frame),
                               QStringLiteral("Label4_%1").arg(k), {6, 4, 96, 18});
-        caption->setFont(sansFont(8.25));
+        caption->setFont(ScreenWindow::designFont());
         caption->setAlignment(Qt::AlignCenter);
         auto* box = s.put(new QLineEdit(frame), QStringLiteral("text4_%1").arg(k), {30, 24, 48, 26});
         box->setFont(sansFont(9.75));
@@ -142,7 +142,7 @@ void ScoreEntryPanel::buildControls() {
     header->setAccessibleName(kHeaderCaption);
     auto headerLabel = [&](const QString& text, int x, int width, int index) {
         auto* l = s.put(new QLabel(text, header), QStringLiteral("hdr_%1").arg(index), {x - 8, 2, width, 18});
-        l->setFont(sansFont(8.25));
+        l->setFont(ScreenWindow::designFont());
         l->setAlignment(Qt::AlignCenter);
     };
     for (int i = 0; i < 18; ++i) headerLabel(QString::number(i + 1), holeX(i), kColumn, i);
@@ -161,7 +161,7 @@ void ScoreEntryPanel::buildControls() {
     m_toggle = s.put(new QPushButton(QStringLiteral("Par"), canvas), QStringLiteral("pan4"),
                      {kNetX, kLabelY, kWide, 22});
     m_toggle->setFlat(true);
-    m_toggle->setFont(sansFont(8.25));
+    m_toggle->setFont(ScreenWindow::designFont());
     m_toggle->setFocusPolicy(Qt::NoFocus);
     connect(m_toggle, &QPushButton::clicked, this, &ScoreEntryPanel::toggleClicked);
 
@@ -216,7 +216,7 @@ void ScoreEntryPanel::buildControls() {
         s.put(new QPushButton(QStringLiteral("Sa&ve"), canvas), QStringLiteral("cmd3"), {668, 344, 98, 32});
     connect(m_save, &QPushButton::clicked, this, &ScoreEntryPanel::saveClicked);
     s.setTip(m_save, 12);
-    for (QPushButton* b : {m_clear, m_save}) b->setFont(sansFont(8.25));
+    for (QPushButton* b : {m_clear, m_save}) b->setFont(ScreenWindow::designFont());
 
     m_status = s.put(panel(canvas, "Panel3D5"), {0, 392, kWidth, 22});
     s.setTipLine(m_status);

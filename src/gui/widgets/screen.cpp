@@ -3,28 +3,24 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
 
 #include "core/data/workspace.hpp"
+#include "gui/widgets/control_room.hpp"
 #include "gui/widgets/desktop_keys.hpp"
 #include "gui/widgets/help_viewer.hpp"
 #include "gui/widgets/text.hpp"
@@ -74,10 +70,6 @@ QStyle* scaledMarks() {
     }
     return style;
 }
-
-// A box of digits shows its longest number whole; a longer text box
-// scrolls, as boxes do, so only its current text counts.
-constexpr int kDigitBoxLength = 4;
 
 // "text2_0" is control 0 of the array text2; other names are single controls.
 void splitName(const QString& objectName, std::string& name, int& index) {
@@ -228,7 +220,7 @@ void Screen::scaleform() {
     t.busy = false;
 }
 
-QFont Screen::designFont(QWidget* control) const { return m_designFonts.value(control, control->font()); }
+QFont Screen::fontAsDesigned(QWidget* control) const { return m_designFonts.value(control, control->font()); }
 
 void Screen::applyScale(QWidget* control) {
     applyFont(control);
@@ -266,102 +258,6 @@ void Screen::applyFont(QWidget* control) {
     m_applyingFonts = false;
 }
 
-QSize Screen::neededRoom(QWidget* control) const {
-    const QFont font = designFont(control);
-    const QFontMetrics fm(font);
-    QStyle* style = control->style();
-    const QRect r = control->rect();
-    // The width and height a text needs, and the room the control keeps
-    // around its text area whatever its size.
-    auto around = [&](const QRect& area, QSize text) {
-        return QSize(r.width() - area.width() + text.width(), r.height() - area.height() + text.height());
-    };
-
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QStringList texts{label->text()};
-        if (label == m_tipLine)
-            for (const auto& [n, tip] : m_tipTable) texts << qs(tip);
-        const int flags = label->buddy() ? Qt::TextShowMnemonic : 0;
-        QSize text;
-        for (const QString& t : texts)
-            if (!t.isEmpty()) text = text.expandedTo(fm.size(flags, t));
-        if (text.isEmpty() || !label->pixmap().isNull()) return {};
-        // The indent QLabel keeps on its aligned side (its default half an x
-        // inside a frame).
-        int indent = label->indent();
-        if (indent < 0 && label->frameWidth() > 0)
-            indent = fm.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
-        const Qt::Alignment a = label->alignment();
-        QRect area = label->contentsRect().marginsRemoved(
-            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-        if (indent > 0 && (a & (Qt::AlignLeft | Qt::AlignRight))) area.setWidth(area.width() - indent);
-        if (indent > 0 && (a & (Qt::AlignTop | Qt::AlignBottom))) area.setHeight(area.height() - indent);
-        return around(area, text);
-    }
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        opt.icon = button->icon();
-        opt.iconSize = button->iconSize();
-        if (button->isFlat()) opt.features |= QStyleOptionButton::Flat;
-        if (button->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
-        // A caption keeps the style's margin clear of the button's edges.
-        QSize text = opt.text.isEmpty()
-                         ? QSize(0, 0)
-                         : fm.size(Qt::TextShowMnemonic, opt.text) +
-                               QSize(style->pixelMetric(QStyle::PM_ButtonMargin, &opt, button), 0);
-        if (!opt.icon.isNull())
-            text = QSize(text.width() + opt.iconSize.width() + (text.isEmpty() ? 0 : 4),
-                         std::max(text.height(), opt.iconSize.height()));
-        if (text.isEmpty()) return {};
-        return around(style->subElementRect(QStyle::SE_PushButtonContents, &opt, button), text);
-    }
-    if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
-        auto* button = static_cast<QAbstractButton*>(control);
-        if (button->text().isEmpty()) return {};
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        const bool check = qobject_cast<QCheckBox*>(control);
-        QRect area = style->subElementRect(
-            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, button);
-        const int indicator = style->pixelMetric(
-            check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight, &opt, button);
-        QSize need = around(area, fm.size(Qt::TextShowMnemonic, opt.text));
-        return {need.width(), std::max(fm.height(), indicator)};
-    }
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        QStyleOptionFrame opt;
-        opt.initFrom(box);
-        opt.rect = r;
-        opt.lineWidth = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
-        opt.state |= QStyle::State_Sunken;
-        QRect area =
-            style->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
-        QString longest = box->text();
-        if (box->maxLength() <= kDigitBoxLength && box->maxLength() > longest.size())
-            longest = QString(box->maxLength(), QLatin1Char('0'));
-        // QLineEdit keeps two pixels either side and one for the cursor.
-        return around(area, QSize(fm.horizontalAdvance(longest) + 5, fm.height()));
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        QStyleOptionComboBox opt;
-        opt.initFrom(combo);
-        opt.editable = combo->isEditable();
-        opt.frame = combo->hasFrame();
-        opt.currentText = combo->currentText();
-        QRect area = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-        return around(area, QSize(fm.horizontalAdvance(opt.currentText), fm.height()));
-    }
-    if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
-        // Every tab's caption whole, without scroll arrows; the bar measures
-        // in the font it has now.
-        return {tabs->tabBar()->sizeHint().width() * 100 / m_fontFactor, 0};
-    }
-    return {};
-}
-
 void Screen::forEachPlaced(const std::function<void(QWidget*, const ControlLayout&)>& visit) {
     LayoutTables& t = m_ctx.layouts;
     for (QWidget* w : m_canvas->findChildren<QWidget*>()) {
@@ -380,7 +276,10 @@ void Screen::updateMinimumSize() {
     if (!f) return;
     int wf = 1, hf = 1;
     forEachPlaced([&](QWidget* w, const ControlLayout& c) {
-        const QSize need = neededRoom(w);
+        QStringList also;
+        if (w == m_tipLine)
+            for (const auto& [n, tip] : m_tipTable) also << qs(tip);
+        const QSize need = neededRoom(w, fontAsDesigned(w), also, m_fontFactor);
         if (need.width() > 0) wf = std::max(wf, minimumFactor(toTwips(need.width()), c.width));
         if (need.height() > 0) hf = std::max(hf, minimumFactor(toTwips(need.height()), c.height));
     });

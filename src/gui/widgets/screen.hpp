@@ -69,6 +69,10 @@ public:
     void startTips();
     void stopTips();
     const TipState& tipState() const { return m_tipState; }
+    QLabel* tipLine() const { return m_tipLine; }
+    const TipTable& tipTable() const { return m_tipTable; }
+    // The controls whose tip is `n` (0: those that empty the line).
+    QList<QWidget*> tipped(int n) const { return m_tips.keys(n); }
     QTimer& tipTimer() { return m_tipTimer; }
 
     // Help: the topic of a right click on the background, on a control, and
@@ -106,10 +110,9 @@ private:
     void tick();
     QWidget* placedAt(QWidget* w) const;
     void recordLayout();
-    QFont designFont(QWidget* control) const;
+    QFont fontAsDesigned(QWidget* control) const;
     void applyScale(QWidget* control);
     void applyFont(QWidget* control);
-    QSize neededRoom(QWidget* control) const;
 
     AppContext& m_ctx;
     QWidget* m_window;

@@ -9,6 +9,7 @@
 
 #include "gui/widgets/emblem.hpp"
 #include "gui/widgets/text.hpp"
+#include "paint/fonts.hpp"
 
 namespace teecard {
 
@@ -37,11 +38,18 @@ ScreenWindow::ScreenWindow(AppContext& ctx, const QString& name, const QString& 
     setWindowIcon(emblemIcon());
 }
 
-void ScreenWindow::setDesign(int width, int height, int helpTopic, QLabel* tipLine, TipTable tips) {
-    if (tipLine) {
-        m_screen->setTipLine(tipLine);
-        m_screen->setTipTable(std::move(tips));
-    }
+QFont ScreenWindow::designFont(bool bold) { return sansFont(8.25, bold); }
+
+QLabel* ScreenWindow::tipLine(const QString& name, QRect design, TipTable tips) {
+    QLabel* line = m_screen->put(sunkenPanel(this), name, design);
+    line->setFont(designFont());
+    line->setIndent(4);
+    m_screen->setTipLine(line);
+    m_screen->setTipTable(std::move(tips));
+    return line;
+}
+
+void ScreenWindow::setDesign(int width, int height, int helpTopic) {
     m_screen->setBackgroundHelp(helpTopic);
     m_screen->setDesignSize(twips(width), twips(height));
 }

@@ -35,14 +35,21 @@ public:
 
     Screen& screen() { return *m_screen; }
 
+    // The sans font the screens are designed in (8.25 pt), bold as most of
+    // their captions are.
+    static QFont designFont(bool bold = true);
+
 signals:
     // The program hid the screen (it closed): the main window comes forward.
     void left();
 
 protected:
-    // The design in pixels (96 dpi), the topic of a right click on the
-    // background, and the tips when the screen has a tip line.
-    void setDesign(int width, int height, int helpTopic, QLabel* tipLine = nullptr, TipTable tips = {});
+    // The design in pixels (96 dpi) and the topic of a right click on the
+    // background.
+    void setDesign(int width, int height, int helpTopic);
+    // Makes the screen's tip line, a sunken panel in the design font placed
+    // at `design` (pixels) under its designer name, showing `tips`.
+    QLabel* tipLine(const QString& name, QRect design, TipTable tips);
 
     // Each opening, after centring and before the tips start (a window
     // restored from the task bar is not opening again).

@@ -6,23 +6,17 @@
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>
-#include <memory>
 
 #include "gui/results/selection_screen.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/sample_league.hpp"
 
-struct Tsrt {
+struct Tsrt : ScreenHarness<teecard::SelectionScreen> {
     explicit Tsrt(char showTips = 'N', bool adamsHasARound = false) {
         writeSampleLeague(f.ws, adamsHasARound);
         f.ws.settings().ShowTips = showTips;
-        f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
-        window = std::make_unique<teecard::SelectionScreen>(f.ctx);
-        window->show();
-        window->activateWindow();
+        open();
     }
-    bool ready() { return QTest::qWaitForWindowActive(window.get()); }
-    template <class W = QWidget> W* find(const QString& name) { return window->findChild<W*>(name); }
     QString panel(const char* name) { return find<QLabel>(QString::fromLatin1(name))->text(); }
     QStringList panels() { return {panel("pan1"), panel("pan2"), panel("pan3")}; }
     void arrow(const char* spin, bool up) {
@@ -30,7 +24,4 @@ struct Tsrt {
                           Qt::LeftButton);
     }
     void go() { QTest::mouseClick(find("cmd1"), Qt::LeftButton); }
-
-    GuiFixture f;
-    std::unique_ptr<teecard::SelectionScreen> window;
 };

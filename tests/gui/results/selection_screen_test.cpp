@@ -3,12 +3,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEnterEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -54,8 +52,6 @@ class SelectionScreenTest : public QObject {
 private slots:
     void opensWithTheDefaultsEveryTime();
     void arrowsStepTheRows();
-    void tipsOnlyWhenShown_data();
-    void tipsOnlyWhenShown();
     void rightClickOpensHelp();
     void continueShowsTheDisplayScreen();
     void closingTheDisplayBringsTheSelectionBack_data();
@@ -123,49 +119,6 @@ void SelectionScreenTest::arrowsStepTheRows() {
     QCOMPARE(t.panels(), (QStringList{"Best Ball", "Net", "Group Totals"}));
     QCOMPARE(t.f.ws.results().GroupMethod, 2);
     QCOMPARE(t.f.ws.results().SortMethod, 2);
-}
-
-void SelectionScreenTest::tipsOnlyWhenShown_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("label 1") << "Label1_0"
-                             << " Click arrows for type of competition.";
-    QTest::newRow("panel 1") << "pan1"
-                             << " Click arrows for type of competition.";
-    QTest::newRow("sort") << "Label1_2"
-                          << " Click arrows for gross or net sorting";
-    QTest::newRow("group") << "pan3"
-                           << " Click arrows for individual, team totals or sort within groups";
-    QTest::newRow("frame") << "SSPanel1"
-                           << " Display or print scores as selected";
-    QTest::newRow("option") << "opt1_1"
-                            << " Display or print scores as selected";
-    QTest::newRow("continue") << "cmd1"
-                              << " Display sorted scores";
-}
-
-void SelectionScreenTest::tipsOnlyWhenShown() {
-    QFETCH(QString, control);
-    QFETCH(QString, tip);
-    for (char shown : {'Y', 'N'}) {
-        Tsrt t(shown);
-        QVERIFY(t.ready());
-        auto* line = t.find<QLabel>("Panel3D3");
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QCoreApplication::sendEvent(t.find(control), &enter);
-        if (shown == 'Y') {
-            QTRY_COMPARE_WITH_TIMEOUT(line->text(), tip, 3000);
-            // The background clears the line.
-            const QPointF background(4, t.window->height() - 40);
-            QMouseEvent move(QEvent::MouseMove, background, t.window->mapToGlobal(background), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(t.window.get(), &move);
-            QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 3000);
-        } else {
-            QTest::qWait(60);
-            QCOMPARE(line->text(), QString());
-        }
-    }
 }
 
 void SelectionScreenTest::rightClickOpensHelp() {

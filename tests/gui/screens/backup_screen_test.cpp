@@ -12,7 +12,7 @@
 #include <map>
 
 #include "gui/screens/backup_screen.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/folder_files.hpp"
 #include "support/sample_league.hpp"
 
@@ -21,26 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Bkup {
+struct Bkup : ScreenHarness<BackupScreen> {
     explicit Bkup(BackupMode mode, bool league = true) {
         if (league) writeSampleLeague(f.ws, true);
-        window = std::make_unique<BackupScreen>(f.ctx, mode);
-        window->setVolumeSource([this] { return volumes; });
-        window->show();
-        window->activateWindow();
+        make(mode).setVolumeSource([this] { return volumes; });
+        show();
     }
-    bool ready() { return QTest::qWaitForWindowActive(window.get()); }
-    template <class W = QWidget> W* find(const QString& name) { return window->findChild<W*>(name); }
     QRadioButton* option(int k) { return find<QRadioButton>(QStringLiteral("Option%1").arg(k)); }
-    void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     void chooseOther(const fs::path& folder) {
         QTest::mouseClick(option(3), Qt::LeftButton, {}, QPoint(8, option(3)->height() / 2));
         QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(folder.string()));
     }
 
-    GuiFixture f;
     std::vector<fs::path> volumes;
-    std::unique_ptr<BackupScreen> window;
 };
 
 }  // namespace

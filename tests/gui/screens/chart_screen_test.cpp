@@ -16,7 +16,7 @@
 
 #include "gui/screens/chart_screen.hpp"
 #include "gui/shell/main_window.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/sample_league.hpp"
 
 using namespace teecard;
@@ -37,20 +37,17 @@ void storeBakersRounds(Workspace& ws) {
     must(ws.writePlayerRecord(2, p));
 }
 
-struct Chart {
+struct Chart : ScreenHarness<ChartScreen> {
     Chart() {
         writeSampleLeague(f.ws);
         storeBakersRounds(f.ws);
         QVERIFY(f.ws.readplayer(2));
-        window = std::make_unique<ChartScreen>(f.ctx);
-        window->show();
+        open();
     }
-    QChartView* view() { return window->findChild<QChartView*>("MSChart1"); }
-    QString title() { return window->findChild<QLabel*>("pan3")->text(); }
+    QChartView* view() { return find<QChartView>("MSChart1"); }
+    QString title() { return find<QLabel>("pan3")->text(); }
     void arrow(bool up) {
-        QTest::mouseClick(
-            window->findChild<QWidget*>("SpinButton1")->findChild<QToolButton*>(up ? "up" : "down"),
-            Qt::LeftButton);
+        QTest::mouseClick(find("SpinButton1")->findChild<QToolButton*>(up ? "up" : "down"), Qt::LeftButton);
     }
     QList<double> plotted() {
         auto* line = qobject_cast<QLineSeries*>(view()->chart()->series().value(0));
@@ -71,9 +68,6 @@ struct Chart {
         ys[2] = c;
         return ys;
     }
-
-    GuiFixture f;
-    std::unique_ptr<ChartScreen> window;
 };
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <iterator>
 
 #include "gui/screens/competition_file_screen.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/cli_twin.hpp"
 #include "support/sample_league.hpp"
 
@@ -42,37 +42,22 @@ void writeLeague(Workspace& ws) {
     ws.readcourse(1);
 }
 
-struct Tfil {
-    explicit Tfil(bool league = true) : window(f.ctx) {
+struct Tfil : ScreenHarness<CompetitionFileScreen> {
+    explicit Tfil(bool league = true) {
         if (league) {
             writeLeague(f.ws);
         } else {
             league::writeCourses(f.ws, {{.name = "PINE VALLEY WHITE"}});
         }
-        window.show();
-        window.activateWindow();
+        open();
     }
-    bool ready() { return QTest::qWaitForWindowActive(&window); }
-    template <class W = QWidget> W* find(const QString& name) { return window.findChild<W*>(name); }
-    void pick(const QString& file) {
-        auto* list = find<QListWidget>("File1");
-        auto items = list->findItems(file, Qt::MatchExactly);
-        QVERIFY(!items.isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-    }
+    void pick(const QString& file) { ScreenHarness::pick(QStringLiteral("File1"), file); }
     void typeNewName(const QString& keys) {
         auto* box = find<QLineEdit>("Text1");
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, keys);
     }
     PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
-    QString lastMessage() const {
-        return f.dialogs.messages.empty() ? QString()
-                                          : QString::fromStdString(f.dialogs.messages.back().text);
-    }
-
-    GuiFixture f;
-    CompetitionFileScreen window;
 };
 
 }  // namespace
@@ -82,7 +67,7 @@ class CompetitionFileScreenTest : public QObject {
 
 private slots:
     void opensWithTheFilesAndTheFirstCourse();
-    void tipsAndHelpTopics();
+    void rightClickOpensItsHelp();
     void aTypedNameMakesTheFile();
     void aNameInUseIsRefused();
     void continueAttachesTheChosenCourse();
@@ -95,8 +80,8 @@ private slots:
 void CompetitionFileScreenTest::opensWithTheFilesAndTheFirstCourse() {
     Tfil t;
     QVERIFY(t.ready());
-    QCOMPARE(t.window.objectName(), QStringLiteral("tfil"));
-    QCOMPARE(t.window.windowTitle(), QStringLiteral("Select Competition File"));
+    QCOMPARE(t.window->objectName(), QStringLiteral("tfil"));
+    QCOMPARE(t.window->windowTitle(), QStringLiteral("Select Competition File"));
     auto* files = t.find<QListWidget>("File1");
     QCOMPARE(files->count(), 1);
     QCOMPARE(files->item(0)->text(), QStringLiteral("LEAGUE.REC"));
@@ -115,33 +100,18 @@ void CompetitionFileScreenTest::opensWithTheFilesAndTheFirstCourse() {
     QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(2));
     QCOMPARE(t.f.ws.currentCourse().Slopes[2], std::int16_t(130));
     // The label's access key reaches the new-name box, which types capitals.
-    QTest::keyClick(&t.window, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(t.window.get(), Qt::Key_F, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), t.find("Text1"));
     QTest::keyClicks(QApplication::focusWidget(), "cup");
     QCOMPARE(t.find<QLineEdit>("Text1")->text(), QStringLiteral("CUP"));
 }
 
-void CompetitionFileScreenTest::tipsAndHelpTopics() {
+void CompetitionFileScreenTest::rightClickOpensItsHelp() {
     Tfil t;
-    t.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(t.ready());
-    t.f.ws.settings().ShowTips = 'Y';
-    const QList<QPair<QString, QString>> tips = {
-        {"File1", " Click on competition filename to select"},
-        {"Frame2", " Attach a course setting to the selected file"},
-        {"Cmd2", " Deletes file. Use with caution!"},
-        {"Frame1", " Enter a new filename. Maximum 8 letters with no extension"},
-        {"Panel3D1", " Displays selected filename"},
-        {"Cmd3", " Return to main screen"},
-    };
-    for (const auto& [control, text] : tips) {
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QCoreApplication::sendEvent(t.find(control), &enter);
-        QTRY_COMPARE_WITH_TIMEOUT(t.find<QLabel>("Panel3D3")->text(), text, 3000);
-    }
     auto* files = t.find<QListWidget>("File1");
     for (QWidget* target : {static_cast<QWidget*>(files->viewport()), t.find("Frame1"), t.find("Frame2"),
-                            static_cast<QWidget*>(&t.window)}) {
+                            static_cast<QWidget*>(t.window.get())}) {
         t.f.help.closeAll();
         QTest::mouseClick(target, Qt::RightButton, {}, QPoint(3, 3));
         QCOMPARE(t.f.help.shownTopic(), 90);
@@ -158,7 +128,7 @@ void CompetitionFileScreenTest::aTypedNameMakesTheFile() {
     QVERIFY(fs::exists(t.f.folder.path() / "LEAGUE.REC"));
     QCOMPARE(fs::file_size(t.f.folder.path() / "LEAGUE.REC"), std::uintmax_t(0));
     QVERIFY(t.f.dialogs.messages.empty());
-    QVERIFY(!t.window.isVisible());
+    QVERIFY(!t.window->isVisible());
     QCOMPARE(t.f.ws.competitionFileName(), std::string("LEAGUE.REC"));
     QVERIFY(t.f.ws.competitionOpen());
     QVERIFY(t.f.ws.competitionLoaded());
@@ -174,7 +144,7 @@ void CompetitionFileScreenTest::aNameInUseIsRefused() {
     QCOMPARE(t.lastMessage(), QStringLiteral("Filename In Use"));
     QCOMPARE(t.f.dialogs.messages.back().icon, Dialogs::Icon::Warning);
     QCOMPARE(t.f.dialogs.messages.back().title, std::string("Teecard"));
-    QVERIFY(t.window.isVisible());
+    QVERIFY(t.window->isVisible());
     QCOMPARE(t.find<QLineEdit>("Text1")->text(), QString());
     QCOMPARE(QApplication::focusWidget(), t.find("Text1"));
     QCOMPARE(fileBytes(t.f.folder.path() / "LEAGUE.REC"), before);
@@ -201,7 +171,7 @@ void CompetitionFileScreenTest::continueAttachesTheChosenCourse() {
     QCOMPARE(t.f.ws.currentCourseNo(), std::int16_t(2));
     QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);
     QVERIFY(t.f.dialogs.messages.empty());
-    QVERIFY(!t.window.isVisible());
+    QVERIFY(!t.window->isVisible());
     const std::int16_t ch[] = {9, 12, 7, 23};  // slope 130: 8.0 -> 9, 10.0 -> 12, none keeps 7, 20.0 -> 23
     for (int n = 1; n <= 4; ++n) {
         PlayerRecord p = t.stored(n);
@@ -226,7 +196,7 @@ void CompetitionFileScreenTest::leavingTheNewNameBoxForgetsThePick() {
     t.f.dialogs.answers = {Dialogs::Answer::No};
     QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);
     QCOMPARE(t.lastMessage(), QStringLiteral("No File Selected. Exit Anyway?"));
-    QVERIFY(t.window.isVisible());
+    QVERIFY(t.window->isVisible());
     // Picking the same file again opens it again.
     t.pick("LEAGUE.REC");
     QCOMPARE(t.find<QLabel>("Panel3D1")->text(), QStringLiteral("LEAGUE.REC"));
@@ -251,7 +221,7 @@ void CompetitionFileScreenTest::deleteAsksFirst() {
     QCOMPARE(t.find<QListWidget>("File1")->count(), 0);
     QVERIFY(!t.f.ws.competitionOpen());
     QCOMPARE(t.f.ws.competitionFileName(), std::string());
-    QVERIFY(t.window.isVisible());
+    QVERIFY(t.window->isVisible());
 }
 
 void CompetitionFileScreenTest::escapeReturnsToTheFilesCourse() {
@@ -263,11 +233,11 @@ void CompetitionFileScreenTest::escapeReturnsToTheFilesCourse() {
     QWidget courseEditor;  // the course settings editor goes with this screen
     courseEditor.setObjectName(QStringLiteral("tcrs"));
     courseEditor.show();
-    t.window.activateWindow();
+    t.window->activateWindow();
     QVERIFY(t.ready());
     t.typeNewName("cup");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!t.window.isVisible());
+    QVERIFY(!t.window->isVisible());
     QVERIFY(!courseEditor.isVisible());
     QVERIFY(t.f.dialogs.messages.empty());
     // The main window goes on with its file's own course, not the list's.
@@ -288,9 +258,9 @@ void CompetitionFileScreenTest::sameFilesAsTheCommandLine() {
     t.pick("LEAGUE.REC");
     QTest::keyClick(t.find("Combo1"), Qt::Key_Up);
     QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);
-    QVERIFY(!t.window.isVisible());
-    t.window.show();
-    t.window.activateWindow();
+    QVERIFY(!t.window->isVisible());
+    t.window->show();
+    t.window->activateWindow();
     QVERIFY(t.ready());
     t.typeNewName("cup.txt");
     QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);

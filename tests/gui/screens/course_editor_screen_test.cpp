@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "gui/screens/course_editor_screen.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/cli_twin.hpp"
 #include "support/record_bytes.hpp"
 #include "support/sample_league.hpp"
@@ -32,26 +32,17 @@ const char* const kHcpKeys =
     "14"
     "10";
 
-struct Tcrs {
-    explicit Tcrs(bool sampleLeague = true) : window(f.ctx) {
+struct Tcrs : ScreenHarness<CourseEditorScreen> {
+    explicit Tcrs(bool sampleLeague = true) {
         if (sampleLeague) writeSampleLeague(f.ws);
-        window.show();
-        window.activateWindow();
+        open();
     }
-    bool ready() { return QTest::qWaitForWindowActive(&window); }
-    template <class W = QWidget> W* find(const QString& name) { return window.findChild<W*>(name); }
     QLineEdit* box(const QString& name) { return find<QLineEdit>(name); }
-    QWidget* focus() { return QApplication::focusWidget(); }
     // Moves into a box as Tab does: what it holds is selected.
     void at(const QString& name) {
         box(name)->setFocus(Qt::TabFocusReason);
         box(name)->selectAll();
     }
-    // Types into whichever box has the focus, key by key, as the keyboard does.
-    void type(const QString& keys) {
-        for (QChar k : keys) QTest::keyClick(focus(), k.toLatin1());
-    }
-    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     // Picks an entry of the setting list with the keyboard.
     void pickWithKeys(int downs) {
         auto* list = find<QComboBox>("Combo1");
@@ -63,14 +54,6 @@ struct Tcrs {
         return recordAt<CourseRecord>(fileBytes(f.folder.path() / "Courses.fpl"),
                                       static_cast<std::size_t>(n));
     }
-    QStringList messages() const {
-        QStringList m;
-        for (const auto& msg : f.dialogs.messages) m << QString::fromStdString(msg.text);
-        return m;
-    }
-
-    GuiFixture f;
-    CourseEditorScreen window;
 };
 
 }  // namespace
@@ -87,15 +70,15 @@ private slots:
     void exitAsksToSaveUnsavedTyping();
     void escapeClosesWithoutSaving();
     void comingBackRefillsTheScreen();
-    void tipsAndHelpTopic();
+    void rightClickOpensItsHelp();
     void sameFilesAsTheCommandLine();
 };
 
 void CourseEditorScreenTest::opensWithTheFirstSettingLoaded() {
     Tcrs s;
     QVERIFY(s.ready());
-    QCOMPARE(s.window.objectName(), QStringLiteral("tcrs"));
-    QCOMPARE(s.window.windowTitle(), QStringLiteral("Ratings, Pars & Handicap Holes"));
+    QCOMPARE(s.window->objectName(), QStringLiteral("tcrs"));
+    QCOMPARE(s.window->windowTitle(), QStringLiteral("Ratings, Pars & Handicap Holes"));
     auto* list = s.find<QComboBox>("Combo1");
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->currentText(), QStringLiteral("PINE VALLEY WHITE") + QString(8 + 20, ' ') + " 1");
@@ -221,7 +204,7 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
     }
     s.f.ws.setCurrentCourseNo(3);
     s.f.ws.readcourse(3);
-    s.window.activate();
+    s.window->activate();
     QVERIFY(s.ready());
     auto* list = s.find<QComboBox>("Combo1");
     QCOMPARE(list->count(), 3);
@@ -280,20 +263,20 @@ void CourseEditorScreenTest::exitAsksToSaveUnsavedTyping() {
     QCOMPARE(s.f.dialogs.messages[0].icon, Dialogs::Icon::Question);
     QCOMPARE(s.f.dialogs.messages[0].buttons, Dialogs::Buttons::YesNo);
     QCOMPARE(s.f.dialogs.messages[0].title, std::string());
-    QVERIFY(!s.window.isVisible());
+    QVERIFY(!s.window->isVisible());
     QVERIFY(fileBytes(s.f.folder.path() / "Courses.fpl") == before);
 
     // Yes saves; after a Save, Exit asks nothing. (Without a main window to
     // come back to, the screen is activated by hand.)
-    s.window.show();
-    s.window.activate();
+    s.window->show();
+    s.window->activate();
     QVERIFY(s.ready());
     s.at("Text1_0");
     s.type("5");
     s.click("Command3");
     QCOMPARE(s.stored(1).Pars[0], std::int16_t(5));
-    s.window.show();
-    s.window.activate();
+    s.window->show();
+    s.window->activate();
     QVERIFY(s.ready());
     s.click("Command2");
     s.at("Text1_0");
@@ -301,7 +284,7 @@ void CourseEditorScreenTest::exitAsksToSaveUnsavedTyping() {
     const auto asked = s.f.dialogs.messages.size();
     s.click("Command3");
     QCOMPARE(s.f.dialogs.messages.size(), asked);
-    QVERIFY(!s.window.isVisible());
+    QVERIFY(!s.window->isVisible());
 }
 
 void CourseEditorScreenTest::escapeClosesWithoutSaving() {
@@ -314,16 +297,16 @@ void CourseEditorScreenTest::escapeClosesWithoutSaving() {
     s.type("NEW");
     // Closing is not leaving the name box: no question either.
     QTest::keyClick(s.focus(), Qt::Key_Escape);
-    QVERIFY(!s.window.isVisible());
+    QVERIFY(!s.window->isVisible());
     QCOMPARE(s.messages(), QStringList());
     QVERIFY(fileBytes(s.f.folder.path() / "Courses.fpl") == before);
     // Esc from a par box too.
-    s.window.show();
-    s.window.activate();
+    s.window->show();
+    s.window->activate();
     QVERIFY(s.ready());
     QCOMPARE(s.focus(), s.box("Text1_0"));
     QTest::keyClick(s.focus(), Qt::Key_Escape);
-    QVERIFY(!s.window.isVisible());
+    QVERIFY(!s.window->isVisible());
 }
 
 void CourseEditorScreenTest::comingBackRefillsTheScreen() {
@@ -337,37 +320,23 @@ void CourseEditorScreenTest::comingBackRefillsTheScreen() {
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    s.window.activateWindow();
+    s.window->activateWindow();
     QVERIFY(s.ready());
     // Unsaved typing is lost: the first setting is loaded again.
     QCOMPARE(s.box("Text1_0")->text(), QStringLiteral("4"));
     QCOMPARE(s.focus(), s.box("Text1_0"));
 }
 
-void CourseEditorScreenTest::tipsAndHelpTopic() {
+void CourseEditorScreenTest::rightClickOpensItsHelp() {
     Tcrs s;
-    s.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(s.ready());
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(s.box("Text2_6"), &enter);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        s.find<QLabel>("Panel3D3")->text(),
-        QStringLiteral("Enter the course handicap holes. Enter 1{TAB} for 1st handicap hole rating"), 3000);
-    QCoreApplication::sendEvent(s.find("Label3"), &enter);
-    QTRY_COMPARE_WITH_TIMEOUT(s.find<QLabel>("Panel3D3")->text(),
-                              QStringLiteral(" Enter a new course or descriptive setting name. "
-                                             "(eg.) Identify course and/or tee name"),
-                              3000);
-    QCoreApplication::sendEvent(s.find("Frame1"), &enter);
-    QCOMPARE(s.find<QLabel>("Panel3D3")->text(), QString());
-
     QTest::mouseClick(s.find("Panel3D2"), Qt::RightButton, {}, QPoint(3, 3));
     QCOMPARE(s.f.help.shownTopic(), 100);
     s.f.help.closeAll();
     QTest::mouseClick(s.box("Text3_2"), Qt::RightButton, {}, QPoint(3, 3));
     QCOMPARE(s.f.help.shownTopic(), 100);
     s.f.help.closeAll();
-    QTest::mouseClick(&s.window, Qt::RightButton, {}, QPoint(20, 250));
+    QTest::mouseClick(s.window.get(), Qt::RightButton, {}, QPoint(20, 250));
     QCOMPARE(s.f.help.shownTopic(), 100);
     s.f.help.closeAll();
 }
@@ -394,7 +363,7 @@ void CourseEditorScreenTest::sameFilesAsTheCommandLine() {
     QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"Courses.fpl", "Settings.fpl", "LEAGUE.REC"}));
 
     // An edit of the first setting in the list (BLUE TEES, record 2).
-    s.window.activate();
+    s.window->activate();
     s.at("Text3_3");
     s.type("121");
     s.at("Text2_0");
@@ -405,7 +374,7 @@ void CourseEditorScreenTest::sameFilesAsTheCommandLine() {
     QVERIFY_PARITY(other.sameFiles(s.f.folder.path(), {"Courses.fpl"}));
 
     // Deleting the sample course renumbers the league on both sides.
-    s.window.activate();
+    s.window->activate();
     s.pickWithKeys(1);
     s.click("Command1");
     QVERIFY_PARITY(other.run({"course", "delete", "1"}));

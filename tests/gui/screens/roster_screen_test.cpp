@@ -16,7 +16,7 @@
 
 #include "core/scoring/handicap.hpp"
 #include "gui/screens/roster_screen.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/cli_twin.hpp"
 #include "support/sample_league.hpp"
 
@@ -36,28 +36,20 @@ void appendPlayer(Workspace& ws, const char* name, float index, int group) {
     must(ws.writeplayer(ws.playercount() + 1));
 }
 
-struct Jadd {
+struct Jadd : ScreenHarness<RosterScreen> {
     explicit Jadd(bool withRound = false, const std::function<void(Workspace&)>& more = {}) {
         writeSampleLeague(f.ws, withRound);
         if (more) more(f.ws);
-        window = std::make_unique<RosterScreen>(f.ctx);
-        window->show();
-        window->activateWindow();
+        open();
     }
-    bool ready() { return QTest::qWaitForWindowActive(window.get()); }
-    template <class W = QWidget> W* find(const QString& name) { return window->findChild<W*>(name); }
     QLineEdit* name() { return find<QLineEdit>("Text1"); }
     QLineEdit* index() { return find<QLineEdit>("Text2"); }
     QComboBox* group() { return find<QComboBox>("Combo1"); }
     QComboBox* inPlay() { return find<QComboBox>("Combo3"); }
     QListWidget* list() { return find<QListWidget>("List1"); }
-    void click(const char* button) { QTest::mouseClick(find(button), Qt::LeftButton); }
     // Clicks the n-th list entry (0-based) that starts with `text`.
     void pick(const QString& text, int which = 0) {
-        auto items = list()->findItems(text, Qt::MatchStartsWith);
-        QVERIFY(items.size() > which);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                          list()->visualItemRect(items[which]).center());
+        ScreenHarness::pick(QStringLiteral("List1"), text, which);
     }
     // Empties a box key by key and types the text.
     void retype(QLineEdit* box, const QString& text) {
@@ -84,9 +76,6 @@ struct Jadd {
         for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
         return out;
     }
-
-    GuiFixture f;
-    std::unique_ptr<RosterScreen> window;
 };
 
 }  // namespace
@@ -103,7 +92,7 @@ private slots:
     void deleteMovesTheLaterPlayersUp();
     void cancelLeavesTheFileUnchanged();
     void exitAsksOnlyForUnsavedEntries();
-    void tipsAndHelp();
+    void rightClickOpensItsHelp();
     void sameFilesAsTheCommandLine();
     void keepsOutWhatTheFileCannotHold();
 };
@@ -366,28 +355,9 @@ void RosterScreenTest::exitAsksOnlyForUnsavedEntries() {
     QCOMPARE(s.count(), 6);
 }
 
-void RosterScreenTest::tipsAndHelp() {
+void RosterScreenTest::rightClickOpensItsHelp() {
     Jadd s;
-    s.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(s.ready());
-    auto hover = [&](const char* name) {
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QCoreApplication::sendEvent(s.find(name), &enter);
-    };
-    auto* line = s.find<QLabel>("Panel3D5");
-    hover("Text1");
-    QTRY_COMPARE_WITH_TIMEOUT(line->text(),
-                              QStringLiteral(" Enter/edit a player's name. Maximum entries, 12"), 3000);
-    hover("Label3");
-    QTRY_COMPARE_WITH_TIMEOUT(
-        line->text(),
-        QStringLiteral(" Create 2,3,4-somes by selecting the same number for players in a group "), 3000);
-    hover("command2");
-    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral(" Deletes a player's TOTAL record"), 3000);
-    // The background clears the line.
-    QTest::mouseMove(s.window.get(), QPoint(2, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 3000);
-
     QTest::mouseClick(s.list()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(s.f.help.shownTopic(), 160);
     s.f.help.closeAll();

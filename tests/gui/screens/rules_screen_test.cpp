@@ -1,12 +1,10 @@
 // Drives the rules browser: the arrows through the categories and round,
-// the list from its first line, tips and help, and the main window's entry.
+// the list from its first line, its help, and the main window's entry.
 
 #include <QAction>
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -16,24 +14,14 @@
 #include "gui/screens/rules_screen.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/widgets/text.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 
 using namespace teecard;
 
 namespace {
 
-struct Rules {
-    explicit Rules(char showTips = 'N') {
-        f.ws.settings().ShowTips = showTips;
-        f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
-        window = std::make_unique<RulesScreen>(f.ctx);
-        window->show();
-        window->activateWindow();
-    }
-    bool ready() { return QTest::qWaitForWindowActive(window.get()); }
-    template <class W = QWidget> W* find(const char* name) {
-        return window->findChild<W*>(QString::fromLatin1(name));
-    }
+struct Rules : ScreenHarness<RulesScreen> {
+    Rules() { open(); }
     QString title() { return find<QLabel>("pan1")->text(); }
     QListWidget* list() { return find<QListWidget>("List1"); }
     QStringList lines() {
@@ -46,9 +34,6 @@ struct Rules {
     }
     // The row shown at the top of the list.
     int topRow() { return list()->indexAt(QPoint(2, 2)).row(); }
-
-    GuiFixture f;
-    std::unique_ptr<RulesScreen> window;
 };
 
 QStringList linesOf(int k) {
@@ -68,7 +53,7 @@ private slots:
     void everyChangeShowsTheListFromItsFirstLine();
     void pickingALineChangesNothing();
     void everyLineShowsWhole();
-    void tipsAndHelp();
+    void rightClickOpensItsHelp();
     void mainWindowOpensItOnce();
 };
 
@@ -170,42 +155,18 @@ void RulesScreenTest::everyLineShowsWhole() {
     }
 }
 
-void RulesScreenTest::tipsAndHelp() {
-    for (char shown : {'Y', 'N'}) {
-        Rules r(shown);
-        QVERIFY(r.ready());
-        auto* line = r.find<QLabel>("Panel3D1");
-        auto hover = [&](QWidget* w) {
-            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-            QCoreApplication::sendEvent(w, &enter);
-        };
-        hover(r.find("pan1"));
-        if (shown == 'N') {
-            QTest::qWait(60);
-            QCOMPARE(line->text(), QString());
-            continue;
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral(" Rules by category"), 3000);
-        hover(r.list());
-        QTRY_COMPARE_WITH_TIMEOUT(
-            line->text(), QStringLiteral(" Rules/penalties as applied to the selected category"), 3000);
-        // The background beside the list, below "E&xit", clears the line.
-        const QPointF background(r.window->width() - 30, r.window->height() / 2);
-        QMouseEvent move(QEvent::MouseMove, background, r.window->mapToGlobal(background), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(r.window.get(), &move);
-        QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 3000);
-
-        QTest::mouseClick(r.list()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-        QCOMPARE(r.f.help.shownTopic(), 250);
-        r.f.help.closeAll();
-        QTest::mouseClick(r.window.get(), Qt::RightButton, {},
-                          QPoint(r.window->width() - 4, r.window->height() - 40));
-        QCOMPARE(r.f.help.shownTopic(), 250);
-        r.f.help.closeAll();
-        // Neither the tip nor the help moved the browser off its category.
-        QCOMPARE(r.title(), QStringLiteral("Golf Equipment"));
-    }
+void RulesScreenTest::rightClickOpensItsHelp() {
+    Rules r;
+    QVERIFY(r.ready());
+    QTest::mouseClick(r.list()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(r.f.help.shownTopic(), 250);
+    r.f.help.closeAll();
+    QTest::mouseClick(r.window.get(), Qt::RightButton, {},
+                      QPoint(r.window->width() - 4, r.window->height() - 40));
+    QCOMPARE(r.f.help.shownTopic(), 250);
+    r.f.help.closeAll();
+    // The help did not move the browser off its category.
+    QCOMPARE(r.title(), QStringLiteral("Golf Equipment"));
 }
 
 void RulesScreenTest::mainWindowOpensItOnce() {

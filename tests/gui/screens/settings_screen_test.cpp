@@ -18,7 +18,7 @@
 
 #include "core/results/report_title.hpp"
 #include "gui/screens/settings_screen.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/cli_twin.hpp"
 #include "support/record_bytes.hpp"
 
@@ -26,7 +26,7 @@ using namespace teecard;
 
 namespace {
 
-struct Dflt {
+struct Dflt : ScreenHarness<SettingsScreen> {
     // `prepare` changes the settings record before the screen opens.
     explicit Dflt(const std::function<void(SettingsRecord&)>& prepare = {}) {
         if (prepare) {
@@ -34,12 +34,8 @@ struct Dflt {
             must(f.ws.writesettings());
         }
         reptitle(f.ws.settings());  // as the main window leaves it
-        window = std::make_unique<SettingsScreen>(f.ctx);
-        window->show();
-        window->activateWindow();
+        open();
     }
-    bool ready() { return QTest::qWaitForWindowActive(window.get()); }
-    template <class W = QWidget> W* find(const QString& name) { return window->findChild<W*>(name); }
     QLineEdit* box(const QString& name) { return find<QLineEdit>(name); }
     QTabWidget* tabs() { return find<QTabWidget>("SSTab1"); }
     void showTab(int i) {
@@ -51,9 +47,6 @@ struct Dflt {
     SettingsRecord stored() {
         return recordAt<SettingsRecord>(fileBytes(f.folder.path() / kSettingsFileName), 1);
     }
-
-    GuiFixture f;
-    std::unique_ptr<SettingsScreen> window;
 };
 
 }  // namespace
@@ -71,7 +64,8 @@ private slots:
     void hiddenHoleOffTheCourseIsRefused();
     void skinsOptionsAndWager();
     void randomSelectionFillsTheHoleBoxes();
-    void tipsAndHelpTopics();
+    void aTabsEmptyAreaClearsTheTip();
+    void rightClickOpensItsHelp();
     void sameBytesAsTheCommandLine();
     void titleKeepsOutWhatTheFileCannotHold();
 };
@@ -283,23 +277,23 @@ void SettingsScreenTest::randomSelectionFillsTheHoleBoxes() {
     QCOMPARE(fileBytes(d.f.folder.path() / kSettingsFileName), before);
 }
 
-void SettingsScreenTest::tipsAndHelpTopics() {
+void SettingsScreenTest::aTabsEmptyAreaClearsTheTip() {
     Dflt d;
     d.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(d.ready());
     auto* line = d.find<QLabel>("Panel3D1");
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(d.find("chk5"), &enter);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        line->text(), QStringLiteral(" Calculates Canadian handicaps. Uncheck for US calculation "), 3000);
-    // Moving over the tab's empty area clears the line.
+    QTRY_VERIFY_WITH_TIMEOUT(!line->text().isEmpty(), 3000);
+    // No control of the tab's frame is under the mouse there.
     QTest::mouseMove(d.find("Frame1"), QPoint(400, 200));
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 3000);
-    d.showTab(1);
-    QCoreApplication::sendEvent(d.find("Frame2"), &enter);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        line->text(), QStringLiteral(" Allocates points for pars, birds, etc. on holes played."), 3000);
+}
 
+void SettingsScreenTest::rightClickOpensItsHelp() {
+    Dflt d;
+    QVERIFY(d.ready());
+    d.showTab(1);
     QTest::mouseClick(d.find("Frame2"), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(d.f.help.shownTopic(), 120);
     d.showTab(2);

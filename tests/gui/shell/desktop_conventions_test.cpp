@@ -18,56 +18,28 @@
 #include <memory>
 
 #include "clipping.hpp"
-#include "gui/screens/backup_screen.hpp"
-#include "gui/screens/competition_file_screen.hpp"
-#include "gui/screens/course_editor_screen.hpp"
-#include "gui/screens/roster_screen.hpp"
-#include "gui/screens/settings_screen.hpp"
-#include "gui/shell/main_window.hpp"
 #include "gui/widgets/qt_dialogs.hpp"
-#include "gui_fixture.hpp"
+#include "program_windows.hpp"
+#include "screen_harness.hpp"
 #include "support/sample_league.hpp"
 
 using namespace teecard;
 
 namespace {
 
-void selectEntry(QWidget* w, const char* list, const QString& startsWith) {
-    auto found = w->findChild<QListWidget*>(list)->findItems(startsWith, Qt::MatchStartsWith);
-    if (!found.isEmpty()) found.first()->setSelected(true);
-}
-
-// Every screen, shown and active over the sample league with something in
-// its boxes and lists.
-const std::map<QString, std::function<QWidget*(GuiFixture&)>> kScreens = {
-    {"scor",
-     [](GuiFixture& f) -> QWidget* {
-         auto* w = new MainWindow(f.ctx);
-         f.ctx.mainWindow = w;
-         return w;
-     }},
-    {"tcrs", [](GuiFixture& f) -> QWidget* { return new CourseEditorScreen(f.ctx); }},
-    {"tfil", [](GuiFixture& f) -> QWidget* { return new CompetitionFileScreen(f.ctx); }},
-    {"jadd", [](GuiFixture& f) -> QWidget* { return new RosterScreen(f.ctx); }},
-    {"dflt",
-     [](GuiFixture& f) -> QWidget* {
-         const char* title = "Pine Valley Golf Club";
-         for (int i = 0; title[i]; ++i) f.ws.settings().OwnerTitle[std::size_t(i)] = title[i];
-         return new SettingsScreen(f.ctx);
-     }},
-    {"bkup", [](GuiFixture& f) -> QWidget* { return new BackupScreen(f.ctx, BackupMode::Restore); }},
-};
-
-struct Opened {
+// Every program window, shown and active over the sample league with
+// something in its boxes and lists: a player read, the club's title, and the
+// first entry of each list picked.
+struct Opened : ScreenHarness<QWidget> {
     explicit Opened(const QString& name) {
         writeSampleLeague(f.ws, true);
-        window.reset(kScreens.at(name)(f));
-        window->show();
-        window->activateWindow();
-        active = QTest::qWaitForWindowActive(window.get());
-        if (name == "scor") selectEntry(window.get(), "List1", "ADAMS");
-        if (name == "jadd") selectEntry(window.get(), "List1", "BAKER");
-        if (name == "tfil") selectEntry(window.get(), "File1", "LEAGUE.REC");
+        QVERIFY(f.ws.readplayer(1));
+        const char* title = "Pine Valley Golf Club";
+        for (int i = 0; title[i]; ++i) f.ws.settings().OwnerTitle[std::size_t(i)] = title[i];
+        adopt(makeProgramWindow(f, name));
+        active = ready();
+        for (auto* list : window->findChildren<QListWidget*>())
+            if (list->count() > 0) list->item(0)->setSelected(true);
         QApplication::processEvents();
     }
     ~Opened() {
@@ -76,6 +48,8 @@ struct Opened {
         f.help.closeAll();
     }
     Screen* screen() const { return window->findChild<Screen*>(); }
+    // A window with a fixed border keeps its size.
+    bool fixedSize() const { return window->minimumSize() == window->maximumSize(); }
     // The controls a user can reach with Tab.
     template <class W> QList<W*> reachable() const {
         QList<W*> out;
@@ -84,15 +58,8 @@ struct Opened {
         return out;
     }
 
-    GuiFixture f;
-    std::unique_ptr<QWidget> window;
     bool active = false;
 };
-
-void addScreenRows() {
-    QTest::addColumn<QString>("screen");
-    for (const auto& [name, open] : kScreens) QTest::newRow(qPrintable(name)) << name;
-}
 
 }  // namespace
 
@@ -100,26 +67,26 @@ class DesktopConventionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void enterPressesTheFocusedButton_data() { addScreenRows(); }
+    void enterPressesTheFocusedButton_data() { addProgramWindowRows(); }
     void enterPressesTheFocusedButton();
-    void theFocusedControlShowsItsMark_data() { addScreenRows(); }
+    void theFocusedControlShowsItsMark_data() { addProgramWindowRows(); }
     void theFocusedControlShowsItsMark();
     void enterAnswersTheDefaultButton_data();
     void enterAnswersTheDefaultButton();
     void helpOpensCentredOverTheProgramAndEscCloses();
-    void noTextIsCutAtAnySize_data() { addScreenRows(); }
+    void noTextIsCutAtAnySize_data() { addProgramWindowRows(); }
     void noTextIsCutAtAnySize();
-    void fontsGrowWithTheSmallerFactor_data() { addScreenRows(); }
+    void fontsGrowWithTheSmallerFactor_data() { addProgramWindowRows(); }
     void fontsGrowWithTheSmallerFactor();
     void aFontSetWhileEnlargedStaysInScale();
 };
 
 void DesktopConventionsTest::enterPressesTheFocusedButton() {
-    QFETCH(QString, screen);
-    Opened s(screen);
+    QFETCH(QString, window);
+    Opened s(window);
     QVERIFY(s.active);
     const auto buttons = s.reachable<QAbstractButton>();
-    QVERIFY(!buttons.isEmpty());
+    if (buttons.isEmpty()) QSKIP("no button takes the focus");
     for (QAbstractButton* b : buttons) {
         // Only the press is wanted here, not what the button does.
         QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
@@ -133,13 +100,13 @@ void DesktopConventionsTest::enterPressesTheFocusedButton() {
 }
 
 void DesktopConventionsTest::theFocusedControlShowsItsMark() {
-    QFETCH(QString, screen);
-    Opened s(screen);
+    QFETCH(QString, window);
+    Opened s(window);
     QVERIFY(s.active);
     QList<QWidget*> controls;
     for (QAbstractButton* b : s.reachable<QAbstractButton>()) controls << b;
     for (QListWidget* l : s.reachable<QListWidget>()) controls << l;
-    QVERIFY(!controls.isEmpty());
+    if (controls.isEmpty()) QSKIP("no control takes the focus");
     for (QWidget* c : controls) {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         QApplication::processEvents();
@@ -199,8 +166,8 @@ void DesktopConventionsTest::helpOpensCentredOverTheProgramAndEscCloses() {
 }
 
 void DesktopConventionsTest::noTextIsCutAtAnySize() {
-    QFETCH(QString, screen);
-    Opened s(screen);
+    QFETCH(QString, window);
+    Opened s(window);
     QVERIFY(s.active);
     const QSize designed = s.window->size();
     QStringList cut = clippedTexts(s.window.get());
@@ -227,9 +194,10 @@ void DesktopConventionsTest::noTextIsCutAtAnySize() {
 }
 
 void DesktopConventionsTest::fontsGrowWithTheSmallerFactor() {
-    QFETCH(QString, screen);
-    Opened s(screen);
+    QFETCH(QString, window);
+    Opened s(window);
     QVERIFY(s.active);
+    if (s.fixedSize()) QSKIP("a fixed border does not grow");
     QWidget* canvas = s.screen()->canvas();
     const QSize designed = canvas->size();
     QHash<QWidget*, qreal> designedPoints;

@@ -17,7 +17,7 @@
 
 #include "core/data/file_io.hpp"
 #include "gui/shell/main_window.hpp"
-#include "gui_fixture.hpp"
+#include "screen_harness.hpp"
 #include "support/cli_twin.hpp"
 #include "support/sample_league.hpp"
 
@@ -25,31 +25,17 @@ using namespace teecard;
 
 namespace {
 
-struct Scor {
-    explicit Scor(bool withRound = false) : window(f.ctx) {
+struct Scor : ScreenHarness<MainWindow> {
+    explicit Scor(bool withRound = false) {
         writeSampleLeague(f.ws, withRound);
-        f.ctx.mainWindow = &window;
-        window.show();
-        window.activate();
-        window.activateWindow();
+        f.ctx.mainWindow = &make();
+        window->show();
+        window->activate();
+        window->activateWindow();
     }
-    bool ready() { return QTest::qWaitForWindowActive(&window); }
-    template <class W = QWidget> W* find(const QString& name) { return window.findChild<W*>(name); }
     QLineEdit* hole(int i) { return find<QLineEdit>(QStringLiteral("text2_%1").arg(i)); }
-    void pick(const QString& name) {
-        auto* list = find<QListWidget>("List1");
-        auto items = list->findItems(name, Qt::MatchStartsWith);
-        QVERIFY(!items.isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-    }
-    // Types into whichever box has the focus, key by key, as the keyboard does.
-    void type(const QString& keys) {
-        for (QChar k : keys) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
-    }
+    void pick(const QString& name) { ScreenHarness::pick(QStringLiteral("List1"), name); }
     PlayerRecord stored(int n) { return league::storedPlayer(f.folder.path(), n); }
-
-    GuiFixture f;
-    MainWindow window;
 };
 
 }  // namespace
@@ -68,7 +54,7 @@ private slots:
     void clearEmptiesTheShownRound();
     void toggleShowsRatingsInDarkRed();
     void statisticsFollowTheSetting();
-    void tipsAndHelpTopics();
+    void helpOpensAtTheAreasTopic();
     void sameFilesAsTheCommandLine_data();
     void sameFilesAsTheCommandLine();
     void openingAScreenSettlesAnUnsavedCard_data();
@@ -242,19 +228,13 @@ void ScoreEntryScreenTest::statisticsFollowTheSetting() {
     Scor s;
     QVERIFY(s.find("Frame1_0")->isVisible());
     s.f.ws.settings().AllowStats = 'N';
-    s.window.activate();
+    s.window->activate();
     for (int k = 0; k < 4; ++k) QVERIFY(!s.find(QStringLiteral("Frame1_%1").arg(k))->isVisible());
 }
 
-void ScoreEntryScreenTest::tipsAndHelpTopics() {
+void ScoreEntryScreenTest::helpOpensAtTheAreasTopic() {
     Scor s;
-    s.f.ctx.tipIntervalMs = 10;  // the tips tick without the second's wait
     QVERIFY(s.ready());
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(s.hole(6), &enter);
-    QTRY_COMPARE_WITH_TIMEOUT(s.find<QLabel>("Panel3D5")->text(),
-                              QStringLiteral(" Enter players hole scores. Press 1{TAB} for a hole-in-one "),
-                              3000);
     auto* list = s.find<QListWidget>("List1");
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(s.f.help.shownTopic(), 220);
