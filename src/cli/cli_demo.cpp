@@ -148,7 +148,7 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
     // his handicap becomes.
     int skill[13] = {};
     for (int n = 1; n <= 12; ++n)
-        if (const std::optional<PlayerRecord> p = ws.playerRecord(n)) skill[n] = p->CourseHandicap;
+        if (const Result<PlayerRecord> p = ws.playerRecord(n)) skill[n] = p->CourseHandicap;
     Dice dice;
     ScoreEntry entry(ws, s.dialogs);
     const Date today = teecard::today();

@@ -137,7 +137,8 @@ int list(Session& s, const CliArgs& args, std::ostream& out) {
     out << "Record\tName\tHcIndex\tGroup\tInPlay\tCourseHandicap\n";
     const std::int16_t count = s.ws.playercount();
     for (int n = 1; n <= count; ++n) {
-        const std::optional<PlayerRecord> record = s.ws.playerRecord(n);
+        const Result<PlayerRecord> record = s.ws.playerRecord(n);
+        if (record.status().isReadFailure()) throw Refusal{record.status().message};
         if (!record) continue;
         const PlayerRecord& p = *record;
         out << n << "\t" << shownText(trimmed(p.Name)) << "\t" << trimNumtext(numtextSingle(p.HcIndex))

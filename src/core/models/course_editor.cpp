@@ -29,7 +29,7 @@ std::vector<ListEntry> courseListEntries(const Workspace& ws) {
     std::vector<ListEntry> entries;
     const long long count = ws.coursecount();
     for (long long n = 1; n <= count; ++n)
-        if (const std::optional<CourseRecord> c = ws.courseRecord(n))
+        if (const Result<CourseRecord> c = ws.courseRecord(n))
             entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
     std::sort(entries.begin(), entries.end(),
               [](const ListEntry& a, const ListEntry& b) { return a.text < b.text; });
@@ -74,9 +74,9 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
     if (ec) return Status::failure("Cannot list the data folder: " + ec.message());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::string bytes;
-        int err = 0;
-        if (!fileio::readWholeFile(file, bytes, &err)) return fileio::failed("read", file, err);
+        Result<std::string> read = fileio::readWholeFile(file);
+        if (!read) return read.status();
+        std::string& bytes = *read;
         // Whole records only; a torn tail stays as it is.
         const std::size_t count = bytes.size() / PlayerRecord::Size;
         bool changedAny = false;
@@ -105,8 +105,8 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
             ws.setCurrentCourseNo(next);
             if (next == 0)
                 ws.currentCourse() = CourseRecord{};
-            else
-                ws.readcourse(next);
+            else if (Status read = ws.readcourse(next); read.isReadFailure())
+                return read;
         }
     }
     return s;
@@ -151,10 +151,11 @@ void CourseEditor::clearWorking() {
 
 // The current course belongs to the open competition: the editor leaves it
 // alone unless the setting written is the competition's own.
-bool CourseEditor::readRecord(long long n, CourseRecord& out) {
-    const std::optional<CourseRecord> c = m_ws.courseRecord(n);
-    if (c) out = *c;
-    return c.has_value();
+Status CourseEditor::readRecord(long long n, CourseRecord& out) {
+    const Result<CourseRecord> c = m_ws.courseRecord(n);
+    if (!c) return c.status();
+    out = *c;
+    return Status::success();
 }
 
 Status CourseEditor::writeRecord(long long n, const CourseRecord& record) {
@@ -201,7 +202,9 @@ void CourseEditor::pick(int recordNumber) {
     clearWorking();
     loaded = 0;
     CourseRecord r;
-    if (readRecord(recordNumber, r)) {
+    if (Status read = readRecord(recordNumber, r); read.isReadFailure()) {
+        m_dialogs.failure(read.message);
+    } else if (read) {
         workPars = r.Pars;
         workHcps = r.HcpHoles;
         for (int k = 0; k < 3; ++k) workRatings[k] = static_cast<float>(finiteOr0(r.Ratings[k]));
@@ -318,8 +321,8 @@ void CourseEditor::save() {
     }
     if (loaded <= 0) return;
     CourseRecord old;
-    if (!readRecord(loaded, old)) {
-        m_lastError = "Cannot read course setting " + std::to_string(loaded);
+    if (Status read = readRecord(loaded, old); !read) {
+        m_lastError = read.isReadFailure() ? read.message : "Cannot read course setting " + std::to_string(loaded);
         m_dialogs.failure(m_lastError);
         saved = false;
         return;

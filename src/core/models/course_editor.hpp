@@ -116,7 +116,7 @@ private:
     void refill();
     void clearBoxes();
     void clearWorking();
-    bool readRecord(long long n, CourseRecord& out);
+    Status readRecord(long long n, CourseRecord& out);
     Status writeRecord(long long n, const CourseRecord& record);
     CourseRecord fromWorking() const;
     void advance(int target, const std::string& text, bool last);

@@ -137,7 +137,7 @@ Status rewriteAll(Workspace& ws, RankingList& ranking,
     std::vector<std::pair<long long, PlayerRecord>> records;
     const std::int16_t n = ws.playercount();
     for (std::int16_t i = 1; i <= n && i > 0; ++i) {
-        std::optional<PlayerRecord> p = ws.playerRecord(i);
+        Result<PlayerRecord> p = ws.playerRecord(i);
         if (!p) continue;  // an unreadable record is left as it is
         const bool rank = ranked(*p);
         const double key = figure(*p, rank);

@@ -39,7 +39,7 @@ using Groups = std::map<int, std::vector<PlayerRecord>>;
 Groups readGroups(const Workspace& ws, std::int16_t n) {
     Groups groups;
     for (std::int16_t j = 1; j <= n && j > 0; ++j)
-        if (std::optional<PlayerRecord> p = ws.playerRecord(j)) groups[p->Group].push_back(*p);
+        if (Result<PlayerRecord> p = ws.playerRecord(j)) groups[p->Group].push_back(*p);
     return groups;
 }
 

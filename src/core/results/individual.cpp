@@ -92,7 +92,7 @@ Status printStatistics(Workspace& ws, PrintedReport& pr) {
 void rankscores(Workspace& ws, char key, RankingList& ranking) {
     const std::int16_t n = ws.playercount();
     for (std::int16_t j = 1; j <= n && j > 0; ++j) {
-        const std::optional<PlayerRecord> p = ws.playerRecord(j);
+        const Result<PlayerRecord> p = ws.playerRecord(j);
         if (!p || !ranked(*p)) continue;
         ranking.push_back({finiteOr0(key == 'G' ? p->Gross : p->Net), j});
     }
@@ -108,7 +108,7 @@ Status holestats(Workspace& ws, HoleCounts& counts) {
     std::array<int, 18> scored{};
     int players = 0;
     for (std::int16_t j = 1; j <= n && j > 0; ++j) {
-        const std::optional<PlayerRecord> p = ws.playerRecord(j);
+        const Result<PlayerRecord> p = ws.playerRecord(j);
         if (!p || !(finiteOr0(p->Gross) > 0)) continue;
         for (std::size_t h = 0; h < 18; ++h) {
             const int score = p->HoleScores[h];
@@ -161,7 +161,7 @@ Status indresults(Workspace& ws, ReportOutput& out) {
     std::vector<std::optional<PlayerRecord>> players(static_cast<std::size_t>(n) + 1);
     int highest = 0;
     for (std::int16_t j = 1; j <= n && j > 0; ++j) {
-        players[std::size_t(j)] = ws.playerRecord(j);
+        if (Result<PlayerRecord> p = ws.playerRecord(j)) players[std::size_t(j)] = *p;
         if (players[std::size_t(j)]) highest = std::max<int>(highest, players[std::size_t(j)]->Group);
     }
     const std::string grouping = sel.GroupMethod == 1 ? " Individual" : " In Group";

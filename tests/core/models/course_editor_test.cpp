@@ -393,7 +393,7 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     ASSERT_TRUE(ws.readplayer(3));
     setText(ws.currentPlayer().Name, "EDITED IN MEMORY");
     ws.setCurrentCourseNo(3);
-    ws.readcourse(3);
+    must(ws.readcourse(3));
 
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
 

@@ -80,7 +80,7 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
 
 TEST(ScoreEntry, SelectingAPlayerShowsHimAndHisRound) {
     League l;
-    l.ws.readplayer(2);
+    must(l.ws.readplayer(2));
     l.ws.currentPlayer().HoleScores[0] = 5;
     l.ws.currentPlayer().NetHoles[0] = 5;
     l.ws.currentPlayer().Gross = 79.987;

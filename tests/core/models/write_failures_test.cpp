@@ -211,8 +211,9 @@ const Operation kOperations[] = {
          // A backup of another day: one player more.
          fs::copy_file(l.folder() / "Courses.fpl", l.away() / "courses.fpl");
          fs::copy_file(l.folder() / "Settings.fpl", l.away() / "settings.fpl");
-         std::string league;
-         ASSERT_TRUE(fileio::readWholeFile(l.folder() / "LEAGUE.REC", league));
+         const Result<std::string> read = fileio::readWholeFile(l.folder() / "LEAGUE.REC");
+         ASSERT_TRUE(read) << read.status().message;
+         const std::string& league = *read;
          ASSERT_EQ(
              fileio::writeWholeFile(l.away() / "LEAGUE.REC", league + league.substr(0, PlayerRecord::Size)),
              0);
