@@ -150,7 +150,9 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
 }
 
 int list(Session& s, const CliArgs&, std::ostream& out) {
-    for (const ListEntry& entry : courseListEntries(s.ws)) out << entry.text << "\n";
+    const Result<std::vector<ListEntry>> entries = courseListEntries(s.ws);
+    if (!entries) throw Refusal{entries.status().message};
+    for (const ListEntry& entry : *entries) out << entry.text << "\n";
     return kExitOk;
 }
 

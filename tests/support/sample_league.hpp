@@ -41,6 +41,6 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
         }
         entry.statChanged(0, "9");
         entry.statChanged(3, "31");
-        entry.save();
+        if (entry.save() != teecard::ScoreEntry::SaveResult::Saved) must(teecard::Status::failure("saving the sample round"));
     }
 }

@@ -99,7 +99,7 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
     return onDisk;
 }
 
-std::vector<ListEntry> courseEntries(Workspace& ws) {
+Result<std::vector<ListEntry>> courseEntries(Workspace& ws) {
     ws.recountCourses();
     return courseListEntries(ws);
 }
@@ -179,8 +179,10 @@ void CompetitionFile::open() {
 void CompetitionFile::refreshFiles() { files = competitionFiles(m_ws.dataFolder()); }
 
 void CompetitionFile::activate() {
-    courses = courseEntries(m_ws);
+    Result<std::vector<ListEntry>> listed = courseEntries(m_ws);
+    courses = listed ? std::move(*listed) : std::vector<ListEntry>{};
     courseIndex = -1;
+    if (!listed) fail(FileResult::fromErrno(listed.status().error));
     if (!courses.empty()) chooseCourse(0);
 }
 

@@ -23,14 +23,16 @@ std::int16_t wholeValue(const std::string& text) { return toInt16(val(text)); }
 
 }  // namespace
 
-std::vector<ListEntry> courseListEntries(const Workspace& ws) {
+Result<std::vector<ListEntry>> courseListEntries(const Workspace& ws) {
     // Sorted by the record's own Windows-1252 characters, then shown as UTF-8:
     // UTF-8 order differs from it for letters such as "Š" and "É".
     std::vector<ListEntry> entries;
     const long long count = ws.coursecount();
-    for (long long n = 1; n <= count; ++n)
-        if (const Result<CourseRecord> c = ws.courseRecord(n))
-            entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
+    for (long long n = 1; n <= count; ++n) {
+        const Result<CourseRecord> c = ws.courseRecord(n);
+        if (c.status().isReadFailure()) return c.status();
+        if (c) entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
+    }
     std::sort(entries.begin(), entries.end(),
               [](const ListEntry& a, const ListEntry& b) { return a.text < b.text; });
     for (ListEntry& e : entries) e.text = shownText(e.text);
@@ -129,7 +131,13 @@ int CourseEditor::entryIndex(int recordNumber) const {
 }
 
 void CourseEditor::refill() {
-    entries = courseListEntries(m_ws);
+    Result<std::vector<ListEntry>> listed = courseListEntries(m_ws);
+    if (listed) {
+        entries = std::move(*listed);
+    } else {
+        entries.clear();
+        m_dialogs.failure(listed.status().message);
+    }
     m_ws.recountCourses();
     selected = -1;
     changed = false;

@@ -23,8 +23,8 @@ class Dialogs;
 // One entry per setting of the course file (UTF-8): the whole 25-character
 // name (a zero byte shown as a blank), 20 blanks and the record number with its leading blank, sorted by
 // the record's Windows-1252 text. Every list of settings shows these entries
-// in this order.
-std::vector<ListEntry> courseListEntries(const Workspace& ws);
+// in this order. Fails when a setting cannot be read.
+Result<std::vector<ListEntry>> courseListEntries(const Workspace& ws);
 
 // The total rating box: front + back in double precision, rounded to a tenth
 // (halves to even) and shown with one decimal.

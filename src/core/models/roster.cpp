@@ -229,7 +229,7 @@ Roster::DeleteResult Roster::remove() {
         const long long before = m_ws.playerRecords();
         Status s = m_ws.deleteplayer(m_selected);
         if (!s) m_dialogs.failure(s.message);
-        result = m_ws.playerRecords() == before - 1 ? DeleteResult::Deleted : DeleteResult::Failed;
+        result = s && m_ws.playerRecords() == before - 1 ? DeleteResult::Deleted : DeleteResult::Failed;
     }
     fillList();
     emptyBoxes();

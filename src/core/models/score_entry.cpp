@@ -70,7 +70,8 @@ std::string ScoreEntry::firstStepsHint() const {
 }
 
 void ScoreEntry::selectPlayer(int recordNumber) {
-    if (unsaved && m_dialogs.ask("Save Before Clearing?)")) save();
+    // A failed save has said so in a message; the user asked to move on.
+    if (unsaved && m_dialogs.ask("Save Before Clearing?)")) (void)save();
     clrfrm();
     m_ws.clrplayer();
     Status read = recordNumber > 0 ? m_ws.readplayer(recordNumber) : Status::missing("No player");
@@ -224,17 +225,17 @@ ScoreEntry::SaveResult ScoreEntry::save() {
     unsaved = false;
     clrscore();
     m_focus = kPlayerList;  // ready to pick the next card's player
-    return SaveResult::Saved;
+    return reopened ? SaveResult::Saved : SaveResult::SavedNotReopened;
 }
 
-void ScoreEntry::clear() {
+ScoreEntry::ClearResult ScoreEntry::clear() {
     // Only the shown player's round can be cleared; otherwise the record at
     // hand is the last one read, which is nobody the user chose.
     if (!playerShown()) {
         m_dialogs.beep();
-        return;
+        return ClearResult::NoPlayer;
     }
-    if (!m_dialogs.askDefaultNo("Clear Score?")) return;
+    if (!m_dialogs.askDefaultNo("Clear Score?")) return ClearResult::Declined;
     const PlayerRecord before = m_ws.currentPlayer();
     const bool wasUnsaved = unsaved;
     clrscore();
@@ -243,15 +244,18 @@ void ScoreEntry::clear() {
         m_ws.currentPlayer() = before;
         unsaved = wasUnsaved;
         m_dialogs.failure(s.message);
-        return;
+        return ClearResult::Failed;
     }
     for (auto& h : holes) h.clear();
     net.fill(0);
     total.clear();
     netDisplay.clear();
     unsaved = false;
-    if (Status read = m_ws.readplayer(m_ws.currentPosition()); read.isReadFailure())
+    if (Status read = m_ws.readplayer(m_ws.currentPosition()); read.isReadFailure()) {
         m_dialogs.failure(read.message);
+        return ClearResult::Failed;
+    }
+    return ClearResult::Cleared;
 }
 
 bool ScoreEntry::leaveForScreen() {

@@ -79,7 +79,7 @@ TEST_F(CourseEditorCore, ListEntriesCarryTheWholeNameAndTheNumberAndAreSorted) {
     addCourses({makeCourse("PINE VALLEY", 4, 35, 120), makeCourse("ASH CREEK", 4, 35, 120),
                 makeCourse("OAK HILL WHITE TEES LONGX", 4, 35, 120)});
     ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
-    const std::vector<ListEntry> entries = courseListEntries(ws);
+    const std::vector<ListEntry> entries = must(courseListEntries(ws));
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].text, "ASH CREEK" + std::string(16, ' ') + std::string(20, ' ') + " 2");
     EXPECT_EQ(entries[1].text, "OAK HILL WHITE TEES LONGX" + std::string(20, ' ') + " 3");

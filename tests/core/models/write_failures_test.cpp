@@ -101,8 +101,7 @@ const Operation kOperations[] = {
          ScoreEntry e(l.ws, l.dialogs);
          e.activate();
          e.selectPlayer(1);
-         e.clear();
-         return e.total.empty();
+         return e.clear() == ScoreEntry::ClearResult::Cleared && e.total.empty();
      }},
     {"roster add",
      [](League& l) {
