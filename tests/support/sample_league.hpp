@@ -41,6 +41,7 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
         }
         entry.statChanged(0, "9");
         entry.statChanged(3, "31");
-        if (entry.save() != teecard::ScoreEntry::SaveResult::Saved) must(teecard::Status::failure("saving the sample round"));
+        if (entry.save() != teecard::ScoreEntry::SaveResult::Saved)
+            must(teecard::Status::failure("saving the sample round"));
     }
 }

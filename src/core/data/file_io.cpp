@@ -57,7 +57,8 @@ int preadAll(int fd, void* data, std::size_t size, long long offset, std::size_t
     if (int err = injected(Op::Read)) return err;
     char* p = static_cast<char*>(data);
     while (got < size) {
-        ssize_t n = ::pread(fd, p + got, size - got, static_cast<off_t>(offset + static_cast<long long>(got)));
+        ssize_t n =
+            ::pread(fd, p + got, size - got, static_cast<off_t>(offset + static_cast<long long>(got)));
         if (n < 0) {
             if (errno == EINTR) continue;
             return errno;

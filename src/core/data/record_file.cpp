@@ -40,7 +40,9 @@ Result<long long> RecordFile::records() const {
 }
 
 Status RecordFile::read(long long n, std::span<std::uint8_t> out) const {
-    auto noRecord = [&] { return Status::missing("No record " + std::to_string(n) + " in " + m_path.filename().string()); };
+    auto noRecord = [&] {
+        return Status::missing("No record " + std::to_string(n) + " in " + m_path.filename().string());
+    };
     if (m_fd < 0 || out.size() != m_length || n < 1) return noRecord();
     const Result<long long> records = this->records();
     if (!records) return records.status();
@@ -48,7 +50,8 @@ Status RecordFile::read(long long n, std::span<std::uint8_t> out) const {
     std::vector<std::uint8_t> buf(m_length);
     std::size_t got = 0;
     const long long at = (n - 1) * static_cast<long long>(m_length);
-    if (int err = fileio::preadAll(m_fd, buf.data(), m_length, at, got)) return fileio::failed("read", m_path, err);
+    if (int err = fileio::preadAll(m_fd, buf.data(), m_length, at, got))
+        return fileio::failed("read", m_path, err);
     // Cut short since the length was taken: the record is gone.
     if (got < m_length) return noRecord();
     std::copy(buf.begin(), buf.end(), out.begin());

@@ -122,7 +122,8 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     std::string bytes;
     const long long count = ws.playercount();
     for (long long n = 1; n <= count; ++n) {
-        if (Status read = ws.readplayer(n); !read) return read.error ? FileResult::fromErrno(read.error) : failed;
+        if (Status read = ws.readplayer(n); !read)
+            return read.error ? FileResult::fromErrno(read.error) : failed;
         ws.currentPlayer().CourseNo = courseNo;
         if (finiteOr0(ws.currentPlayer().HcIndex) != 0)
             ws.currentPlayer().CourseHandicap = coursehcpAttach(ws.currentPlayer().HcIndex, slope);

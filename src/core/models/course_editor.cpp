@@ -31,7 +31,8 @@ Result<std::vector<ListEntry>> courseListEntries(const Workspace& ws) {
     for (long long n = 1; n <= count; ++n) {
         const Result<CourseRecord> c = ws.courseRecord(n);
         if (c.status().isReadFailure()) return c.status();
-        if (c) entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
+        if (c)
+            entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
     }
     std::sort(entries.begin(), entries.end(),
               [](const ListEntry& a, const ListEntry& b) { return a.text < b.text; });
@@ -330,7 +331,8 @@ void CourseEditor::save() {
     if (loaded <= 0) return;
     CourseRecord old;
     if (Status read = readRecord(loaded, old); !read) {
-        m_lastError = read.isReadFailure() ? read.message : "Cannot read course setting " + std::to_string(loaded);
+        m_lastError =
+            read.isReadFailure() ? read.message : "Cannot read course setting " + std::to_string(loaded);
         m_dialogs.failure(m_lastError);
         saved = false;
         return;
