@@ -95,8 +95,7 @@ void addCourse(CourseEditor& editor, const DemoCourse& c) {
         editor.stripChanged(box, text);
         editor.stripLeft(box);
     }
-    editor.save();
-    if (!editor.lastError().empty()) throw Refusal{"The demo could not save a course setting"};
+    if (!editor.save()) throw Refusal{"The demo could not save a course setting"};
 }
 
 Date daysBefore(const Date& d, int days) {

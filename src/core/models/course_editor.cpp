@@ -302,13 +302,13 @@ void CourseEditor::nameLeft() {
         loaded = 0;
         changed = false;
     } else if (saved) {
-        save();
+        // A failure is said in a message; the typing stays for another try.
+        (void)save();
     }
 }
 
-void CourseEditor::save() {
+Status CourseEditor::save() {
     saved = true;
-    m_lastError.clear();
     const std::string name = trimBlanks(utf8ToCp1252(newName));
     if (!name.empty()) {
         const long long n = m_ws.coursecount() + 1;
@@ -316,43 +316,41 @@ void CourseEditor::save() {
         setText(r.CourseName, name);  // cut at 25 characters
         if (Status s = writeRecord(n, r); !s) {
             // Everything typed stays on the screen for another try.
-            m_lastError = s.message;
             m_dialogs.failure(s.message);
             saved = false;
-            return;
+            return s;
         }
         newName.clear();
         clearBoxes();
         refill();
         // The working values stay: they are the new setting's.
         loaded = static_cast<int>(n);
-        return;
+        return Status::success();
     }
-    if (loaded <= 0) return;
+    if (loaded <= 0) return Status::success();
     CourseRecord old;
     if (Status read = readRecord(loaded, old); !read) {
-        m_lastError =
-            read.isReadFailure() ? read.message : "Cannot read course setting " + std::to_string(loaded);
-        m_dialogs.failure(m_lastError);
+        if (!read.isReadFailure())
+            read = Status::failure("Cannot read course setting " + std::to_string(loaded));
+        m_dialogs.failure(read.message);
         saved = false;
-        return;
+        return read;
     }
     CourseRecord r = fromWorking();
     r.CourseName = old.CourseName;
     if (Status s = writeRecord(loaded, r); !s) {
-        m_lastError = s.message;
         m_dialogs.failure(s.message);
         saved = false;
-        return;
+        return s;
     }
     clearBoxes();
     newName.clear();
     clearWorking();
     loaded = 0;
+    return Status::success();
 }
 
 CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
-    m_lastError.clear();
     const int n = selected >= 0 && selected < static_cast<int>(entries.size())
                       ? entries[static_cast<std::size_t>(selected)].record
                       : 0;
@@ -368,21 +366,18 @@ CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
     loaded = 0;
     const long long before = m_ws.courseRecords();
     Status s = deleteCourseSetting(m_ws, n, hook);
-    // "Deleted" is what the file says, whatever the message.
+    // "Deleted" is what the file says, and only when nothing failed.
     const bool gone = m_ws.courseRecords() == before - 1;
     refill();
-    if (!s) {
-        m_lastError = s.message;
-        m_dialogs.failure(s.message);
-    }
-    return gone ? DeleteResult::Deleted : DeleteResult::Failed;
+    if (!s) m_dialogs.failure(s.message);
+    return gone && s ? DeleteResult::Deleted : DeleteResult::Failed;
 }
 
 void CourseEditor::exit() {
     if (!saved && changed &&
         m_dialogs.message("Save Entries?", Dialogs::Icon::Question, Dialogs::Buttons::YesNo, "") ==
             Dialogs::Answer::Yes)
-        save();
+        (void)save();  // a failure is said in a message; the window closes as asked
     closed();
 }
 

@@ -134,8 +134,7 @@ const Operation kOperations[] = {
          e.nameLeft();
          e.parChanged(0, "4");
          e.parLeft(0);
-         e.save();
-         return e.lastError().empty();
+         return e.save().ok;
      }},
     {"course edit",
      [](League& l) {
@@ -144,15 +143,14 @@ const Operation kOperations[] = {
          e.pick(2);
          e.parChanged(0, "5");
          e.parLeft(0);
-         e.save();
-         return e.lastError().empty();
+         return e.save().ok;
      }},
     {"course delete",
      [](League& l) {
          CourseEditor e(l.ws, l.dialogs);
          e.activate();
          e.pickEntry(e.entryIndex(1));
-         return e.remove() == CourseEditor::DeleteResult::Deleted && e.lastError().empty();
+         return e.remove() == CourseEditor::DeleteResult::Deleted;
      }},
     {"attach",
      [](League& l) {
