@@ -38,10 +38,13 @@ int main(int argc, char** argv) {
     }
 
     Workspace ws;
-    // Start-up goes on whatever the files say; a file that cannot be opened
-    // shows as an empty one, and the user is told which.
-    if (Status opened = ws.openfiles(ss(QDir::toNativeSeparators(folder))); !opened)
+    // A file that cannot be opened shows as an empty one, and the user is
+    // told which. One that cannot be read (or a change whose journal cannot
+    // be read) stops the program: going on would work on what is not there.
+    if (Status opened = ws.openfiles(ss(QDir::toNativeSeparators(folder))); !opened) {
         dialogs.failure(opened.message);
+        if (opened.isReadFailure()) return 1;
+    }
 
     HelpViewer help(helpCollectionFile(QApplication::applicationDirPath()), dialogs);
     AppContext ctx(ws, dialogs, help, [] { QCoreApplication::quit(); });

@@ -225,9 +225,13 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err, c
         if (!info.isDir()) throw Refusal{"No such folder: " + str(folder)};
         Session session(info.absoluteFilePath(), startUp, err);
         const int code = command->run(session, args, out);
-        // A failure said on the way (a file it could not write) fails the
-        // command, even when the rest of its work was done.
-        return code == kExitOk && session.dialogs.failures() > 0 ? kExitRefused : code;
+        // A read that failed on the way fails the command, even where it
+        // went on with what it had (a report leaves such a record out).
+        if (const Status& read = session.ws.readFailure(); code == kExitOk && !read) {
+            err << read.message << "\n";
+            return kExitRefused;
+        }
+        return code;
     } catch (const UsageError& e) {
         err << e.message << "\n\n" << usageText();
         return kExitUsage;

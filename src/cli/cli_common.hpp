@@ -39,26 +39,17 @@ inline std::string str(const QString& s) { return s.toStdString(); }
 class CliDialogs : public Dialogs {
 public:
     explicit CliDialogs(std::ostream& err) : m_err(err) {}
-    Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string&,
-                   Default) override {
+    Answer message(const std::string& text, Icon, Buttons buttons, const std::string&, Default) override {
         if (buttons == Buttons::YesNo) return Answer::Yes;
         if (buttons == Buttons::OkCancel) return Answer::Ok;
         m_err << text << "\n";
-        ++m_shown;
-        if (icon == Icon::Critical) ++m_failures;
         return Answer::Ok;
     }
     void beep() override {}
     void busy(bool) override {}
-    // How many messages went to stderr so far.
-    std::size_t shown() const { return m_shown; }
-    // How many of them were failures (a write or read that failed).
-    std::size_t failures() const { return m_failures; }
 
 private:
     std::ostream& m_err;
-    std::size_t m_shown = 0;
-    std::size_t m_failures = 0;
 };
 
 // The parsed command line.

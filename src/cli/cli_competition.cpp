@@ -8,16 +8,24 @@ namespace teecard {
 
 namespace {
 
+// A read that failed on the way, with its cause: the screen shows only its
+// error number.
+void refuseAfterFailedRead(const Session& s) {
+    if (const Status& read = s.ws.readFailure(); !read) throw Refusal{read.message};
+}
+
 // The screen opens only when a course setting exists; then it becomes
 // active, which chooses the first course.
 void openScreen(Session& s, CompetitionFile& screen) {
     if (s.ws.coursecount() < 1) throw Refusal{"Enter Course Rating First"};
     screen.open();
     screen.activate();
+    refuseAfterFailedRead(s);
 }
 
 // The message the screen showed, as a refusal.
-[[noreturn]] void refuseWith(const ScriptedDialogs& shown, const std::string& otherwise) {
+[[noreturn]] void refuseWith(const Session& s, const ScriptedDialogs& shown, const std::string& otherwise) {
+    refuseAfterFailedRead(s);
     for (auto it = shown.messages.rbegin(); it != shown.messages.rend(); ++it)
         if (it->buttons == Dialogs::Buttons::Ok) throw Refusal{it->text};
     throw Refusal{otherwise};
@@ -37,7 +45,7 @@ int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
     screen.leaveNewName();
     screen.continueClicked();
     if (screen.madeFile.empty())
-        refuseWith(dialogs, "Not a file name: \"" + str(args.operands().first()) + "\"");
+        refuseWith(s, dialogs, "Not a file name: \"" + str(args.operands().first()) + "\"");
     out << screen.madeFile << "\n";
     return kExitOk;
 }
@@ -64,10 +72,10 @@ int attach(Session& s, const CliArgs& args, std::ostream&) {
     if (picked.empty()) throw Refusal{"File Not Found!"};
 
     screen.pickFile(picked);
-    if (screen.selectedFile.empty()) refuseWith(dialogs, "File Not Found!");
+    if (screen.selectedFile.empty()) refuseWith(s, dialogs, "File Not Found!");
     screen.chooseCourse(index);
     screen.continueClicked();
-    if (!screen.attached) refuseWith(dialogs, "The course was not attached");
+    if (!screen.attached) refuseWith(s, dialogs, "The course was not attached");
     return kExitOk;
 }
 

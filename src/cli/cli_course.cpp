@@ -118,8 +118,7 @@ int add(Session& s, const CliArgs& args, std::ostream& out) {
     editor.nameChanged(name);
     editor.nameLeft();  // "Adding New Setting. Clear Entries?" Yes
     typeValues(editor, args);
-    editor.save();
-    if (!editor.lastError().empty()) return kExitRefused;  // the message is already on stderr
+    if (!editor.save()) return kExitRefused;  // the message is already on stderr
     s.noteCut("Name", trimBlanks(utf8ToCp1252(name)), std::tuple_size_v<decltype(CourseRecord::CourseName)>);
     out << editor.loaded << "\n";
     return kExitOk;
@@ -131,9 +130,7 @@ int edit(Session& s, const CliArgs& args, std::ostream&) {
     editor.activate();
     pickSetting(editor, n);
     typeValues(editor, args);
-    editor.save();
-    if (!editor.lastError().empty()) return kExitRefused;  // the message is already on stderr
-    return kExitOk;
+    return editor.save() ? kExitOk : kExitRefused;  // a failure's message is already on stderr
 }
 
 int remove(Session& s, const CliArgs& args, std::ostream&) {
@@ -141,16 +138,22 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
     CourseEditor editor(s.ws, s.dialogs);
     editor.activate();
     pickSetting(editor, n);
-    const CourseEditor::DeleteResult r = editor.remove();
-    // A failure's message is already on stderr.
-    if (!editor.lastError().empty()) return kExitRefused;
-    if (r != CourseEditor::DeleteResult::Deleted)
-        throw Refusal{"Course setting " + std::to_string(n) + " was not deleted"};
-    return kExitOk;
+    switch (editor.remove()) {
+        case CourseEditor::DeleteResult::Deleted:
+            return kExitOk;
+        case CourseEditor::DeleteResult::Failed:
+            return kExitRefused;  // the message is already on stderr
+        case CourseEditor::DeleteResult::NoSelection:
+        case CourseEditor::DeleteResult::Cancelled:
+            break;
+    }
+    throw Refusal{"Course setting " + std::to_string(n) + " was not deleted"};
 }
 
 int list(Session& s, const CliArgs&, std::ostream& out) {
-    for (const ListEntry& entry : courseListEntries(s.ws)) out << entry.text << "\n";
+    const Result<std::vector<ListEntry>> entries = courseListEntries(s.ws);
+    if (!entries) throw Refusal{entries.status().message};
+    for (const ListEntry& entry : *entries) out << entry.text << "\n";
     return kExitOk;
 }
 

@@ -95,8 +95,7 @@ void addCourse(CourseEditor& editor, const DemoCourse& c) {
         editor.stripChanged(box, text);
         editor.stripLeft(box);
     }
-    editor.save();
-    if (!editor.lastError().empty()) throw Refusal{"The demo could not save a course setting"};
+    if (!editor.save()) throw Refusal{"The demo could not save a course setting"};
 }
 
 Date daysBefore(const Date& d, int days) {
@@ -148,7 +147,7 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
     // his handicap becomes.
     int skill[13] = {};
     for (int n = 1; n <= 12; ++n)
-        if (const std::optional<PlayerRecord> p = ws.playerRecord(n)) skill[n] = p->CourseHandicap;
+        if (const Result<PlayerRecord> p = ws.playerRecord(n)) skill[n] = p->CourseHandicap;
     Dice dice;
     ScoreEntry entry(ws, s.dialogs);
     const Date today = teecard::today();

@@ -122,14 +122,16 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
     Roster roster(s.ws, s.dialogs);
     roster.open();
     roster.pickRecord(n);
-    const std::size_t shown = s.dialogs.shown();
-    const Roster::DeleteResult r = roster.remove();
-    // A failure's message is already on stderr.
-    if (s.dialogs.shown() != shown) return kExitRefused;
-    if (r != Roster::DeleteResult::Deleted)
-        throw Refusal{"cannot rebuild " + s.ws.competitionFileName() + " without record " +
-                      std::to_string(n)};
-    return kExitOk;
+    switch (roster.remove()) {
+        case Roster::DeleteResult::Deleted:
+            return kExitOk;
+        case Roster::DeleteResult::Failed:
+            return kExitRefused;  // the message is already on stderr
+        case Roster::DeleteResult::NoPlayer:
+        case Roster::DeleteResult::Cancelled:
+            break;
+    }
+    throw Refusal{"cannot rebuild " + s.ws.competitionFileName() + " without record " + std::to_string(n)};
 }
 
 int list(Session& s, const CliArgs& args, std::ostream& out) {
@@ -137,7 +139,8 @@ int list(Session& s, const CliArgs& args, std::ostream& out) {
     out << "Record\tName\tHcIndex\tGroup\tInPlay\tCourseHandicap\n";
     const std::int16_t count = s.ws.playercount();
     for (int n = 1; n <= count; ++n) {
-        const std::optional<PlayerRecord> record = s.ws.playerRecord(n);
+        const Result<PlayerRecord> record = s.ws.playerRecord(n);
+        if (record.status().isReadFailure()) throw Refusal{record.status().message};
         if (!record) continue;
         const PlayerRecord& p = *record;
         out << n << "\t" << shownText(trimmed(p.Name)) << "\t" << trimNumtext(numtextSingle(p.HcIndex))

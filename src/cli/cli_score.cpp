@@ -51,6 +51,7 @@ int score(Session& s, const CliArgs& args, std::ostream&) {
         case ScoreEntry::SaveResult::Saved:
             return kExitOk;
         case ScoreEntry::SaveResult::Failed:
+        case ScoreEntry::SaveResult::SavedNotReopened:
             return kExitRefused;  // the message is already on stderr
         case ScoreEntry::SaveResult::Incomplete:
             throw Refusal{"incomplete nine at hole " + std::to_string(entry.refusedHole() + 1)};
@@ -68,10 +69,8 @@ int clearScore(Session& s, const CliArgs& args, std::ostream&) {
     ScoreEntry entry(s.ws, s.dialogs);
     entry.activate();
     entry.selectPlayer(n);
-    const std::size_t shown = s.dialogs.shown();
-    entry.clear();
-    // "Clear Score?" is answered Yes; any other message is a failure.
-    return s.dialogs.shown() == shown ? kExitOk : kExitRefused;
+    // "Clear Score?" is answered Yes; a failure's message is already on stderr.
+    return entry.clear() == ScoreEntry::ClearResult::Failed ? kExitRefused : kExitOk;
 }
 
 const CliCommand kStatus(

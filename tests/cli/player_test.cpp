@@ -179,7 +179,7 @@ TEST(CliPlayer, ANewPlayerCarriesTheFilesCourseEvenWhenItsSettingIsGone) {
         teecard::Workspace ws;
         must(ws.openfiles(l.dir.path()));
         must(ws.opencompetition("LEAGUE.REC"));
-        ws.readplayer(1);
+        must(ws.readplayer(1));
         ws.currentPlayer().CourseNo = 5;  // a setting deleted behind the file's back
         must(ws.writeback());
     }
@@ -209,7 +209,7 @@ TEST(CliPlayer, IndexFromMinusTenToFiftyFour) {
     teecard::Workspace ws;
     ws.setDataFolder(l.dir.path());
     must(ws.opencompetition("LEAGUE.REC"));
-    ws.readplayer(1);
+    must(ws.readplayer(1));
     ws.currentPlayer().HcIndex = 60;
     must(ws.writeplayer(1));
     ws.closefiles();

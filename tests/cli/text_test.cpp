@@ -107,7 +107,7 @@ TEST(CliText, ZeroBytesOfADamagedFileShowAsBlanks) {
         Workspace& ws = f.open();
         ws.currentCourse() = CourseRecord{};  // a setting never written: its name is all zero bytes
         must(ws.writecourse(2));
-        ws.readplayer(1);
+        must(ws.readplayer(1));
         ws.currentPlayer().Name.fill('\0');
         const std::string name("AD\0AMS", 6);
         std::copy(name.begin(), name.end(), ws.currentPlayer().Name.begin());

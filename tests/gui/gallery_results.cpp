@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <string>
 
+#include <cstdlib>
+
 #include "core/models/dialogs.hpp"
 #include "core/models/score_entry.hpp"
 #include "core/results/reports.hpp"
@@ -54,7 +56,8 @@ void scoreTheField(Workspace& ws) {
             entry.holeChanged(h, rounds[p][h] ? std::to_string(rounds[p][h]) : "");
             entry.holeLeft(h);
         }
-        entry.save();
+        // The gallery shows these cards: without them it shows nothing true.
+        if (entry.save() != ScoreEntry::SaveResult::Saved) std::abort();
     }
     ws.settings().HiddenHoles = {2, 4, 7, 11, 14, 17};
     ws.settings().HhMultiplier = 2.5f;

@@ -4,14 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/data/file_io.hpp"
 
+// Read outside the program's own file calls, so that a test's look at a
+// file counts as none of the program's reads.
 inline std::string fileBytes(const std::filesystem::path& p) {
-    std::string bytes;
-    if (!teecard::fileio::readWholeFile(p, bytes)) bytes.clear();
-    return bytes;
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Puts exactly `bytes` into a file, making or replacing it.

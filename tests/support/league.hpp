@@ -115,7 +115,7 @@ inline teecard::PlayerRecord storedPlayer(const std::filesystem::path& dir, int 
     teecard::Workspace ws;
     ws.setDataFolder(dir);
     must(ws.opencompetition(file));
-    ws.readplayer(n);
+    must(ws.readplayer(n));
     return ws.currentPlayer();
 }
 

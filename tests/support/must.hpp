@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "core/data/status.hpp"
 
@@ -12,4 +13,10 @@ inline void must(const teecard::Status& s) {
         std::fprintf(stderr, "setup step failed: %s\n", s.message.c_str());
         std::abort();
     }
+}
+
+// The value of a read that must work.
+template <typename T> T must(teecard::Result<T> r) {
+    if (!r) must(r.status());
+    return std::move(*r);
 }

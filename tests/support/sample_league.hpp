@@ -27,7 +27,7 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
                           {"CLARK TOM", 1, 16.0f, 17, 2, 'Y'},
                           {"DAVIS ANN", 1, 20.0f, 21, 2, 'Y'}});
     ws.setCurrentCourseNo(1);
-    ws.readcourse(1);
+    must(ws.readcourse(1));
     ws.setCompetitionLoaded(true);
 
     if (adamsHasARound) {
@@ -41,6 +41,7 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
         }
         entry.statChanged(0, "9");
         entry.statChanged(3, "31");
-        entry.save();
+        if (entry.save() != teecard::ScoreEntry::SaveResult::Saved)
+            must(teecard::Status::failure("saving the sample round"));
     }
 }

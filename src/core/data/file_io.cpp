@@ -17,7 +17,7 @@ struct Fault {
     long failAt = 0;
     int error = 0;
 };
-Fault g_faults[2];
+Fault g_faults[3];
 
 // The error the seam injects into this call, 0 for none.
 int injected(Op op) {
@@ -50,6 +50,30 @@ int pwriteAll(int fd, const void* data, std::size_t size, long long offset) {
         return err;
     }
     return rawWrite(fd, p, size, offset);
+}
+
+int preadAll(int fd, void* data, std::size_t size, long long offset, std::size_t& got) {
+    got = 0;
+    if (int err = injected(Op::Read)) return err;
+    char* p = static_cast<char*>(data);
+    while (got < size) {
+        ssize_t n =
+            ::pread(fd, p + got, size - got, static_cast<off_t>(offset + static_cast<long long>(got)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) break;  // the end of the file
+        got += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int fileSize(int fd, long long& size) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    size = static_cast<long long>(st.st_size);
+    return 0;
 }
 
 int syncFd(int fd) {
@@ -90,27 +114,25 @@ int writeWholeFile(const std::filesystem::path& path, const std::string& bytes) 
     return err;
 }
 
-bool readWholeFile(const std::filesystem::path& path, std::string& bytes, int* err) {
+Result<std::string> readWholeFile(const std::filesystem::path& path) {
+    if (int err = injected(Op::Read)) return failed("read", path, err);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (err) *err = errno;
-        return false;
-    }
-    bytes.clear();
+    if (fd < 0) return failed("read", path, errno);
+    std::string bytes;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (err) *err = errno;
+            const int err = errno;
             ::close(fd);
-            return false;
+            return failed("read", path, err);
         }
         if (n == 0) break;
         bytes.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return true;
+    return bytes;
 }
 
 std::string failureText(const std::string& verb, const std::filesystem::path& file, int err) {
@@ -154,6 +176,7 @@ int errorNumber(int err) {
 }
 
 Status failed(const std::string& verb, const std::filesystem::path& file, int err) {
+    if (verb == "read") return Status::readFailure(failureText(verb, file, err), err);
     return Status::failure(failureText(verb, file, err), err);
 }
 
@@ -165,6 +188,7 @@ void failNth(Op op, long n, int error) {
 void clearFaults() {
     failNth(Op::Write, 0, 0);
     failNth(Op::Rename, 0, 0);
+    failNth(Op::Read, 0, 0);
 }
 
 long callCount(Op op) { return g_faults[static_cast<int>(op)].calls; }
@@ -172,6 +196,7 @@ long callCount(Op op) { return g_faults[static_cast<int>(op)].calls; }
 void faultsFromEnvironment() {
     if (const char* w = std::getenv("TEECARD_FAIL_WRITE")) failNth(Op::Write, std::atol(w), ENOSPC);
     if (const char* r = std::getenv("TEECARD_FAIL_RENAME")) failNth(Op::Rename, std::atol(r), EIO);
+    if (const char* r = std::getenv("TEECARD_FAIL_READ")) failNth(Op::Read, std::atol(r), EIO);
 }
 
 }  // namespace teecard::fileio

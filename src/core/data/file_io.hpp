@@ -1,7 +1,7 @@
 #pragma once
-// Every system call that changes a data file goes through here, so each
-// failure comes back with its errno and a test seam can fail the Nth write
-// or rename the way a full disk or a failing device would.
+// Every system call that reads or changes a data file goes through here, so
+// each failure comes back with its errno and a test seam can fail the Nth
+// read, write or rename the way a full disk or a failing device would.
 
 #include <cstddef>
 #include <filesystem>
@@ -14,6 +14,12 @@ namespace teecard::fileio {
 // 0 on success, the errno otherwise. A write retries short writes and EINTR.
 int pwriteAll(int fd, const void* data, std::size_t size, long long offset);
 int syncFd(int fd);
+// Reads up to `size` bytes at `offset` into `data`, retrying short reads and
+// EINTR; `got` says how many came (fewer only at the end of the file). 0 on
+// success, the errno otherwise.
+int preadAll(int fd, void* data, std::size_t size, long long offset, std::size_t& got);
+// The file's length in bytes; 0 on success, the errno otherwise.
+int fileSize(int fd, long long& size);
 int truncateFd(int fd, long long size);
 int renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 int removeFile(const std::filesystem::path& path);
@@ -22,10 +28,11 @@ int syncFolder(const std::filesystem::path& folder);
 // Writes `bytes` as the whole content of `path` (created or truncated) and
 // syncs it to the disk.
 int writeWholeFile(const std::filesystem::path& path, const std::string& bytes);
-// Reads a whole file; false (with errno in `err`) when it cannot be read.
-bool readWholeFile(const std::filesystem::path& path, std::string& bytes, int* err = nullptr);
+// Reads a whole file; the failure says "Cannot read NAME: why".
+Result<std::string> readWholeFile(const std::filesystem::path& path);
 
-// "Cannot write LEAGUE.REC: No space left on device", with the error number.
+// "Cannot write LEAGUE.REC: No space left on device", with the error number;
+// with the verb "read" the Status is a read failure.
 std::string failureText(const std::string& verb, const std::filesystem::path& file, int err);
 Status failed(const std::string& verb, const std::filesystem::path& file, int err);
 
@@ -42,13 +49,15 @@ int errorNumber(int err);
 
 // --- test seam ------------------------------------------------------------
 // Writes count every data write, sync and truncation; renames count renames
-// and removals. The Nth call of the kind fails with `error` (a write puts
+// and removals; reads count every record read and whole-file read (the
+// journal's too). The Nth call of the kind fails with `error` (a write puts
 // half its bytes down first, as a disk that fills up does). 0 turns it off.
-enum class Op { Write, Rename };
+enum class Op { Write, Rename, Read };
 void failNth(Op op, long n, int error);
 void clearFaults();
 long callCount(Op op);
-// TEECARD_FAIL_WRITE=N and TEECARD_FAIL_RENAME=N, for tests of the programs.
+// TEECARD_FAIL_WRITE=N (ENOSPC), TEECARD_FAIL_RENAME=N and TEECARD_FAIL_READ=N
+// (EIO), for tests of the programs.
 void faultsFromEnvironment();
 
 }  // namespace teecard::fileio

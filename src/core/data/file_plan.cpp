@@ -51,10 +51,8 @@ bool unescapeName(const std::string& text, std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// The names a journal lists; false when it is not a whole journal.
-bool readJournal(const fs::path& file, std::vector<std::string>& names) {
-    std::string text;
-    if (!fileio::readWholeFile(file, text)) return false;
+// The names a whole journal lists; false when it is not a whole journal.
+bool parseJournal(const std::string& text, std::vector<std::string>& names) {
     std::istringstream in(text);
     std::string line;
     if (!std::getline(in, line) || line != kJournalHeader) return false;
@@ -148,8 +146,12 @@ Status finishInterruptedChange(const fs::path& folder) {
     const fs::path journalFile = folder / kJournalName;
     std::error_code ec;
     if (fs::exists(journalFile, ec)) {
+        // Unread, the journal may name swaps half made: keep it and every
+        // file set aside until it can be read.
+        const Result<std::string> journal = fileio::readWholeFile(journalFile);
+        if (!journal) return journal.status();
         std::vector<std::string> names;
-        if (readJournal(journalFile, names)) {
+        if (parseJournal(*journal, names)) {
             for (const std::string& name : names) {
                 const fs::path aside = folder / asideName(name);
                 if (!fs::exists(aside, ec)) continue;  // swapped already

@@ -47,7 +47,9 @@ private:
 };
 
 // Run at every start before any data file is read: finishes an interrupted
-// change, or removes the leftovers of one that never got recorded.
+// change, or removes the leftovers of one that never got recorded. A
+// journal that cannot be read is a read failure, and everything is left as
+// it is.
 Status finishInterruptedChange(const std::filesystem::path& folder);
 // True while a recorded change waits to be finished.
 bool changePending(const std::filesystem::path& folder);

@@ -28,35 +28,49 @@ void RecordFile::close() {
 }
 
 long long RecordFile::count() const {
-    if (m_fd < 0) return 0;
-    struct stat st {};
-    if (::fstat(m_fd, &st) != 0) return 0;
-    return static_cast<long long>(st.st_size) / static_cast<long long>(m_length);
+    const Result<long long> n = records();
+    return n ? *n : 0;
 }
 
-bool RecordFile::read(long long n, std::span<std::uint8_t> out) const {
-    if (m_fd < 0 || out.size() != m_length || n < 1 || n > count()) return false;
+Result<long long> RecordFile::records() const {
+    if (m_fd < 0) return 0LL;
+    long long size = 0;
+    if (int err = fileio::fileSize(m_fd, size)) return fileio::failed("read", m_path, err);
+    return size / static_cast<long long>(m_length);
+}
+
+Status RecordFile::read(long long n, std::span<std::uint8_t> out) const {
+    auto noRecord = [&] {
+        return Status::missing("No record " + std::to_string(n) + " in " + m_path.filename().string());
+    };
+    if (m_fd < 0 || out.size() != m_length || n < 1) return noRecord();
+    const Result<long long> records = this->records();
+    if (!records) return records.status();
+    if (n > *records) return noRecord();
     std::vector<std::uint8_t> buf(m_length);
     std::size_t got = 0;
     const long long at = (n - 1) * static_cast<long long>(m_length);
-    while (got < m_length) {
-        ssize_t k = ::pread(m_fd, buf.data() + got, m_length - got, static_cast<off_t>(at + got));
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return false;
-        got += static_cast<std::size_t>(k);
-    }
+    if (int err = fileio::preadAll(m_fd, buf.data(), m_length, at, got))
+        return fileio::failed("read", m_path, err);
+    // Cut short since the length was taken: the record is gone.
+    if (got < m_length) return noRecord();
     std::copy(buf.begin(), buf.end(), out.begin());
-    return true;
+    return Status::success();
 }
 
 Status RecordFile::write(long long n, std::span<const std::uint8_t> in) {
     if (m_fd < 0) return fileio::failed("write", m_path, EBADF);
-    const long long records = count();
+    const Result<long long> counted = this->records();
+    if (!counted) return counted.status();
+    const long long records = *counted;
     if (in.size() != m_length || n < 1 || n > records + 1)
         return Status::failure("No record " + std::to_string(n) + " in " + m_path.filename().string());
     const long long at = (n - 1) * static_cast<long long>(m_length);
     std::vector<std::uint8_t> old(m_length);
-    const bool replacing = n <= records && read(n, old);
+    // The old record is what a failed write puts back: without it, no write.
+    if (n <= records)
+        if (Status s = read(n, old); !s) return s;
+    const bool replacing = n <= records;
     const int err = fileio::pwriteAll(m_fd, in.data(), m_length, at);
     if (err == 0) return Status::success();
     // Put the file back as it was: the old record, or whole records only.

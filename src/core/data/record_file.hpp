@@ -29,8 +29,12 @@ public:
 
     // Number of whole records; 0 when closed or unreadable.
     long long count() const;
-    // Reads record n (1 <= n <= count) into out; false leaves out unchanged.
-    bool read(long long n, std::span<std::uint8_t> out) const;
+    // The same, with the reason when the file's length cannot be had.
+    Result<long long> records() const;
+    // Reads record n (1 <= n <= count) into out; a failure leaves out
+    // unchanged. A record past the end is missing (Status::isMissing); a
+    // device that fails is a read failure.
+    Status read(long long n, std::span<std::uint8_t> out) const;
     // Writes record n (1 <= n <= count + 1; count + 1 appends) straight to
     // the system, so a score written is not lost if the program dies. A
     // failed write leaves the file as it was: a record is put back, an

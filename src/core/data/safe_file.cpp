@@ -27,9 +27,9 @@ std::vector<std::string> wholeRecords(const std::string& bytes, std::size_t reco
 
 Status stageRebuildWithout(FilePlan& plan, const std::filesystem::path& file, const std::string& backup,
                            std::size_t recordLength, long long skip) {
-    std::string old;
-    int err = 0;
-    if (!fileio::readWholeFile(file, old, &err)) return fileio::failed("read", file, err);
+    Result<std::string> read = fileio::readWholeFile(file);
+    if (!read) return read.status();
+    const std::string& old = *read;
     std::string rebuilt;
     long long n = 0;
     for (const std::string& record : wholeRecords(old, recordLength))

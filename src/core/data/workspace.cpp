@@ -13,21 +13,29 @@ namespace teecard {
 
 namespace {
 std::int16_t clampCount(long long n) { return static_cast<std::int16_t>(std::min<long long>(n, 32767)); }
+}  // namespace
 
-template <typename Record> std::optional<Record> readRecordAt(const RecordFile& file, long long n) {
+Status Workspace::noted(Status s) const {
+    if (s.isReadFailure() && m_readFailure.ok) m_readFailure = s;
+    return s;
+}
+
+template <typename Record> Result<Record> Workspace::readRecord(const RecordFile& file, long long n) const {
     std::array<std::uint8_t, Record::Size> buf;
-    if (!file.read(n, buf)) return std::nullopt;
+    if (Status s = noted(file.read(n, buf)); !s) return s;
     Record r;
     decode(std::span<const std::uint8_t, Record::Size>(buf), r);
     return r;
 }
 
-template <typename Record> Status writeRecordAt(RecordFile& file, long long n, const Record& record) {
+template <typename Record>
+Status Workspace::writeRecord(RecordFile& file, long long n, const Record& record) {
+    // What is in memory may not be what is on the disk after a failed read.
+    if (!m_readFailure) return m_readFailure;
     std::array<std::uint8_t, Record::Size> buf;
     encode(record, buf);
-    return file.write(n, buf);
+    return noted(file.write(n, buf));
 }
-}  // namespace
 
 Workspace::Workspace() = default;
 Workspace::~Workspace() { closefiles(); }
@@ -44,15 +52,22 @@ Status Workspace::applyShowTipsRule() {
 
 Status Workspace::openfiles(const std::filesystem::path& folder) {
     m_dataFolder = folder;
+    m_readFailure = Status::success();
     Status status = finishInterruptedChange(folder);
+    // A change whose journal cannot be read can be neither finished nor
+    // undone: leave every file as it is.
+    if (status.isReadFailure()) return noted(status);
     auto note = [&status](Status s) {
         if (status.ok && !s.ok) status = std::move(s);
     };
     note(m_settingsFile.open(dataFile(kSettingsFileName)));
-    readsettings();
+    // The settings are written back below: never from a record not read.
+    if (Status read = readsettings(); read.isReadFailure()) return read;
     note(applyShowTipsRule());
     note(m_coursesFile.open(dataFile(kCoursesFileName)));
-    m_courseCount = coursecount();
+    const Result<long long> courses = m_coursesFile.records();
+    if (!courses) return noted(courses.status());
+    m_courseCount = clampCount(*courses);
     return status;
 }
 
@@ -68,17 +83,26 @@ Status Workspace::opencompetition(const std::string& fileName) {
 
 Status Workspace::loadCompetition(const std::string& fileName) {
     Status s = opencompetition(fileName);
-    makeAttachedCourseCurrent();
-    return s;
+    Status attached = makeAttachedCourseCurrent();
+    return s ? attached : s;
 }
 
-void Workspace::makeAttachedCourseCurrent() {
+Status Workspace::makeAttachedCourseCurrent() {
     m_currentCourseNo = 0;
     m_course = CourseRecord{};
     // Through the current player: whatever was held before belongs to
     // another file, or to the file as it was before a restore.
-    if (playercount() > 0 && readplayer(1)) m_currentCourseNo = m_player.CourseNo;
-    if (m_currentCourseNo > 0 && !readcourse(m_currentCourseNo)) m_course = CourseRecord{};
+    if (playercount() > 0) {
+        Status read = readplayer(1);
+        if (read.isReadFailure()) return read;
+        if (read) m_currentCourseNo = m_player.CourseNo;
+    }
+    if (m_currentCourseNo > 0) {
+        Status read = readcourse(m_currentCourseNo);
+        if (read.isReadFailure()) return read;
+        if (!read) m_course = CourseRecord{};
+    }
+    return Status::success();
 }
 
 Status Workspace::reopenfiles() {
@@ -87,13 +111,16 @@ Status Workspace::reopenfiles() {
     auto note = [&status](Status s) {
         if (status.ok && !s.ok) status = std::move(s);
     };
+    m_readFailure = Status::success();
     note(m_settingsFile.open(dataFile(kSettingsFileName)));
-    readsettings();
+    // The settings are written back below: never from a record not read.
+    if (Status read = readsettings(); read.isReadFailure()) return read;
     note(applyShowTipsRule());
     if (!m_competitionFileName.empty()) note(m_competitionFile.open(dataFile(m_competitionFileName)));
     note(m_coursesFile.open(dataFile(kCoursesFileName)));
-    readsettings();
-    if (m_currentCourseNo > 0) readcourse(m_currentCourseNo);
+    if (Status read = readsettings(); read.isReadFailure()) return read;
+    if (m_currentCourseNo > 0)
+        if (Status read = readcourse(m_currentCourseNo); read.isReadFailure()) return read;
     return status;
 }
 
@@ -111,21 +138,22 @@ void Workspace::closefiles() {
 
 std::int16_t Workspace::playercount() const { return clampCount(m_competitionFile.count()); }
 
-std::optional<PlayerRecord> Workspace::playerRecord(long long n) const {
-    return readRecordAt<PlayerRecord>(m_competitionFile, n);
+Result<PlayerRecord> Workspace::playerRecord(long long n) const {
+    return readRecord<PlayerRecord>(m_competitionFile, n);
 }
 
 Status Workspace::writePlayerRecord(long long n, const PlayerRecord& record) {
-    return writeRecordAt(m_competitionFile, n, record);
+    return writeRecord(m_competitionFile, n, record);
 }
 
 Status Workspace::writePlayerRecords(const std::vector<std::pair<long long, PlayerRecord>>& records,
                                      const PlanHook& hook) {
     if (!competitionOpen()) return Status::failure("No competition file is open");
+    if (!m_readFailure) return m_readFailure;
     const std::filesystem::path competition = competitionPath();
-    std::string bytes;
-    int err = 0;
-    if (!fileio::readWholeFile(competition, bytes, &err)) return fileio::failed("read", competition, err);
+    Result<std::string> read = fileio::readWholeFile(competition);
+    if (!read) return noted(read.status());
+    std::string& bytes = *read;
     const long long count = static_cast<long long>(bytes.size() / PlayerRecord::Size);
     bool changed = false;
     std::array<std::uint8_t, PlayerRecord::Size> encoded;
@@ -144,12 +172,12 @@ Status Workspace::writePlayerRecords(const std::vector<std::pair<long long, Play
     return s;
 }
 
-bool Workspace::readplayer(long long n) {
-    std::optional<PlayerRecord> p = playerRecord(n);
-    if (!p) return false;
+Status Workspace::readplayer(long long n) {
+    Result<PlayerRecord> p = playerRecord(n);
+    if (!p) return p.status();
     m_player = *p;
     m_position = n;
-    return true;
+    return Status::success();
 }
 
 Status Workspace::writeplayer(long long n) {
@@ -169,41 +197,43 @@ std::int16_t Workspace::coursecount() const { return clampCount(m_coursesFile.co
 
 std::int16_t Workspace::recountCourses() { return m_courseCount = coursecount(); }
 
-std::optional<CourseRecord> Workspace::courseRecord(long long n) const {
-    return readRecordAt<CourseRecord>(m_coursesFile, n);
+Result<CourseRecord> Workspace::courseRecord(long long n) const {
+    return readRecord<CourseRecord>(m_coursesFile, n);
 }
 
 Status Workspace::writeCourseRecord(long long n, const CourseRecord& record) {
-    return writeRecordAt(m_coursesFile, n, record);
+    return writeRecord(m_coursesFile, n, record);
 }
 
-bool Workspace::readcourse(long long n) {
-    std::optional<CourseRecord> c = courseRecord(n);
-    if (!c) return false;
+Status Workspace::readcourse(long long n) {
+    Result<CourseRecord> c = courseRecord(n);
+    if (!c) return c.status();
     m_course = *c;
-    return true;
+    return Status::success();
 }
 
 Status Workspace::writecourse(long long n) { return writeCourseRecord(n, m_course); }
 
-bool Workspace::readsettings() {
-    if (!m_settingsFile.isOpen()) return false;
-    // An empty settings file reads as a record of zero bytes.
-    if (m_settingsFile.count() < 1) {
+Status Workspace::readsettings() {
+    if (!m_settingsFile.isOpen()) return Status::missing("Settings are not open");
+    const Result<long long> records = m_settingsFile.records();
+    if (!records) return noted(records.status());
+    if (*records < 1) {
         m_settings = SettingsRecord{};
-        return true;
+        return Status::success();
     }
-    const std::optional<SettingsRecord> r = readRecordAt<SettingsRecord>(m_settingsFile, 1);
-    if (!r) return false;
+    Result<SettingsRecord> r = readRecord<SettingsRecord>(m_settingsFile, 1);
+    if (!r) return r.status();
     m_settings = *r;
-    return true;
+    return Status::success();
 }
 
-Status Workspace::writesettings() { return writeRecordAt(m_settingsFile, 1, m_settings); }
+Status Workspace::writesettings() { return writeRecord(m_settingsFile, 1, m_settings); }
 
 Status Workspace::deleteplayer(long long n, const PlanHook& hook) {
     if (!m_competitionFile.isOpen() || n < 1 || n > m_competitionFile.count())
         return Status::failure("No record " + std::to_string(n) + " in " + m_competitionFileName);
+    if (!m_readFailure) return m_readFailure;
     FilePlan plan(m_dataFolder);
     const std::string backup = dataFile("scores.bak").filename().string();
     if (Status s = stageRebuildWithout(plan, m_competitionFile.path(), backup, PlayerRecord::Size, n); !s)
@@ -214,6 +244,7 @@ Status Workspace::deleteplayer(long long n, const PlanHook& hook) {
 }
 
 Status Workspace::replaceFiles(FilePlan& plan, const PlanHook& hook) {
+    if (!m_readFailure) return m_readFailure;
     const long long position = m_position;
     const bool competition = m_competitionFile.isOpen();
     closefiles();
@@ -236,11 +267,14 @@ Status Workspace::replaceFiles(FilePlan& plan, const PlanHook& hook) {
     return s;
 }
 
-std::vector<ListEntry> Workspace::fillplayers() {
+Result<std::vector<ListEntry>> Workspace::fillplayers() {
     std::vector<ListEntry> entries;
-    m_playerCount = playercount();
+    const Result<long long> records = m_competitionFile.records();
+    if (!records) return noted(records.status());
+    m_playerCount = clampCount(*records);
     for (long long n = 1; n <= m_playerCount; ++n) {
-        const std::optional<PlayerRecord> p = playerRecord(n);
+        const Result<PlayerRecord> p = playerRecord(n);
+        if (p.status().isReadFailure()) return p.status();
         if (!p) continue;
         entries.push_back(
             {shownText(trimmed(p->Name)) + " " + std::string(50, ' ') + numtext(n), static_cast<int>(n)});

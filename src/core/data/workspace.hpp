@@ -80,8 +80,10 @@ public:
     // course files in `folder`, reads the settings, normalises ShowTips and
     // counts the courses. Before it reads anything it finishes a change of
     // several files that was interrupted (or clears away what one left
-    // aside). A failure is reported but leaves the workspace usable with
-    // what could be opened.
+    // aside). A file that cannot be opened is reported but leaves the
+    // workspace usable with what could be opened; a journal or settings
+    // record that cannot be read stops it there (a read failure), before
+    // anything is written.
     Status openfiles(const std::filesystem::path& folder);
     // Opens (creating when missing) a competition file of the data folder and
     // makes it the current one; does not set the loaded marker.
@@ -89,15 +91,16 @@ public:
     // Opening a competition as the program does everywhere (file screen,
     // restore, every command): opencompetition, then its course is made
     // current by makeAttachedCourseCurrent, even when the opening failed.
+    // The opening's failure comes first, then the reads'.
     Status loadCompetition(const std::string& fileName);
     // Makes the open competition file's course current: the number is record
     // 1's CourseNo (0 for a file without records) whether or not that setting
     // still exists, so new players carry it too; the course record is that
     // setting, or empty when the number names none. Record 1 becomes the
-    // current player.
-    void makeAttachedCourseCurrent();
+    // current player. Fails only when a record cannot be read.
+    Status makeAttachedCourseCurrent();
     // Closes and reopens every data file after a saved score, then reads the
-    // settings and the current course again.
+    // settings and the current course again; stops at a read that fails.
     Status reopenfiles();
     // Closes every open file.
     void closefiles();
@@ -106,8 +109,9 @@ public:
 
     // --- competition file -------------------------------------------------
     // Player record n by value; the current player and the position the
-    // score entry writes back to stay as they are.
-    std::optional<PlayerRecord> playerRecord(long long n) const;
+    // score entry writes back to stay as they are. Past the end the
+    // failure is Status::isMissing.
+    Result<PlayerRecord> playerRecord(long long n) const;
     Status writePlayerRecord(long long n, const PlayerRecord& record);
     // Several player records (number, new content) written as one change of
     // the competition file: every one or none, even through a full disk or a
@@ -117,7 +121,7 @@ public:
     // The same through the current player: readplayer and writeplayer move
     // the position to n.
     std::int16_t playercount() const;
-    bool readplayer(long long n);
+    Status readplayer(long long n);
     Status writeplayer(long long n);
     Status writeback();
     Status writenext();
@@ -128,13 +132,14 @@ public:
 
     // --- course and settings files ----------------------------------------
     // Course setting n by value; the current course stays as it is.
-    std::optional<CourseRecord> courseRecord(long long n) const;
+    Result<CourseRecord> courseRecord(long long n) const;
     Status writeCourseRecord(long long n, const CourseRecord& record);
     // The same through the current course.
     std::int16_t coursecount() const;
-    bool readcourse(long long n);
+    Status readcourse(long long n);
     Status writecourse(long long n);
-    bool readsettings();
+    // An empty settings file reads as a record of zero bytes.
+    Status readsettings();
     Status writesettings();
     bool coursesOpen() const { return m_coursesFile.isOpen(); }
     bool settingsOpen() const { return m_settingsFile.isOpen(); }
@@ -158,13 +163,24 @@ public:
     // The player list entries, in record order (UTF-8): the trimmed name,
     // 51 blanks and the record number with its leading blank. Reads by
     // value: the current player and position stay as they are.
-    std::vector<ListEntry> fillplayers();
+    Result<std::vector<ListEntry>> fillplayers();
+
+    // The first read that failed since the files were last opened (success
+    // when none). Whatever was built from what was read may be wrong, so
+    // every write through the workspace is refused with it until the files
+    // are opened again (openfiles, reopenfiles); a front
+    // end also fails a command that met one on the way.
+    const Status& readFailure() const { return m_readFailure; }
 
     // Path of a data file, matched without regard to case.
     std::filesystem::path dataFile(const std::string& name) const;
 
 private:
     Status applyShowTipsRule();
+    // Keeps the first read failure of `s`; returns `s`.
+    Status noted(Status s) const;
+    template <typename Record> Result<Record> readRecord(const RecordFile& file, long long n) const;
+    template <typename Record> Status writeRecord(RecordFile& file, long long n, const Record& record);
 
     std::filesystem::path m_dataFolder;
     std::string m_competitionFileName;
@@ -181,6 +197,7 @@ private:
     RecordFile m_coursesFile{CourseRecord::Size};
     RecordFile m_settingsFile{SettingsRecord::Size};
     long long m_position = 0;
+    mutable Status m_readFailure;
 };
 
 }  // namespace teecard

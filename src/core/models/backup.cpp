@@ -235,8 +235,8 @@ void Backup::reopen() {
     if (isCompetitionFileName(m_ws.competitionFileName())) {
         if (opened)
             opened = m_ws.loadCompetition(m_ws.competitionFileName());
-        else
-            m_ws.makeAttachedCourseCurrent();
+        else if (Status attached = m_ws.makeAttachedCourseCurrent(); !attached)
+            opened.message += "\n" + attached.message;
     }
     if (!opened) m_dialogs.failure(opened.message, kTitle);
 }

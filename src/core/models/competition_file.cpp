@@ -99,7 +99,7 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
     return onDisk;
 }
 
-std::vector<ListEntry> courseEntries(Workspace& ws) {
+Result<std::vector<ListEntry>> courseEntries(Workspace& ws) {
     ws.recountCourses();
     return courseListEntries(ws);
 }
@@ -122,7 +122,8 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
     std::string bytes;
     const long long count = ws.playercount();
     for (long long n = 1; n <= count; ++n) {
-        if (!ws.readplayer(n)) return failed;
+        if (Status read = ws.readplayer(n); !read)
+            return read.error ? FileResult::fromErrno(read.error) : failed;
         ws.currentPlayer().CourseNo = courseNo;
         if (finiteOr0(ws.currentPlayer().HcIndex) != 0)
             ws.currentPlayer().CourseHandicap = coursehcpAttach(ws.currentPlayer().HcIndex, slope);
@@ -179,8 +180,10 @@ void CompetitionFile::open() {
 void CompetitionFile::refreshFiles() { files = competitionFiles(m_ws.dataFolder()); }
 
 void CompetitionFile::activate() {
-    courses = courseEntries(m_ws);
+    Result<std::vector<ListEntry>> listed = courseEntries(m_ws);
+    courses = listed ? std::move(*listed) : std::vector<ListEntry>{};
     courseIndex = -1;
+    if (!listed) fail(FileResult::fromErrno(listed.status().error));
     if (!courses.empty()) chooseCourse(0);
 }
 
@@ -188,7 +191,9 @@ void CompetitionFile::chooseCourse(int index) {
     if (index < 0 || index >= static_cast<int>(courses.size())) return;
     courseIndex = index;
     m_ws.setCurrentCourseNo(chosenCourseNo());
-    if (m_ws.currentCourseNo() > 0) m_ws.readcourse(m_ws.currentCourseNo());
+    if (m_ws.currentCourseNo() > 0)
+        if (Status read = m_ws.readcourse(m_ws.currentCourseNo()); read.isReadFailure())
+            fail(FileResult::fromErrno(read.error));
 }
 
 void CompetitionFile::pickFile(const std::string& name) {
@@ -212,7 +217,11 @@ void CompetitionFile::pickFile(const std::string& name) {
         fail(FileResult::fail(FileFailure::Other, kFileAccess));
         return;
     }
-    if (m_ws.cachedPlayerCount() >= 1 && m_ws.readplayer(1)) {
+    if (m_ws.cachedPlayerCount() >= 1) {
+        if (Status read = m_ws.readplayer(1); !read) {
+            if (read.isReadFailure()) fail(FileResult::fromErrno(read.error));
+            return;
+        }
         const std::int16_t no = m_ws.currentPlayer().CourseNo;
         m_ws.setCurrentCourseNo(no);
         for (std::size_t i = 0; i < courses.size(); ++i)
@@ -303,7 +312,8 @@ CompetitionFile::Outcome CompetitionFile::finish() {
 }
 
 void CompetitionFile::leave() {
-    if (!m_continued && m_ws.competitionOpen()) m_ws.makeAttachedCourseCurrent();
+    if (m_continued || !m_ws.competitionOpen()) return;
+    if (Status read = m_ws.makeAttachedCourseCurrent(); !read) fail(FileResult::fromErrno(read.error));
 }
 
 void CompetitionFile::deleteFile() {

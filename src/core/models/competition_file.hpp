@@ -56,7 +56,7 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
 
 // The course list: the course editor's setting list (courseListEntries).
 // Also updates the course count.
-std::vector<ListEntry> courseEntries(Workspace& ws);
+Result<std::vector<ListEntry>> courseEntries(Workspace& ws);
 
 // Makes an empty file of that name in the folder; never replaces a file.
 FileResult createCompetitionFile(const std::filesystem::path& folder, const std::string& name);

@@ -23,14 +23,17 @@ std::int16_t wholeValue(const std::string& text) { return toInt16(val(text)); }
 
 }  // namespace
 
-std::vector<ListEntry> courseListEntries(const Workspace& ws) {
+Result<std::vector<ListEntry>> courseListEntries(const Workspace& ws) {
     // Sorted by the record's own Windows-1252 characters, then shown as UTF-8:
     // UTF-8 order differs from it for letters such as "Š" and "É".
     std::vector<ListEntry> entries;
     const long long count = ws.coursecount();
-    for (long long n = 1; n <= count; ++n)
-        if (const std::optional<CourseRecord> c = ws.courseRecord(n))
+    for (long long n = 1; n <= count; ++n) {
+        const Result<CourseRecord> c = ws.courseRecord(n);
+        if (c.status().isReadFailure()) return c.status();
+        if (c)
             entries.push_back({raw(c->CourseName) + std::string(20, ' ') + numtext(n), static_cast<int>(n)});
+    }
     std::sort(entries.begin(), entries.end(),
               [](const ListEntry& a, const ListEntry& b) { return a.text < b.text; });
     for (ListEntry& e : entries) e.text = shownText(e.text);
@@ -74,9 +77,9 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
     if (ec) return Status::failure("Cannot list the data folder: " + ec.message());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::string bytes;
-        int err = 0;
-        if (!fileio::readWholeFile(file, bytes, &err)) return fileio::failed("read", file, err);
+        Result<std::string> read = fileio::readWholeFile(file);
+        if (!read) return read.status();
+        std::string& bytes = *read;
         // Whole records only; a torn tail stays as it is.
         const std::size_t count = bytes.size() / PlayerRecord::Size;
         bool changedAny = false;
@@ -105,8 +108,8 @@ Status deleteCourseSetting(Workspace& ws, int deleted, const PlanHook& hook) {
             ws.setCurrentCourseNo(next);
             if (next == 0)
                 ws.currentCourse() = CourseRecord{};
-            else
-                ws.readcourse(next);
+            else if (Status read = ws.readcourse(next); read.isReadFailure())
+                return read;
         }
     }
     return s;
@@ -129,7 +132,13 @@ int CourseEditor::entryIndex(int recordNumber) const {
 }
 
 void CourseEditor::refill() {
-    entries = courseListEntries(m_ws);
+    Result<std::vector<ListEntry>> listed = courseListEntries(m_ws);
+    if (listed) {
+        entries = std::move(*listed);
+    } else {
+        entries.clear();
+        m_dialogs.failure(listed.status().message);
+    }
     m_ws.recountCourses();
     selected = -1;
     changed = false;
@@ -151,10 +160,11 @@ void CourseEditor::clearWorking() {
 
 // The current course belongs to the open competition: the editor leaves it
 // alone unless the setting written is the competition's own.
-bool CourseEditor::readRecord(long long n, CourseRecord& out) {
-    const std::optional<CourseRecord> c = m_ws.courseRecord(n);
-    if (c) out = *c;
-    return c.has_value();
+Status CourseEditor::readRecord(long long n, CourseRecord& out) {
+    const Result<CourseRecord> c = m_ws.courseRecord(n);
+    if (!c) return c.status();
+    out = *c;
+    return Status::success();
 }
 
 Status CourseEditor::writeRecord(long long n, const CourseRecord& record) {
@@ -201,7 +211,9 @@ void CourseEditor::pick(int recordNumber) {
     clearWorking();
     loaded = 0;
     CourseRecord r;
-    if (readRecord(recordNumber, r)) {
+    if (Status read = readRecord(recordNumber, r); read.isReadFailure()) {
+        m_dialogs.failure(read.message);
+    } else if (read) {
         workPars = r.Pars;
         workHcps = r.HcpHoles;
         for (int k = 0; k < 3; ++k) workRatings[k] = static_cast<float>(finiteOr0(r.Ratings[k]));
@@ -290,13 +302,13 @@ void CourseEditor::nameLeft() {
         loaded = 0;
         changed = false;
     } else if (saved) {
-        save();
+        // A failure is said in a message; the typing stays for another try.
+        (void)save();
     }
 }
 
-void CourseEditor::save() {
+Status CourseEditor::save() {
     saved = true;
-    m_lastError.clear();
     const std::string name = trimBlanks(utf8ToCp1252(newName));
     if (!name.empty()) {
         const long long n = m_ws.coursecount() + 1;
@@ -304,42 +316,41 @@ void CourseEditor::save() {
         setText(r.CourseName, name);  // cut at 25 characters
         if (Status s = writeRecord(n, r); !s) {
             // Everything typed stays on the screen for another try.
-            m_lastError = s.message;
             m_dialogs.failure(s.message);
             saved = false;
-            return;
+            return s;
         }
         newName.clear();
         clearBoxes();
         refill();
         // The working values stay: they are the new setting's.
         loaded = static_cast<int>(n);
-        return;
+        return Status::success();
     }
-    if (loaded <= 0) return;
+    if (loaded <= 0) return Status::success();
     CourseRecord old;
-    if (!readRecord(loaded, old)) {
-        m_lastError = "Cannot read course setting " + std::to_string(loaded);
-        m_dialogs.failure(m_lastError);
+    if (Status read = readRecord(loaded, old); !read) {
+        if (!read.isReadFailure())
+            read = Status::failure("Cannot read course setting " + std::to_string(loaded));
+        m_dialogs.failure(read.message);
         saved = false;
-        return;
+        return read;
     }
     CourseRecord r = fromWorking();
     r.CourseName = old.CourseName;
     if (Status s = writeRecord(loaded, r); !s) {
-        m_lastError = s.message;
         m_dialogs.failure(s.message);
         saved = false;
-        return;
+        return s;
     }
     clearBoxes();
     newName.clear();
     clearWorking();
     loaded = 0;
+    return Status::success();
 }
 
 CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
-    m_lastError.clear();
     const int n = selected >= 0 && selected < static_cast<int>(entries.size())
                       ? entries[static_cast<std::size_t>(selected)].record
                       : 0;
@@ -355,21 +366,18 @@ CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
     loaded = 0;
     const long long before = m_ws.courseRecords();
     Status s = deleteCourseSetting(m_ws, n, hook);
-    // "Deleted" is what the file says, whatever the message.
+    // "Deleted" is what the file says, and only when nothing failed.
     const bool gone = m_ws.courseRecords() == before - 1;
     refill();
-    if (!s) {
-        m_lastError = s.message;
-        m_dialogs.failure(s.message);
-    }
-    return gone ? DeleteResult::Deleted : DeleteResult::Failed;
+    if (!s) m_dialogs.failure(s.message);
+    return gone && s ? DeleteResult::Deleted : DeleteResult::Failed;
 }
 
 void CourseEditor::exit() {
     if (!saved && changed &&
         m_dialogs.message("Save Entries?", Dialogs::Icon::Question, Dialogs::Buttons::YesNo, "") ==
             Dialogs::Answer::Yes)
-        save();
+        (void)save();  // a failure is said in a message; the window closes as asked
     closed();
 }
 

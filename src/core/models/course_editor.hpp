@@ -23,8 +23,8 @@ class Dialogs;
 // One entry per setting of the course file (UTF-8): the whole 25-character
 // name (a zero byte shown as a blank), 20 blanks and the record number with its leading blank, sorted by
 // the record's Windows-1252 text. Every list of settings shows these entries
-// in this order.
-std::vector<ListEntry> courseListEntries(const Workspace& ws);
+// in this order. Fails when a setting cannot be read.
+Result<std::vector<ListEntry>> courseListEntries(const Workspace& ws);
 
 // The total rating box: front + back in double precision, rounded to a tenth
 // (halves to even) and shown with one decimal.
@@ -93,11 +93,13 @@ public:
     void stripLeft(int box);
     void nameChanged(const std::string& text);
     void nameLeft();
-    // "&Save".
-    void save();
+    // "&Save". A failed write or read is said in a message too; what was
+    // typed stays on the screen for another try.
+    [[nodiscard]] Status save();
     // "&Delete": asks, rebuilds the course file without the chosen setting
-    // and renumbers the competition files.
-    DeleteResult remove(const PlanHook& hook = {});
+    // and renumbers the competition files. Failed (with a message): the
+    // change failed or stopped half way.
+    [[nodiscard]] DeleteResult remove(const PlanHook& hook = {});
     // "E&xit": asks "Save Entries?" after unsaved typing; then releases the
     // working values. The front end closes the window afterwards.
     void exit();
@@ -106,8 +108,6 @@ public:
 
     // The focus the last call asked for; reading it clears the request.
     int takeFocus();
-    // The message of the last failed write or rebuild (empty when none).
-    const std::string& lastError() const { return m_lastError; }
 
     // Index of the list entry carrying `recordNumber`, -1 when none.
     int entryIndex(int recordNumber) const;
@@ -116,7 +116,7 @@ private:
     void refill();
     void clearBoxes();
     void clearWorking();
-    bool readRecord(long long n, CourseRecord& out);
+    Status readRecord(long long n, CourseRecord& out);
     Status writeRecord(long long n, const CourseRecord& record);
     CourseRecord fromWorking() const;
     void advance(int target, const std::string& text, bool last);
@@ -124,7 +124,6 @@ private:
     Workspace& m_ws;
     Dialogs& m_dialogs;
     int m_focus = kNoFocus;
-    std::string m_lastError;
 };
 
 }  // namespace teecard

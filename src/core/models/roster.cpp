@@ -105,7 +105,11 @@ void Roster::pick(const std::string& entry) {
 
 void Roster::pickRecord(int n) {
     m_editMode = true;
-    if (n < 1 || !m_ws.readplayer(n)) return;
+    if (n < 1) return;
+    if (Status read = m_ws.readplayer(n); !read) {
+        if (read.isReadFailure()) m_dialogs.failure(read.message);
+        return;
+    }
     const PlayerRecord& p = m_ws.currentPlayer();
     setName(listName(p));
     setIndex(trimNumtext(numtextSingle(p.HcIndex)));
@@ -182,9 +186,11 @@ Roster::EditResult Roster::edit() {
         return EditResult::NoPlayer;
     }
     if (!namePresent(name)) return EditResult::NoName;
-    if (!m_ws.readplayer(m_selected)) {
+    if (Status read = m_ws.readplayer(m_selected); !read) {
         m_focus = kNameBox;
-        return EditResult::NoPlayer;
+        if (!read.isReadFailure()) return EditResult::NoPlayer;
+        m_dialogs.failure(read.message);
+        return EditResult::Failed;
     }
     if (!indexAccepted()) return EditResult::BadIndex;
     const std::int16_t before = m_ws.currentPlayer().CourseHandicap;
@@ -223,7 +229,7 @@ Roster::DeleteResult Roster::remove() {
         const long long before = m_ws.playerRecords();
         Status s = m_ws.deleteplayer(m_selected);
         if (!s) m_dialogs.failure(s.message);
-        result = m_ws.playerRecords() == before - 1 ? DeleteResult::Deleted : DeleteResult::Failed;
+        result = s && m_ws.playerRecords() == before - 1 ? DeleteResult::Deleted : DeleteResult::Failed;
     }
     fillList();
     emptyBoxes();

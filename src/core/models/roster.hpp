@@ -40,6 +40,7 @@ public:
     // nothing was written. Failed: the write failed, with a message.
     enum class AddResult { NoName, NotStored, BadIndex, Full, Failed, Added };
     enum class EditResult { NoName, NoPlayer, BadIndex, Failed, Saved };
+    // Failed: the change failed or stopped half way, with a message.
     enum class DeleteResult { NoPlayer, Cancelled, Deleted, Failed };
 
     // --- what the screen shows (UTF-8) -----------------------------------

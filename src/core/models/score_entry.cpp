@@ -38,7 +38,9 @@ std::vector<ListEntry> ScoreEntry::activate() {
     fileName = firstUpperRestLower(m_ws.competitionFileName());
     banner = cp1252ToUtf8(reptitle(m_ws.settings()));
     scoresEditorAllowed = m_ws.settings().CalcHandicaps == 'Y';
-    if (m_ws.currentCourseNo() > 0) m_ws.readcourse(m_ws.currentCourseNo());
+    if (m_ws.currentCourseNo() > 0)
+        if (Status read = m_ws.readcourse(m_ws.currentCourseNo()); read.isReadFailure())
+            m_dialogs.failure(read.message);
     statsVisible = m_ws.settings().AllowStats != 'N';
     courseName = firstUpperRestLower(shownText(trimmed(m_ws.currentCourse().CourseName)));
     firstSteps = firstStepsHint();
@@ -47,8 +49,13 @@ std::vector<ListEntry> ScoreEntry::activate() {
     m_focus = kPlayerList;
     std::vector<ListEntry> entries;
     m_dialogs.busy(true);
-    if (m_ws.playercount() > 0) entries = m_ws.fillplayers();
+    Result<std::vector<ListEntry>> filled = std::vector<ListEntry>{};
+    if (m_ws.playercount() > 0) filled = m_ws.fillplayers();
     m_dialogs.busy(false);
+    if (filled)
+        entries = std::move(*filled);
+    else
+        m_dialogs.failure(filled.status().message);
     unsaved = false;
     return entries;
 }
@@ -63,10 +70,13 @@ std::string ScoreEntry::firstStepsHint() const {
 }
 
 void ScoreEntry::selectPlayer(int recordNumber) {
-    if (unsaved && m_dialogs.ask("Save Before Clearing?)")) save();
+    // A failed save has said so in a message; the user asked to move on.
+    if (unsaved && m_dialogs.ask("Save Before Clearing?)")) (void)save();
     clrfrm();
     m_ws.clrplayer();
-    if (recordNumber > 0 && m_ws.readplayer(recordNumber)) {
+    Status read = recordNumber > 0 ? m_ws.readplayer(recordNumber) : Status::missing("No player");
+    if (read.isReadFailure()) m_dialogs.failure(read.message);
+    if (read) {
         playerName = rtrimBlanks(shownText(raw(m_ws.currentPlayer().Name)));
         group = intText(m_ws.currentPlayer().Group);
         courseHandicap = intText(m_ws.currentPlayer().CourseHandicap);
@@ -215,17 +225,17 @@ ScoreEntry::SaveResult ScoreEntry::save() {
     unsaved = false;
     clrscore();
     m_focus = kPlayerList;  // ready to pick the next card's player
-    return SaveResult::Saved;
+    return reopened ? SaveResult::Saved : SaveResult::SavedNotReopened;
 }
 
-void ScoreEntry::clear() {
+ScoreEntry::ClearResult ScoreEntry::clear() {
     // Only the shown player's round can be cleared; otherwise the record at
     // hand is the last one read, which is nobody the user chose.
     if (!playerShown()) {
         m_dialogs.beep();
-        return;
+        return ClearResult::NoPlayer;
     }
-    if (!m_dialogs.askDefaultNo("Clear Score?")) return;
+    if (!m_dialogs.askDefaultNo("Clear Score?")) return ClearResult::Declined;
     const PlayerRecord before = m_ws.currentPlayer();
     const bool wasUnsaved = unsaved;
     clrscore();
@@ -234,14 +244,18 @@ void ScoreEntry::clear() {
         m_ws.currentPlayer() = before;
         unsaved = wasUnsaved;
         m_dialogs.failure(s.message);
-        return;
+        return ClearResult::Failed;
     }
     for (auto& h : holes) h.clear();
     net.fill(0);
     total.clear();
     netDisplay.clear();
     unsaved = false;
-    m_ws.readplayer(m_ws.currentPosition());
+    if (Status read = m_ws.readplayer(m_ws.currentPosition()); read.isReadFailure()) {
+        m_dialogs.failure(read.message);
+        return ClearResult::Failed;
+    }
+    return ClearResult::Cleared;
 }
 
 bool ScoreEntry::leaveForScreen() {

@@ -27,7 +27,11 @@ public:
     static constexpr int kPlayerList = 20;
     static constexpr int kHoles = 18;
 
-    enum class SaveResult { Nothing, NoPlayer, Incomplete, Failed, Saved };
+    // SavedNotReopened: the card is on the disk, but opening the files again
+    // afterwards failed (said in a message).
+    enum class SaveResult { Nothing, NoPlayer, Incomplete, Failed, Saved, SavedNotReopened };
+    // Failed: the round is still on the disk, said in a message.
+    enum class ClearResult { NoPlayer, Declined, Failed, Cleared };
 
     // --- what the screen shows (UTF-8) -----------------------------------
     std::array<std::string, kHoles> holes;          // text2(0..17)
@@ -59,9 +63,9 @@ public:
     void totalChanged(const std::string& text);
     void totalLeft();
     void statChanged(int k, const std::string& text);
-    SaveResult save();
+    [[nodiscard]] SaveResult save();
     // "&Clear ": asks "Clear Score?" and empties the shown player's round.
-    void clear();
+    [[nodiscard]] ClearResult clear();
     // Another screen is about to open over the card. With unsaved entries
     // asks "Save Before Clearing?)": Yes saves as Save does, No discards the
     // card. False when the save was refused and the card stays; the other

@@ -9,10 +9,10 @@ Status PlayerSnapshot::read(const Workspace& ws) {
     const std::int16_t n = ws.playercount();
     m_records.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
     for (std::int16_t j = 1; j <= n && j > 0; ++j) {
-        std::optional<PlayerRecord> p = ws.playerRecord(j);
+        Result<PlayerRecord> p = ws.playerRecord(j);
         if (!p) {
             m_records.clear();
-            return Status::failure("Cannot read " + ws.competitionPath().filename().string());
+            return p.status();
         }
         m_records.push_back(std::move(*p));
     }

@@ -68,9 +68,9 @@ Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook) {
 
     // Records are changed in place; a torn tail stays as it is.
     const std::filesystem::path competition = ws.competitionPath();
-    std::string players;
-    int err = 0;
-    if (!fileio::readWholeFile(competition, players, &err)) return fileio::failed("read", competition, err);
+    Result<std::string> playersRead = fileio::readWholeFile(competition);
+    if (!playersRead) return playersRead.status();
+    std::string& players = *playersRead;
     const std::size_t count = players.size() / PlayerRecord::Size;
     for (std::size_t n = 0; n < count; ++n) {
         auto* at = reinterpret_cast<std::uint8_t*>(players.data()) + n * PlayerRecord::Size;
@@ -84,9 +84,9 @@ Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook) {
     SettingsRecord settings = ws.settings();
     settings.GamesCount = toInt16(static_cast<double>(settings.GamesCount) + 1);
     const std::filesystem::path settingsFile = ws.settingsPath();
-    std::string settingsBytes;
-    if (!fileio::readWholeFile(settingsFile, settingsBytes, &err))
-        return fileio::failed("read", settingsFile, err);
+    Result<std::string> settingsRead = fileio::readWholeFile(settingsFile);
+    if (!settingsRead) return settingsRead.status();
+    std::string& settingsBytes = *settingsRead;
     if (settingsBytes.size() < SettingsRecord::Size) settingsBytes.resize(SettingsRecord::Size);
     encode(settings, std::span<std::uint8_t, SettingsRecord::Size>(
                          reinterpret_cast<std::uint8_t*>(settingsBytes.data()), SettingsRecord::Size));
@@ -98,7 +98,8 @@ Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook) {
     if (!s) return s;
     ws.settings() = settings;
     // The current player shows the closed round.
-    if (ws.currentPosition() > 0) ws.readplayer(ws.currentPosition());
+    if (ws.currentPosition() > 0)
+        if (Status read = ws.readplayer(ws.currentPosition()); read.isReadFailure()) return read;
     return s;
 }
 

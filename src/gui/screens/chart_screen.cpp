@@ -74,7 +74,9 @@ ChartScreen::ChartScreen(AppContext& ctx, QWidget* parent)
 void ChartScreen::opening() {
     // The record may have changed since the main window read it.
     Workspace& ws = m_ctx.ws;
-    m_player = ws.readplayer(ws.currentPosition()) ? ws.currentPlayer() : PlayerRecord{};
+    const Status read = ws.readplayer(ws.currentPosition());
+    if (read.isReadFailure()) m_ctx.dialogs.failure(read.message);
+    m_player = read ? ws.currentPlayer() : PlayerRecord{};
     // The smallest screen keeps room for the longest title the arrows show.
     m_title->setText(qs(std::string(chartSeriesTitle(4))));
     m_screen->updateMinimumSize();

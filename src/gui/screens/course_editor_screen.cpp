@@ -220,12 +220,12 @@ void CourseEditorScreen::picked(int index) {
 }
 
 void CourseEditorScreen::deleteClicked() {
-    m_editor.remove();
+    (void)m_editor.remove();  // the editor says what failed
     showState();
 }
 
 void CourseEditorScreen::saveClicked() {
-    m_editor.save();
+    (void)m_editor.save();  // the editor says what failed
     showState();
 }
 

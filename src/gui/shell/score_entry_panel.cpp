@@ -284,12 +284,16 @@ void ScoreEntryPanel::holeEdited(int i, const QString& text) {
 
 void ScoreEntryPanel::saveClicked() {
     // The box being left still counts, as when the focus moves to Save.
-    if (ScoreEntry::SaveResult r = m_entry.save(); r == ScoreEntry::SaveResult::Saved) deselectPlayer();
+    // A card on the disk leaves the form, even when reopening the files failed.
+    if (ScoreEntry::SaveResult r = m_entry.save();
+        r == ScoreEntry::SaveResult::Saved || r == ScoreEntry::SaveResult::SavedNotReopened)
+        deselectPlayer();
     showState();
 }
 
 void ScoreEntryPanel::clearClicked() {
-    m_entry.clear();
+    // Whatever the outcome, the form shows it; a failure was said.
+    (void)m_entry.clear();
     showState();
 }
 

@@ -46,7 +46,7 @@ TEST(Workspace, FirstStartInAnEmptyFolderMakesTheTwoFiles) {
     EXPECT_EQ(fs::file_size(dir.path() / "Courses.fpl"), 0u);
     EXPECT_EQ(ws.cachedCourseCount(), 0);
     EXPECT_EQ(ws.playercount(), 0);
-    EXPECT_TRUE(ws.fillplayers().empty());
+    EXPECT_TRUE(must(ws.fillplayers()).empty());
     EXPECT_FALSE(ws.competitionLoaded());
     // No stats flag set: neither letter.
     EXPECT_EQ(ws.settings().AllowStats, 0);
@@ -154,7 +154,7 @@ TEST(Workspace, FillPlayersEntriesCarryTheRecordNumber) {
     std::vector<std::string> names = {"A", "B", "C", "D", "E", "F", "GREEN  "};
     makeCompetition(ws, "LEAGUE.REC", names);
     ASSERT_TRUE(ws.readplayer(2));
-    auto entries = ws.fillplayers();
+    const auto entries = must(ws.fillplayers());
     ASSERT_EQ(entries.size(), 7u);
     EXPECT_EQ(entries[6].text, "GREEN" + std::string(52, ' ') + "7");
     EXPECT_EQ(entries[0].text, "A" + std::string(52, ' ') + "1");
@@ -169,7 +169,7 @@ TEST(Workspace, FillPlayersShowsNamesInUnicode) {
     Workspace ws;
     must(ws.openfiles(dir.path()));
     makeCompetition(ws, "LEAGUE.REC", {"M\xDCLLER"});
-    auto entries = ws.fillplayers();
+    const auto entries = must(ws.fillplayers());
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].text.substr(0, 7), "M\u00DCLLER");
 }

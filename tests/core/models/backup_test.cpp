@@ -169,7 +169,7 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
         writeSampleLeague(other);
         other.settings().GamesCount = 5;
         must(other.writesettings());
-        other.readplayer(1);
+        must(other.readplayer(1));
         setText(other.currentPlayer().Name, "ZED");
         must(other.writeplayer(1));
         other.closefiles();

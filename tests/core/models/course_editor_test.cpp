@@ -79,7 +79,7 @@ TEST_F(CourseEditorCore, ListEntriesCarryTheWholeNameAndTheNumberAndAreSorted) {
     addCourses({makeCourse("PINE VALLEY", 4, 35, 120), makeCourse("ASH CREEK", 4, 35, 120),
                 makeCourse("OAK HILL WHITE TEES LONGX", 4, 35, 120)});
     ws.currentCourse() = makeCourse("CURRENT", 3, 30, 100);
-    const std::vector<ListEntry> entries = courseListEntries(ws);
+    const std::vector<ListEntry> entries = must(courseListEntries(ws));
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].text, "ASH CREEK" + std::string(16, ' ') + std::string(20, ' ') + " 2");
     EXPECT_EQ(entries[1].text, "OAK HILL WHITE TEES LONGX" + std::string(20, ' ') + " 3");
@@ -142,7 +142,7 @@ TEST_F(CourseEditorCore, TotalsFollowFrontAndBackAndSlopeDefaultsAreStored) {
         typeStrip(e, r.typed);
         EXPECT_EQ(e.strip[CourseEditor::TotalRating], r.totalRating);
         EXPECT_EQ(e.strip[CourseEditor::TotalSlope], r.totalSlope);
-        e.save();
+        ASSERT_TRUE(e.save());
         const CourseRecord c = stored(n);
         EXPECT_EQ(c.Ratings, r.ratings);
         EXPECT_EQ(c.Slopes, r.slopes);
@@ -166,7 +166,7 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
         e.hcpLeft(h);
     }
     typeStrip(e, {"35.2", "120", "36.1", "125"});
-    e.save();
+    EXPECT_TRUE(e.save());
 
     const CourseRecord c = stored(1);
     EXPECT_EQ(raw(c.CourseName), "RIVERSIDE GOLF AND COUNTR");
@@ -186,7 +186,7 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
     EXPECT_FALSE(e.changed);
     EXPECT_TRUE(e.saved);
     // A second save rewrites it from those values, name unchanged.
-    e.save();
+    EXPECT_TRUE(e.save());
     EXPECT_EQ(ws.coursecount(), 1);
     EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)).size(), CourseRecord::Size);
     EXPECT_EQ(stored(1).Pars[0], 4);
@@ -201,7 +201,7 @@ TEST_F(CourseEditorCore, SavingALoadedSettingKeepsItsName) {
     ASSERT_EQ(e.loaded, 2);  // "ASH" sorts first
     e.parChanged(2, "5");
     e.parLeft(2);
-    e.save();
+    EXPECT_TRUE(e.save());
     CourseRecord c = stored(2);
     EXPECT_EQ(trimmed(c.CourseName), "ASH");
     EXPECT_EQ(c.Pars[2], 5);
@@ -212,7 +212,7 @@ TEST_F(CourseEditorCore, SavingALoadedSettingKeepsItsName) {
     EXPECT_EQ(e.pars[0], "");
     // With nothing loaded, Save writes nothing.
     const std::string before = fileBytes(ws.dataFile(kCoursesFileName));
-    e.save();
+    EXPECT_TRUE(e.save());
     EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)), before);
 }
 
@@ -324,7 +324,6 @@ TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
     EXPECT_EQ(e.loaded, 0);
     EXPECT_EQ(e.pars[0], "");
     EXPECT_EQ(e.workPars[0], 0);
-    EXPECT_TRUE(e.lastError().empty());
 }
 
 // "Deleted" follows the file, not the list's count, which stops at 32,767.
@@ -345,7 +344,6 @@ TEST_F(CourseEditorCore, DeletedIsWhatTheFileSaysEvenPastTheLargestCount) {
     e.pickEntry(e.entryIndex(1));
     EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
     EXPECT_EQ(ws.courseRecords(), 32769);
-    EXPECT_TRUE(e.lastError().empty()) << e.lastError();
 }
 
 TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
@@ -361,7 +359,7 @@ TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
     EXPECT_EQ(e.remove([](PlanStep step) { return step != PlanStep::Staged; }),
               CourseEditor::DeleteResult::Failed);
     EXPECT_EQ(ws.coursecount(), 2);
-    EXPECT_FALSE(e.lastError().empty());
+    EXPECT_EQ(dialogs.messages.back().icon, Dialogs::Icon::Critical);
     ASSERT_TRUE(ws.readplayer(1));
     EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
 }
@@ -393,7 +391,7 @@ TEST_F(CourseEditorCore, CompetitionFilesFollowADeletedSetting) {
     ASSERT_TRUE(ws.readplayer(3));
     setText(ws.currentPlayer().Name, "EDITED IN MEMORY");
     ws.setCurrentCourseNo(3);
-    ws.readcourse(3);
+    must(ws.readcourse(3));
 
     ASSERT_TRUE(deleteCourseSetting(ws, 2));
 

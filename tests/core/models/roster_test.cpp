@@ -45,7 +45,7 @@ struct RosterFixture : ::testing::Test {
         return roster.add();
     }
     PlayerRecord stored(int n) {
-        ws.readplayer(n);
+        must(ws.readplayer(n));
         return ws.currentPlayer();
     }
     std::string league() { return fileBytes(dir.path() / "LEAGUE.REC"); }
@@ -236,7 +236,7 @@ TEST_F(RosterFixture, EditKeepsEveryFieldItDoesNotOwn) {
 
 TEST_F(RosterFixture, GroupOutsideTheBoxIsKept) {
     addPlayer("SMITH");
-    ws.readplayer(1);
+    must(ws.readplayer(1));
     ws.currentPlayer().Group = 7;
     must(ws.writeplayer(1));
     roster.pick("SMITH");

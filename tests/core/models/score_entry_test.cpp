@@ -80,7 +80,7 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
 
 TEST(ScoreEntry, SelectingAPlayerShowsHimAndHisRound) {
     League l;
-    l.ws.readplayer(2);
+    must(l.ws.readplayer(2));
     l.ws.currentPlayer().HoleScores[0] = 5;
     l.ws.currentPlayer().NetHoles[0] = 5;
     l.ws.currentPlayer().Gross = 79.987;
@@ -282,14 +282,14 @@ TEST(ScoreEntry, ClearEmptiesTheShownPlayersRound) {
     EXPECT_EQ(l.entry.total, "78");
 
     l.dialogs.answers = {Dialogs::Answer::No};
-    l.entry.clear();
+    EXPECT_EQ(l.entry.clear(), ScoreEntry::ClearResult::Declined);
     EXPECT_EQ(l.dialogs.messages.back().text, "Clear Score?");
     EXPECT_EQ(l.dialogs.messages.back().defaultButton, Dialogs::Default::Decline);
     EXPECT_EQ(l.stored(1).HoleScores[0], 5);
     EXPECT_EQ(l.entry.total, "78");
 
     l.entry.statChanged(0, "7");
-    l.entry.clear();  // Yes
+    EXPECT_EQ(l.entry.clear(), ScoreEntry::ClearResult::Cleared);  // Yes
     PlayerRecord p = l.stored(1);
     EXPECT_EQ(p.HoleScores[0], 0);
     EXPECT_EQ(p.Gross, 0);
@@ -304,7 +304,7 @@ TEST(ScoreEntry, ClearWithoutAPlayerTouchesNobody) {
     League l;
     std::string before = l.fileBytes();
     int beeps = l.dialogs.beeps;
-    l.entry.clear();
+    EXPECT_EQ(l.entry.clear(), ScoreEntry::ClearResult::NoPlayer);
     EXPECT_TRUE(l.dialogs.messages.empty());
     EXPECT_EQ(l.dialogs.beeps, beeps + 1);
     EXPECT_EQ(l.fileBytes(), before);

@@ -101,8 +101,7 @@ const Operation kOperations[] = {
          ScoreEntry e(l.ws, l.dialogs);
          e.activate();
          e.selectPlayer(1);
-         e.clear();
-         return e.total.empty();
+         return e.clear() == ScoreEntry::ClearResult::Cleared && e.total.empty();
      }},
     {"roster add",
      [](League& l) {
@@ -135,8 +134,7 @@ const Operation kOperations[] = {
          e.nameLeft();
          e.parChanged(0, "4");
          e.parLeft(0);
-         e.save();
-         return e.lastError().empty();
+         return e.save().ok;
      }},
     {"course edit",
      [](League& l) {
@@ -145,15 +143,14 @@ const Operation kOperations[] = {
          e.pick(2);
          e.parChanged(0, "5");
          e.parLeft(0);
-         e.save();
-         return e.lastError().empty();
+         return e.save().ok;
      }},
     {"course delete",
      [](League& l) {
          CourseEditor e(l.ws, l.dialogs);
          e.activate();
          e.pickEntry(e.entryIndex(1));
-         return e.remove() == CourseEditor::DeleteResult::Deleted && e.lastError().empty();
+         return e.remove() == CourseEditor::DeleteResult::Deleted;
      }},
     {"attach",
      [](League& l) {
@@ -211,8 +208,9 @@ const Operation kOperations[] = {
          // A backup of another day: one player more.
          fs::copy_file(l.folder() / "Courses.fpl", l.away() / "courses.fpl");
          fs::copy_file(l.folder() / "Settings.fpl", l.away() / "settings.fpl");
-         std::string league;
-         ASSERT_TRUE(fileio::readWholeFile(l.folder() / "LEAGUE.REC", league));
+         const Result<std::string> read = fileio::readWholeFile(l.folder() / "LEAGUE.REC");
+         ASSERT_TRUE(read) << read.status().message;
+         const std::string& league = *read;
          ASSERT_EQ(
              fileio::writeWholeFile(l.away() / "LEAGUE.REC", league + league.substr(0, PlayerRecord::Size)),
              0);

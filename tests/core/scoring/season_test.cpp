@@ -116,7 +116,7 @@ TEST(Season, ClosingARoundClosesEveryRecordAndCountsTheGame) {
         EXPECT_EQ(ws.settings().GamesCount, 4);
         ASSERT_EQ(ws.playercount(), 4);
         for (int n = 1; n <= 4; ++n) {
-            const std::optional<PlayerRecord> p = ws.playerRecord(n);
+            const Result<PlayerRecord> p = ws.playerRecord(n);
             ASSERT_TRUE(p) << n;
             EXPECT_EQ(p->Gross, 0) << n;
             EXPECT_EQ(p->HoleScores[0], 0) << n;

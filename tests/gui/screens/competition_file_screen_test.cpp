@@ -32,14 +32,14 @@ void writeLeague(Workspace& ws) {
     ws.currentCourse() = league::courseRecord({.name = "OAK HILLS", .slopes = {128, 132, 130}});
     must(ws.writecourse(2));
     ws.recountCourses();
-    ws.readplayer(2);
+    must(ws.readplayer(2));
     ws.currentPlayer().HcIndex = 10.0f;
     must(ws.writeback());
-    ws.readplayer(3);
+    must(ws.readplayer(3));
     ws.currentPlayer().HcIndex = 0.0f;
     ws.currentPlayer().CourseHandicap = 7;
     must(ws.writeback());
-    ws.readcourse(1);
+    must(ws.readcourse(1));
 }
 
 struct Tfil : ScreenHarness<CompetitionFileScreen> {

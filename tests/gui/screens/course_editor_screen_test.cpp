@@ -198,12 +198,12 @@ void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {
         league::appendCourse(s.f.ws, c);
     }
     for (int n = 1; n <= 4; ++n) {
-        s.f.ws.readplayer(n);
+        must(s.f.ws.readplayer(n));
         s.f.ws.currentPlayer().CourseNo = static_cast<std::int16_t>(n == 4 ? 2 : 3);
         must(s.f.ws.writeplayer(n));
     }
     s.f.ws.setCurrentCourseNo(3);
-    s.f.ws.readcourse(3);
+    must(s.f.ws.readcourse(3));
     s.window->activate();
     QVERIFY(s.ready());
     auto* list = s.find<QComboBox>("Combo1");
