@@ -136,4 +136,16 @@ struct CliCommand {
 
 const std::vector<const CliCommand*>& cliCommands();
 
+// Failures a model handed back on the way: on stderr, as a screen shows
+// them, and the command goes on.
+inline void say(Session& s, const Failures& failures) { s.dialogs.failure(failures); }
+// Failures that end the command: the last is the refusal (exit 1), any
+// before it are said first; without one the command still exits 1.
+inline int refused(Session& s, const Failures& failures) {
+    const std::vector<Status>& list = failures.list();
+    if (list.empty()) return kExitRefused;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) s.dialogs.failure(list[i].message);
+    throw Refusal{list.back().message};
+}
+
 }  // namespace teecard

@@ -16,10 +16,10 @@ void refuseAfterFailedRead(const Session& s) {
 
 // The screen opens only when a course setting exists; then it becomes
 // active, which chooses the first course.
-void openScreen(Session& s, CompetitionFile& screen) {
+void openScreen(Session& s, CompetitionFile& screen, Dialogs& dialogs) {
     if (s.ws.coursecount() < 1) throw Refusal{"Enter Course Rating First"};
     screen.open();
-    screen.activate();
+    showFileFailures(dialogs, screen.activate());
     refuseAfterFailedRead(s);
 }
 
@@ -39,11 +39,11 @@ void checkNewCompetition(const CliArgs& args) {
 int newCompetition(Session& s, const CliArgs& args, std::ostream& out) {
     ScriptedDialogs dialogs;
     CompetitionFile screen(s.ws, dialogs);
-    openScreen(s, screen);
+    openScreen(s, screen, dialogs);
     // Typed into the new-name box, which is then left for "&Continue".
     screen.newNameChanged(str(args.operands().first()));
     screen.leaveNewName();
-    screen.continueClicked();
+    showFileFailures(dialogs, screen.continueClicked().failures);
     if (screen.madeFile.empty())
         refuseWith(s, dialogs, "Not a file name: \"" + str(args.operands().first()) + "\"");
     out << screen.madeFile << "\n";
@@ -60,7 +60,7 @@ int attach(Session& s, const CliArgs& args, std::ostream&) {
     const std::string name = competitionName(args.value("competition"));
     ScriptedDialogs dialogs;
     CompetitionFile screen(s.ws, dialogs);
-    openScreen(s, screen);
+    openScreen(s, screen, dialogs);
     int index = -1;
     for (std::size_t i = 0; i < screen.courses.size(); ++i)
         if (screen.courses[i].record == course) index = static_cast<int>(i);
@@ -71,10 +71,10 @@ int attach(Session& s, const CliArgs& args, std::ostream&) {
         if (sameFileName(f, name)) picked = f;
     if (picked.empty()) throw Refusal{"File Not Found!"};
 
-    screen.pickFile(picked);
+    showFileFailures(dialogs, screen.pickFile(picked));
     if (screen.selectedFile.empty()) refuseWith(s, dialogs, "File Not Found!");
-    screen.chooseCourse(index);
-    screen.continueClicked();
+    showFileFailures(dialogs, screen.chooseCourse(index));
+    showFileFailures(dialogs, screen.continueClicked().failures);
     if (!screen.attached) refuseWith(s, dialogs, "The course was not attached");
     return kExitOk;
 }

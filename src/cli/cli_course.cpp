@@ -22,10 +22,10 @@ int settingNumber(const CliArgs& args, const char* command) {
 }
 
 // Picks setting n in the list, as a click on its entry does.
-void pickSetting(CourseEditor& editor, int n) {
+void pickSetting(Session& s, CourseEditor& editor, int n) {
     const int index = editor.entryIndex(n);
     if (index < 0) throw Refusal{"No course setting " + std::to_string(n)};
-    editor.pickEntry(index);
+    say(s, editor.pickEntry(index));
 }
 
 struct RatingSlope {
@@ -114,11 +114,13 @@ void checkEdit(const CliArgs& args) {
 int add(Session& s, const CliArgs& args, std::ostream& out) {
     const std::string name = typedCourseName(args);
     CourseEditor editor(s.ws, s.dialogs);
-    editor.activate();
+    say(s, editor.activate());
     editor.nameChanged(name);
-    editor.nameLeft();  // "Adding New Setting. Clear Entries?" Yes
+    say(s, editor.nameLeft());  // "Adding New Setting. Clear Entries?" Yes
     typeValues(editor, args);
-    if (!editor.save()) return kExitRefused;  // the message is already on stderr
+    const Done<bool> saved = editor.save();
+    if (!saved.result) return refused(s, saved.failures);
+    say(s, saved.failures);
     s.noteCut("Name", trimBlanks(utf8ToCp1252(name)), std::tuple_size_v<decltype(CourseRecord::CourseName)>);
     out << editor.loaded << "\n";
     return kExitOk;
@@ -127,22 +129,27 @@ int add(Session& s, const CliArgs& args, std::ostream& out) {
 int edit(Session& s, const CliArgs& args, std::ostream&) {
     const int n = settingNumber(args, "course edit");
     CourseEditor editor(s.ws, s.dialogs);
-    editor.activate();
-    pickSetting(editor, n);
+    say(s, editor.activate());
+    pickSetting(s, editor, n);
     typeValues(editor, args);
-    return editor.save() ? kExitOk : kExitRefused;  // a failure's message is already on stderr
+    const Done<bool> saved = editor.save();
+    if (!saved.result) return refused(s, saved.failures);
+    say(s, saved.failures);
+    return kExitOk;
 }
 
 int remove(Session& s, const CliArgs& args, std::ostream&) {
     const int n = settingNumber(args, "course delete");
     CourseEditor editor(s.ws, s.dialogs);
-    editor.activate();
-    pickSetting(editor, n);
-    switch (editor.remove()) {
+    say(s, editor.activate());
+    pickSetting(s, editor, n);
+    const Done<CourseEditor::DeleteResult> removed = editor.remove();
+    switch (removed.result) {
         case CourseEditor::DeleteResult::Deleted:
+            say(s, removed.failures);
             return kExitOk;
         case CourseEditor::DeleteResult::Failed:
-            return kExitRefused;  // the message is already on stderr
+            return refused(s, removed.failures);
         case CourseEditor::DeleteResult::NoSelection:
         case CourseEditor::DeleteResult::Cancelled:
             break;

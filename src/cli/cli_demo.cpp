@@ -66,21 +66,23 @@ void require(const Status& s) {
     if (!s) throw Refusal{s.message};
 }
 
-void enterCard(ScoreEntry& entry, int record, const std::vector<int>& holes, int putts) {
-    entry.activate();
-    entry.selectPlayer(record);
+void enterCard(Session& s, ScoreEntry& entry, int record, const std::vector<int>& holes, int putts) {
+    say(s, entry.activate().failures);
+    say(s, entry.selectPlayer(record));
     for (int i = 0; i < 18; ++i) {
         entry.holeChanged(i, std::to_string(holes[i]));
         entry.holeLeft(i);
     }
     entry.statChanged(3, std::to_string(putts));
-    if (entry.save() != ScoreEntry::SaveResult::Saved) throw Refusal{"The demo could not save a card"};
+    const Done<ScoreEntry::SaveResult> saved = entry.save();
+    say(s, saved.failures);
+    if (saved.result != ScoreEntry::SaveResult::Saved) throw Refusal{"The demo could not save a card"};
 }
 
-void addCourse(CourseEditor& editor, const DemoCourse& c) {
-    editor.activate();
+void addCourse(Session& s, CourseEditor& editor, const DemoCourse& c) {
+    say(s, editor.activate());
     editor.nameChanged(c.name);
-    editor.nameLeft();
+    say(s, editor.nameLeft());
     for (int i = 0; i < 18; ++i) {
         editor.parChanged(i, std::to_string(kPars[i]));
         editor.parLeft(i);
@@ -95,7 +97,9 @@ void addCourse(CourseEditor& editor, const DemoCourse& c) {
         editor.stripChanged(box, text);
         editor.stripLeft(box);
     }
-    if (!editor.save()) throw Refusal{"The demo could not save a course setting"};
+    const Done<bool> saved = editor.save();
+    say(s, saved.failures);
+    if (!saved.result) throw Refusal{"The demo could not save a course setting"};
 }
 
 Date daysBefore(const Date& d, int days) {
@@ -114,15 +118,17 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
 
     // Two course settings, as typed on the course editor.
     CourseEditor editor(ws, s.dialogs);
-    for (const auto& c : kCourses) addCourse(editor, c);
+    for (const auto& c : kCourses) addCourse(s, editor, c);
 
     // The competition file, attached to the white tees.
     CompetitionFile files(ws, s.dialogs);
     files.open();
-    files.activate();
+    showFileFailures(s.dialogs, files.activate());
     files.newNameChanged("LEAGUE");
     files.leaveNewName();
-    if (files.continueClicked() != CompetitionFile::Outcome::Close || files.madeFile.empty())
+    const Done<CompetitionFile::Outcome> made = files.continueClicked();
+    showFileFailures(s.dialogs, made.failures);
+    if (made.result != CompetitionFile::Outcome::Close || files.madeFile.empty())
         throw Refusal{"The demo competition file could not be made"};
 
     // Twelve players in three groups of four.
@@ -133,7 +139,9 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
         roster.setIndex(kPlayers[i].index);
         roster.setGroup(1 + i / 4);
         roster.setInPlay(true);
-        if (roster.add() != Roster::AddResult::Added) throw Refusal{"The demo could not add a player"};
+        const Done<Roster::AddResult> added = roster.add();
+        say(s, added.failures);
+        if (added.result != Roster::AddResult::Added) throw Refusal{"The demo could not add a player"};
     }
 
     // The program switches a league uses.
@@ -154,7 +162,7 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
     for (int round = 0; round < kPastRounds; ++round) {
         for (int n = 1; n <= 12; ++n) {
             if (dice.roll(10) == 0) continue;  // missed this week
-            enterCard(entry, n, card(dice, skill[n]), 28 + dice.roll(9));
+            enterCard(s, entry, n, card(dice, skill[n]), 28 + dice.roll(9));
         }
         CloseRound how;
         how.calcHandicaps = true;
@@ -164,7 +172,7 @@ int demo(Session& s, const CliArgs&, std::ostream& out) {
     }
 
     // Today's round: nine cards are in so far.
-    for (int n = 1; n <= 9; ++n) enterCard(entry, n, card(dice, skill[n]), 28 + dice.roll(9));
+    for (int n = 1; n <= 9; ++n) enterCard(s, entry, n, card(dice, skill[n]), 28 + dice.roll(9));
     out << "Made " << files.madeFile << " with 12 players, 2 course settings and " << kPastRounds
         << " past rounds\n";
     return kExitOk;

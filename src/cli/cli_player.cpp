@@ -77,12 +77,14 @@ int add(Session& s, const CliArgs& args, std::ostream&) {
     Roster roster(s.ws, s.dialogs);
     roster.open();
     options.type(roster);
-    switch (roster.add()) {
+    const Done<Roster::AddResult> added = roster.add();
+    switch (added.result) {
         case Roster::AddResult::Added:
             options.noteCut(s);
             return kExitOk;
-        case Roster::AddResult::Full:
         case Roster::AddResult::Failed:
+            return refused(s, added.failures);
+        case Roster::AddResult::Full:
         case Roster::AddResult::BadIndex:
             return kExitRefused;  // the message is already on stderr
         case Roster::AddResult::NotStored:
@@ -99,13 +101,15 @@ int edit(Session& s, const CliArgs& args, std::ostream&) {
     const int n = s.record(args);
     Roster roster(s.ws, s.dialogs);
     roster.open();
-    roster.pickRecord(n);
+    say(s, roster.pickRecord(n));
     options.type(roster);
-    switch (roster.edit()) {
+    const Done<Roster::EditResult> edited = roster.edit();
+    switch (edited.result) {
         case Roster::EditResult::Saved:
             options.noteCut(s);
             return kExitOk;
         case Roster::EditResult::Failed:
+            return refused(s, edited.failures);
         case Roster::EditResult::BadIndex:
             return kExitRefused;  // the message is already on stderr
         case Roster::EditResult::NoPlayer:
@@ -121,12 +125,13 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
     const int n = s.record(args);
     Roster roster(s.ws, s.dialogs);
     roster.open();
-    roster.pickRecord(n);
-    switch (roster.remove()) {
+    say(s, roster.pickRecord(n));
+    const Done<Roster::DeleteResult> removed = roster.remove();
+    switch (removed.result) {
         case Roster::DeleteResult::Deleted:
             return kExitOk;
         case Roster::DeleteResult::Failed:
-            return kExitRefused;  // the message is already on stderr
+            return refused(s, removed.failures);
         case Roster::DeleteResult::NoPlayer:
         case Roster::DeleteResult::Cancelled:
             break;

@@ -35,8 +35,8 @@ int score(Session& s, const CliArgs& args, std::ostream&) {
     int n = s.record(args);
 
     ScoreEntry entry(s.ws, s.dialogs);
-    entry.activate();
-    entry.selectPlayer(n);
+    say(s, entry.activate().failures);
+    say(s, entry.selectPlayer(n));
     for (int i = 0; i < 18; ++i) {
         entry.holeChanged(i, values[i] ? std::to_string(values[i]) : "");
         entry.holeLeft(i);
@@ -47,12 +47,13 @@ int score(Session& s, const CliArgs& args, std::ostream&) {
     }
     for (int k = 0; k < 4; ++k)
         if (stats[k]) entry.statChanged(k, *stats[k] ? std::to_string(*stats[k]) : "");
-    switch (entry.save()) {
+    const Done<ScoreEntry::SaveResult> saved = entry.save();
+    switch (saved.result) {
         case ScoreEntry::SaveResult::Saved:
             return kExitOk;
         case ScoreEntry::SaveResult::Failed:
         case ScoreEntry::SaveResult::SavedNotReopened:
-            return kExitRefused;  // the message is already on stderr
+            return refused(s, saved.failures);
         case ScoreEntry::SaveResult::Incomplete:
             throw Refusal{"incomplete nine at hole " + std::to_string(entry.refusedHole() + 1)};
         case ScoreEntry::SaveResult::Nothing:
@@ -67,10 +68,11 @@ int clearScore(Session& s, const CliArgs& args, std::ostream&) {
     s.openCompetition(args.value("competition"));
     int n = s.record(args);
     ScoreEntry entry(s.ws, s.dialogs);
-    entry.activate();
-    entry.selectPlayer(n);
-    // "Clear Score?" is answered Yes; a failure's message is already on stderr.
-    return entry.clear() == ScoreEntry::ClearResult::Failed ? kExitRefused : kExitOk;
+    say(s, entry.activate().failures);
+    say(s, entry.selectPlayer(n));
+    // "Clear Score?" is answered Yes.
+    const Done<ScoreEntry::ClearResult> cleared = entry.clear();
+    return cleared.result == ScoreEntry::ClearResult::Failed ? refused(s, cleared.failures) : kExitOk;
 }
 
 const CliCommand kStatus(

@@ -49,15 +49,15 @@ void scoreTheField(Workspace& ws) {
     };
     ScriptedDialogs quiet;
     ScoreEntry entry(ws, quiet);
-    entry.activate();
+    // The gallery shows these cards: without them it shows nothing true.
+    if (!entry.activate().failures.empty()) std::abort();
     for (int p = 0; p < 4; ++p) {
-        entry.selectPlayer(p + 1);
+        if (!entry.selectPlayer(p + 1).empty()) std::abort();
         for (int h = 0; h < 18; ++h) {
             entry.holeChanged(h, rounds[p][h] ? std::to_string(rounds[p][h]) : "");
             entry.holeLeft(h);
         }
-        // The gallery shows these cards: without them it shows nothing true.
-        if (entry.save() != ScoreEntry::SaveResult::Saved) std::abort();
+        if (entry.save().result != ScoreEntry::SaveResult::Saved) std::abort();
     }
     ws.settings().HiddenHoles = {2, 4, 7, 11, 14, 17};
     ws.settings().HhMultiplier = 2.5f;

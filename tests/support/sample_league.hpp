@@ -33,15 +33,16 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
     if (adamsHasARound) {
         ScriptedDialogs quiet;
         ScoreEntry entry(ws, quiet);
-        entry.activate();
-        entry.selectPlayer(1);
+        Failures steps = entry.activate().failures;
+        steps.add(entry.selectPlayer(1));
+        for (const Status& s : steps.list()) must(s);
         for (int h = 0; h < 18; ++h) {
             entry.holeChanged(h, std::to_string(kSampleRound[h]));
             entry.holeLeft(h);
         }
         entry.statChanged(0, "9");
         entry.statChanged(3, "31");
-        if (entry.save() != teecard::ScoreEntry::SaveResult::Saved)
+        if (entry.save().result != teecard::ScoreEntry::SaveResult::Saved)
             must(teecard::Status::failure("saving the sample round"));
     }
 }

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTitle = "Teecard";
+constexpr const char* kTitle = kBackupMessageTitle;
 
 // The failure kind of a system error.
 CopyFailure classify(int err) {
@@ -173,7 +173,7 @@ std::optional<fs::path> Backup::location() const {
     return resolveFolderAnyCase(p.parent_path()) / "";
 }
 
-Backup::Outcome Backup::cont(const Copier& copier) {
+Done<Backup::Outcome> Backup::cont(const Copier& copier) {
     m_dialogs.busy(true);
     const std::optional<fs::path> where = location();
     // Only a competition file is copied over another: never a data file of
@@ -181,7 +181,7 @@ Backup::Outcome Backup::cont(const Copier& copier) {
     if (!namePresent(m_ws.competitionFileName()) || !isCompetitionFileName(m_ws.competitionFileName())) {
         m_dialogs.message("No Competition File", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kTitle);
         m_dialogs.busy(false);
-        return Outcome::NoCompetition;
+        return {Outcome::NoCompetition};
     }
     if (m_mode == BackupMode::Restore) {
         for (auto [text, title] : {std::pair{"This will overprint your current files!", "Warning!"},
@@ -189,7 +189,7 @@ Backup::Outcome Backup::cont(const Copier& copier) {
             if (m_dialogs.message(text, Dialogs::Icon::Critical, Dialogs::Buttons::OkCancel, title,
                                   Dialogs::Default::Decline) != Dialogs::Answer::Ok) {
                 m_dialogs.busy(false);
-                return Outcome::Cancelled;
+                return {Outcome::Cancelled};
             }
         }
     }
@@ -225,12 +225,12 @@ Backup::Outcome Backup::cont(const Copier& copier) {
         outcome = Outcome::Skipped;
     }
     // Whatever happened, the data files are open again for the main window.
-    reopen();
+    Status reopened = reopen();
     m_dialogs.busy(false);
-    return outcome;
+    return {outcome, std::move(reopened)};
 }
 
-void Backup::reopen() {
+Status Backup::reopen() {
     Status opened = m_ws.openfiles(m_ws.dataFolder());
     if (isCompetitionFileName(m_ws.competitionFileName())) {
         if (opened)
@@ -238,7 +238,7 @@ void Backup::reopen() {
         else if (Status attached = m_ws.makeAttachedCourseCurrent(); !attached)
             opened.message += "\n" + attached.message;
     }
-    if (!opened) m_dialogs.failure(opened.message, kTitle);
+    return opened;
 }
 
 }  // namespace teecard

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/models/outcome.hpp"
+
 namespace teecard {
 
 class Workspace;
@@ -18,6 +20,9 @@ inline constexpr const char* kBackupCourses = "courses.fpl";
 inline constexpr const char* kBackupSettings = "settings.fpl";
 
 enum class BackupMode { Backup, Restore };
+
+// The title of the screen's messages, failures included.
+inline constexpr const char* kBackupMessageTitle = "Teecard";
 
 // Why a copy failed, in the terms its message is chosen by.
 // WriteFailed: the copy could not be written for a reason none of the
@@ -93,11 +98,11 @@ public:
     // is not mounted.
     std::optional<std::filesystem::path> location() const;
 
-    // "&Continue".
-    Outcome cont(const Copier& copier = copyFileSafely);
+    // "&Continue". Its failures are those of opening the data again.
+    Done<Outcome> cont(const Copier& copier = copyFileSafely);
 
 private:
-    void reopen();
+    Status reopen();
 
     Workspace& m_ws;
     Dialogs& m_dialogs;

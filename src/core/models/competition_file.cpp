@@ -22,41 +22,34 @@ constexpr int kFileAccess = fileio::kErrPathFileAccess;
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
+
+// The screen's own refusals, with the system error number each stands for.
+Status badFileName() { return Status::failure(kBadFileNameMessage, EINVAL); }
+Status fileNotFound() { return Status::failure("File Not Found!", ENOENT); }
+Status fileInUse() { return Status::failure("Filename in Use!", EEXIST); }
+Status cannotOpen(const std::string& name) { return Status::failure("Cannot open " + name); }
 }  // namespace
 
-FileResult FileResult::fromErrno(int err) {
-    switch (const int number = fileio::errorNumber(err)) {
-        case 0:
-            return success();
-        case fileio::kErrFileNotFound:
-            return fail(FileFailure::FileNotFound);
-        case fileio::kErrFileExists:
-            return fail(FileFailure::FileInUse);
+std::string fileFailureMessage(const Status& status) {
+    if (status) return {};
+    switch (const int number = status.error ? fileio::errorNumber(status.error) : kFileAccess) {
         case fileio::kErrBadFileName:
-            return fail(FileFailure::BadFileName);
+            return kBadFileNameMessage;
+        case fileio::kErrFileNotFound:
+            return "File Not Found!";
         case fileio::kErrFileAlreadyOpen:
-            return fail(FileFailure::FileAlreadyOpen);
+            return "File Already Open!";
+        case fileio::kErrFileExists:
+            return "Filename in Use!";
         default:
-            return fail(FileFailure::Other, number);
+            return "Error #" + numtext(static_cast<long long>(number));
     }
 }
 
-std::string fileFailureMessage(const FileResult& result) {
-    switch (result.failure) {
-        case FileFailure::None:
-            return {};
-        case FileFailure::BadFileName:
-            return kBadFileNameMessage;
-        case FileFailure::FileNotFound:
-            return "File Not Found!";
-        case FileFailure::FileAlreadyOpen:
-            return "File Already Open!";
-        case FileFailure::FileInUse:
-            return "Filename in Use!";
-        case FileFailure::Other:
-            break;
-    }
-    return "Error #" + numtext(static_cast<long long>(result.code));
+void showFileFailures(Dialogs& dialogs, const Failures& failures) {
+    for (const Status& s : failures.list())
+        dialogs.message(fileFailureMessage(s), Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
+                        kFileMessageTitle);
 }
 
 std::string completeFileName(const std::string& typed) {
@@ -104,26 +97,24 @@ Result<std::vector<ListEntry>> courseEntries(Workspace& ws) {
     return courseListEntries(ws);
 }
 
-FileResult createCompetitionFile(const std::filesystem::path& folder, const std::string& name) {
-    if (!findInFolder(folder, name).empty()) return FileResult::fail(FileFailure::FileInUse);
+Status createCompetitionFile(const std::filesystem::path& folder, const std::string& name) {
+    if (!findInFolder(folder, name).empty()) return fileInUse();
     errno = 0;
     // "x": made here or not at all, so no file is ever replaced.
     std::FILE* f = std::fopen((folder / name).c_str(), "wbx");
-    if (!f) return FileResult::fromErrno(errno ? errno : EIO);
-    if (std::fclose(f) != 0) return FileResult::fromErrno(errno ? errno : EIO);
-    return FileResult::success();
+    if (!f) return fileio::failed("make", folder / name, errno ? errno : EIO);
+    if (std::fclose(f) != 0) return fileio::failed("make", folder / name, errno ? errno : EIO);
+    return Status::success();
 }
 
-FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
+Status attachCourse(Workspace& ws, std::int16_t courseNo) {
     const std::int16_t slope = ws.currentCourse().Slopes[2];
-    const FileResult failed = FileResult::fail(FileFailure::Other, kFileAccess);
     // Every player changes, so the file is replaced whole: a failure or a
     // crash half way leaves no league with two courses.
     std::string bytes;
     const long long count = ws.playercount();
     for (long long n = 1; n <= count; ++n) {
-        if (Status read = ws.readplayer(n); !read)
-            return read.error ? FileResult::fromErrno(read.error) : failed;
+        if (Status read = ws.readplayer(n); !read) return read;
         ws.currentPlayer().CourseNo = courseNo;
         if (finiteOr0(ws.currentPlayer().HcIndex) != 0)
             ws.currentPlayer().CourseHandicap = coursehcpAttach(ws.currentPlayer().HcIndex, slope);
@@ -131,28 +122,27 @@ FileResult attachCourse(Workspace& ws, std::int16_t courseNo) {
         encode(ws.currentPlayer(), record);
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
-    if (count == 0) return FileResult::success();
+    if (count == 0) return Status::success();
     FilePlan plan(ws.dataFolder());
     Status s = plan.stage(ws.competitionPath().filename().string(), bytes);
     if (s) s = ws.replaceFiles(plan);
-    if (!s) return s.error ? FileResult::fromErrno(s.error) : failed;
-    return FileResult::success();
+    return s;
 }
 
 void closeCompetition(Workspace& ws) { ws.closecompetition(); }
 
-FileResult deleteCompetitionFile(Workspace& ws) {
+Status deleteCompetitionFile(Workspace& ws) {
     const std::string name = ws.competitionFileName();
     closeCompetition(ws);
     const std::string onDisk = findInFolder(ws.dataFolder(), name);
-    if (onDisk.empty()) return FileResult::fail(FileFailure::FileNotFound);
+    if (onDisk.empty()) return fileNotFound();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(ws.dataFolder() / onDisk, ec))
-        return FileResult::fail(FileFailure::BadFileName);
-    if (int err = fileio::removeFile(ws.dataFolder() / onDisk)) return FileResult::fromErrno(err);
+    if (!std::filesystem::is_regular_file(ws.dataFolder() / onDisk, ec)) return badFileName();
+    if (int err = fileio::removeFile(ws.dataFolder() / onDisk))
+        return fileio::failed("delete", ws.dataFolder() / onDisk, err);
     (void)fileio::syncFolder(ws.dataFolder());
     ws.setCompetitionFileName({});
-    return FileResult::success();
+    return Status::success();
 }
 
 // --- the screen -------------------------------------------------------------
@@ -179,57 +169,50 @@ void CompetitionFile::open() {
 
 void CompetitionFile::refreshFiles() { files = competitionFiles(m_ws.dataFolder()); }
 
-void CompetitionFile::activate() {
+Failures CompetitionFile::activate() {
     Result<std::vector<ListEntry>> listed = courseEntries(m_ws);
     courses = listed ? std::move(*listed) : std::vector<ListEntry>{};
     courseIndex = -1;
-    if (!listed) fail(FileResult::fromErrno(listed.status().error));
-    if (!courses.empty()) chooseCourse(0);
+    Failures failures;
+    if (!listed) failures.add(listed.status());
+    if (!courses.empty()) failures.add(chooseCourse(0));
+    return failures;
 }
 
-void CompetitionFile::chooseCourse(int index) {
-    if (index < 0 || index >= static_cast<int>(courses.size())) return;
+Failures CompetitionFile::chooseCourse(int index) {
+    if (index < 0 || index >= static_cast<int>(courses.size())) return {};
     courseIndex = index;
     m_ws.setCurrentCourseNo(chosenCourseNo());
     if (m_ws.currentCourseNo() > 0)
-        if (Status read = m_ws.readcourse(m_ws.currentCourseNo()); read.isReadFailure())
-            fail(FileResult::fromErrno(read.error));
+        if (Status read = m_ws.readcourse(m_ws.currentCourseNo()); read.isReadFailure()) return read;
+    return {};
 }
 
-void CompetitionFile::pickFile(const std::string& name) {
+Failures CompetitionFile::pickFile(const std::string& name) {
     const std::string picked = trimBlanks(name);
-    if (!picked.empty() && !isCompetitionFileName(picked)) {
-        fail(FileResult::fail(FileFailure::BadFileName));
-        return;
-    }
+    if (!picked.empty() && !isCompetitionFileName(picked)) return badFileName();
     // The list may be older than the folder: a file gone since is not made
     // again by opening it.
     const std::string onDisk = findCompetitionFile(m_ws.dataFolder(), picked);
     if (onDisk.empty()) {
-        fail(FileResult::fail(FileFailure::FileNotFound));
         refreshFiles();
-        return;
+        return fileNotFound();
     }
     m_ws.setCompetitionFileName(onDisk);
     selectedFile = onDisk;
     // Opening closes the file open before.
-    if (!m_ws.opencompetition(onDisk)) {
-        fail(FileResult::fail(FileFailure::Other, kFileAccess));
-        return;
-    }
+    if (!m_ws.opencompetition(onDisk)) return cannotOpen(onDisk);
     if (m_ws.cachedPlayerCount() >= 1) {
         if (Status read = m_ws.readplayer(1); !read) {
-            if (read.isReadFailure()) fail(FileResult::fromErrno(read.error));
-            return;
+            if (read.isReadFailure()) return read;
+            return {};
         }
         const std::int16_t no = m_ws.currentPlayer().CourseNo;
         m_ws.setCurrentCourseNo(no);
         for (std::size_t i = 0; i < courses.size(); ++i)
-            if (courses[i].record == no) {
-                chooseCourse(static_cast<int>(i));
-                break;
-            }
+            if (courses[i].record == no) return chooseCourse(static_cast<int>(i));
     }
+    return {};
 }
 
 void CompetitionFile::leaveNewName() {
@@ -237,71 +220,52 @@ void CompetitionFile::leaveNewName() {
     closeCompetition(m_ws);
 }
 
-CompetitionFile::Outcome CompetitionFile::continueClicked() {
+Done<CompetitionFile::Outcome> CompetitionFile::continueClicked() {
     madeFile.clear();
     attached = false;
     if (trimBlanks(newName).empty() && selectedFile.empty())
-        return m_dialogs.ask("No File Selected. Exit Anyway?") ? Outcome::Close : Outcome::Stay;
+        return {m_dialogs.ask("No File Selected. Exit Anyway?") ? Outcome::Close : Outcome::Stay};
     if (courses.empty())
-        return m_dialogs.ask("No Course Setting. Exit Anyway?") ? Outcome::Close : Outcome::Stay;
+        return {m_dialogs.ask("No Course Setting. Exit Anyway?") ? Outcome::Close : Outcome::Stay};
     return selectedFile.empty() ? continueNew() : continueExisting();
 }
 
-CompetitionFile::Outcome CompetitionFile::continueExisting() {
+Done<CompetitionFile::Outcome> CompetitionFile::continueExisting() {
     if (!isCompetitionFileName(selectedFile)) {
         m_dialogs.beep();
-        return Outcome::Stay;
+        return {Outcome::Stay};
     }
     m_ws.setCompetitionFileName(selectedFile);
-    if (findCompetitionFile(m_ws.dataFolder(), selectedFile).empty()) {
-        fail(FileResult::fail(FileFailure::FileNotFound));
-        return Outcome::Stay;
-    }
-    if (!m_ws.opencompetition(selectedFile)) {
-        fail(FileResult::fail(FileFailure::Other, kFileAccess));
-        return Outcome::Stay;
-    }
+    if (findCompetitionFile(m_ws.dataFolder(), selectedFile).empty()) return {Outcome::Stay, fileNotFound()};
+    if (!m_ws.opencompetition(selectedFile)) return {Outcome::Stay, cannotOpen(selectedFile)};
     m_dialogs.busy(true);
-    FileResult r = attachCourse(m_ws, chosenCourseNo());
+    Status r = attachCourse(m_ws, chosenCourseNo());
     m_dialogs.busy(false);
-    if (!r.ok()) {
-        fail(r);
-        return Outcome::Stay;
-    }
+    if (!r) return {Outcome::Stay, std::move(r)};
     attached = true;
-    return finish();
+    return {finish()};
 }
 
-CompetitionFile::Outcome CompetitionFile::continueNew() {
+Done<CompetitionFile::Outcome> CompetitionFile::continueNew() {
     const std::string typed = upperCp1252(trimBlanks(utf8ToCp1252(newName)));
     if (!namePresent(typed)) {
         m_dialogs.beep();
-        return Outcome::Stay;
+        return {Outcome::Stay};
     }
     const std::string completed = completeFileName(typed);
-    if (!acceptableFileName(completed)) {
-        fail(FileResult::fail(FileFailure::BadFileName));
-        return Outcome::Stay;
-    }
+    if (!acceptableFileName(completed)) return {Outcome::Stay, badFileName()};
     const std::string name = cp1252ToUtf8(completed);
     if (!findInFolder(m_ws.dataFolder(), name).empty()) {
         m_dialogs.message("Filename In Use", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kFileMessageTitle);
         newName.clear();
         m_focusNewName = true;
-        return Outcome::Stay;
+        return {Outcome::Stay};
     }
-    FileResult made = createCompetitionFile(m_ws.dataFolder(), name);
-    if (!made.ok()) {
-        fail(made);
-        return Outcome::Stay;
-    }
-    if (!m_ws.opencompetition(name)) {
-        fail(FileResult::fail(FileFailure::Other, kFileAccess));
-        return Outcome::Stay;
-    }
+    if (Status made = createCompetitionFile(m_ws.dataFolder(), name); !made) return {Outcome::Stay, made};
+    if (!m_ws.opencompetition(name)) return {Outcome::Stay, cannotOpen(name)};
     madeFile = name;
     refreshFiles();
-    return finish();
+    return {finish()};
 }
 
 CompetitionFile::Outcome CompetitionFile::finish() {
@@ -311,30 +275,22 @@ CompetitionFile::Outcome CompetitionFile::finish() {
     return Outcome::Close;
 }
 
-void CompetitionFile::leave() {
-    if (m_continued || !m_ws.competitionOpen()) return;
-    if (Status read = m_ws.makeAttachedCourseCurrent(); !read) fail(FileResult::fromErrno(read.error));
+Failures CompetitionFile::leave() {
+    if (m_continued || !m_ws.competitionOpen()) return {};
+    return m_ws.makeAttachedCourseCurrent();
 }
 
-void CompetitionFile::deleteFile() {
-    if (m_ws.competitionFileName().empty()) return;
+Failures CompetitionFile::deleteFile() {
+    if (m_ws.competitionFileName().empty()) return {};
     const std::string name = m_ws.competitionFileName();
     if (m_dialogs.message("Are You Sure You Want To Delete " + name + "?", Dialogs::Icon::Critical,
                           Dialogs::Buttons::YesNo, "Attention!",
                           Dialogs::Default::Decline) != Dialogs::Answer::Yes)
-        return;
-    FileResult r = deleteCompetitionFile(m_ws);
-    if (!r.ok()) {
-        fail(r);
-        return;
-    }
+        return {};
+    if (Status r = deleteCompetitionFile(m_ws); !r) return r;
     selectedFile.clear();
     refreshFiles();
-}
-
-void CompetitionFile::fail(const FileResult& result) {
-    m_dialogs.message(fileFailureMessage(result), Dialogs::Icon::Warning, Dialogs::Buttons::Ok,
-                      kFileMessageTitle);
+    return {};
 }
 
 }  // namespace teecard

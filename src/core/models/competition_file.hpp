@@ -12,6 +12,7 @@
 
 #include "core/data/record_file.hpp"
 #include "core/data/workspace.hpp"
+#include "core/models/outcome.hpp"
 
 namespace teecard {
 
@@ -21,23 +22,15 @@ class Dialogs;
 // The program's name: the title of the file messages.
 inline constexpr const char* kFileMessageTitle = "Teecard";
 
-// Why a file operation failed, with the program's error number for the rest.
-enum class FileFailure { None, BadFileName, FileNotFound, FileAlreadyOpen, FileInUse, Other };
-
-struct FileResult {
-    FileFailure failure = FileFailure::None;
-    int code = 0;  // the error number shown for Other
-
-    bool ok() const { return failure == FileFailure::None; }
-    static FileResult success() { return {}; }
-    static FileResult fail(FileFailure f, int c = 0) { return {f, c}; }
-    // A system error number (errno) turned into the program's failure.
-    static FileResult fromErrno(int err);
-};
-
-// "Bad Filename!", "File Not Found!", "File Already Open!", "Filename in Use!",
-// or "Error # " and the number.
-std::string fileFailureMessage(const FileResult& result);
+// What the screen shows for a failed file operation, by the system error
+// number the Status carries: "Bad Filename!", "File Not Found!", "File
+// Already Open!", "Filename in Use!", or "Error # " and the program's error
+// number (a failure without a system error is a path/file access error).
+// Empty for success.
+std::string fileFailureMessage(const Status& status);
+// Shows each failure as the screen does: its text by fileFailureMessage,
+// with a warning icon and the program's name as the title.
+void showFileFailures(Dialogs& dialogs, const Failures& failures);
 
 // The naming rules of a new file: a typed name (trimmed, in capitals,
 // Windows-1252) completed with ".REC". Empty when no rule covers the name.
@@ -59,15 +52,15 @@ std::string findCompetitionFile(const std::filesystem::path& folder, const std::
 Result<std::vector<ListEntry>> courseEntries(Workspace& ws);
 
 // Makes an empty file of that name in the folder; never replaces a file.
-FileResult createCompetitionFile(const std::filesystem::path& folder, const std::string& name);
+Status createCompetitionFile(const std::filesystem::path& folder, const std::string& name);
 // Writes `courseNo` into every record of the open competition file and gives
 // every player with an index the course handicap on the current course's
 // total slope. EscLimit, NetHoles and Net stay as they are.
-FileResult attachCourse(Workspace& ws, std::int16_t courseNo);
+Status attachCourse(Workspace& ws, std::int16_t courseNo);
 // Closes the competition file alone; its name and the in-memory records stay.
 void closeCompetition(Workspace& ws);
 // Closes and deletes the current competition file and forgets its name.
-FileResult deleteCompetitionFile(Workspace& ws);
+Status deleteCompetitionFile(Workspace& ws);
 
 class CompetitionFile {
 public:
@@ -87,29 +80,30 @@ public:
     bool attached = false;  // the course was attached to the picked file
 
     // --- events -----------------------------------------------------------
+    // Each returns the failures of the files it met (see fileFailureMessage).
     // The screen opens: the file list of the data folder.
     void open();
     void refreshFiles();
     // The screen became active: refill the course list, choose its first
     // entry.
-    void activate();
+    Failures activate();
     // An entry of the course list chosen (0-based); makes it the current
     // course.
-    void chooseCourse(int index);
+    Failures chooseCourse(int index);
     // A file of the file list picked: it becomes the competition file.
-    void pickFile(const std::string& name);
+    Failures pickFile(const std::string& name);
     void newNameChanged(const std::string& text) { newName = text; }
     // The focus left the new-name box: the display empties and the
     // competition file closes.
     void leaveNewName();
     // "&Continue".
-    Outcome continueClicked();
+    Done<Outcome> continueClicked();
     // "&Delete File".
-    void deleteFile();
+    Failures deleteFile();
     // The screen closes. Unless "&Continue" finished, an open competition
     // file's own course becomes current again, whatever the list chose, so
     // the main window never scores its players against another setting.
-    void leave();
+    Failures leave();
 
     // The record number of the chosen course entry, 0 without one.
     std::int16_t chosenCourseNo() const;
@@ -118,10 +112,9 @@ public:
     bool takeNewNameFocus();
 
 private:
-    Outcome continueExisting();
-    Outcome continueNew();
+    Done<Outcome> continueExisting();
+    Done<Outcome> continueNew();
     Outcome finish();
-    void fail(const FileResult& result);
 
     Workspace& m_ws;
     Dialogs& m_dialogs;

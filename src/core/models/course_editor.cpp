@@ -131,17 +131,19 @@ int CourseEditor::entryIndex(int recordNumber) const {
     return -1;
 }
 
-void CourseEditor::refill() {
+Failures CourseEditor::refill() {
     Result<std::vector<ListEntry>> listed = courseListEntries(m_ws);
+    Failures failures;
     if (listed) {
         entries = std::move(*listed);
     } else {
         entries.clear();
-        m_dialogs.failure(listed.status().message);
+        failures.add(listed.status());
     }
     m_ws.recountCourses();
     selected = -1;
     changed = false;
+    return failures;
 }
 
 void CourseEditor::clearBoxes() {
@@ -190,29 +192,31 @@ CourseRecord CourseEditor::fromWorking() const {
     return r;
 }
 
-void CourseEditor::activate() {
-    refill();
+Failures CourseEditor::activate() {
+    Failures failures = refill();
     clearBoxes();
-    if (!entries.empty()) pickEntry(0);
+    if (!entries.empty()) failures.add(pickEntry(0));
     m_dialogs.busy(false);
     changed = false;
+    return failures;
 }
 
-void CourseEditor::pickEntry(int index) {
-    if (index < 0 || index >= static_cast<int>(entries.size())) return;
+Failures CourseEditor::pickEntry(int index) {
+    if (index < 0 || index >= static_cast<int>(entries.size())) return {};
     selected = index;
-    pick(entries[static_cast<std::size_t>(index)].record);
+    return pick(entries[static_cast<std::size_t>(index)].record);
 }
 
-void CourseEditor::pick(int recordNumber) {
-    if (recordNumber <= 0) return;
+Failures CourseEditor::pick(int recordNumber) {
+    if (recordNumber <= 0) return {};
+    Failures failures;
     newName.clear();
     clearBoxes();
     clearWorking();
     loaded = 0;
     CourseRecord r;
     if (Status read = readRecord(recordNumber, r); read.isReadFailure()) {
-        m_dialogs.failure(read.message);
+        failures.add(std::move(read));
     } else if (read) {
         workPars = r.Pars;
         workHcps = r.HcpHoles;
@@ -231,6 +235,7 @@ void CourseEditor::pick(int recordNumber) {
     }
     m_focus = kParBox;
     changed = false;
+    return failures;
 }
 
 // A value from 2 to 19 is complete (a first digit 1 waits for a second one);
@@ -286,13 +291,13 @@ void CourseEditor::stripLeft(int) {
 
 void CourseEditor::nameChanged(const std::string& text) { newName = text; }
 
-void CourseEditor::nameLeft() {
+Failures CourseEditor::nameLeft() {
     selected = -1;
     bool parsEntered = false;
     for (int h = 0; h < 10; ++h) parsEntered = parsEntered || workPars[h] > 0;
     if (!parsEntered) {
         changed = false;
-        return;
+        return {};
     }
     if (m_dialogs.message("Adding New Setting. Clear Entries?", Dialogs::Icon::Question,
                           Dialogs::Buttons::YesNo, kAttention,
@@ -302,12 +307,13 @@ void CourseEditor::nameLeft() {
         loaded = 0;
         changed = false;
     } else if (saved) {
-        // A failure is said in a message; the typing stays for another try.
-        (void)save();
+        // After a failure the typing stays for another try.
+        return save().failures;
     }
+    return {};
 }
 
-Status CourseEditor::save() {
+Done<bool> CourseEditor::save() {
     saved = true;
     const std::string name = trimBlanks(utf8ToCp1252(newName));
     if (!name.empty()) {
@@ -316,51 +322,48 @@ Status CourseEditor::save() {
         setText(r.CourseName, name);  // cut at 25 characters
         if (Status s = writeRecord(n, r); !s) {
             // Everything typed stays on the screen for another try.
-            m_dialogs.failure(s.message);
             saved = false;
-            return s;
+            return {false, s};
         }
         newName.clear();
         clearBoxes();
-        refill();
+        Failures listed = refill();
         // The working values stay: they are the new setting's.
         loaded = static_cast<int>(n);
-        return Status::success();
+        return {true, std::move(listed)};
     }
-    if (loaded <= 0) return Status::success();
+    if (loaded <= 0) return {true};
     CourseRecord old;
     if (Status read = readRecord(loaded, old); !read) {
         if (!read.isReadFailure())
             read = Status::failure("Cannot read course setting " + std::to_string(loaded));
-        m_dialogs.failure(read.message);
         saved = false;
-        return read;
+        return {false, read};
     }
     CourseRecord r = fromWorking();
     r.CourseName = old.CourseName;
     if (Status s = writeRecord(loaded, r); !s) {
-        m_dialogs.failure(s.message);
         saved = false;
-        return s;
+        return {false, s};
     }
     clearBoxes();
     newName.clear();
     clearWorking();
     loaded = 0;
-    return Status::success();
+    return {true};
 }
 
-CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
+Done<CourseEditor::DeleteResult> CourseEditor::remove(const PlanHook& hook) {
     const int n = selected >= 0 && selected < static_cast<int>(entries.size())
                       ? entries[static_cast<std::size_t>(selected)].record
                       : 0;
     if (n <= 0) {
         m_dialogs.message("Select a Course", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, kAttention);
-        return DeleteResult::NoSelection;
+        return {DeleteResult::NoSelection};
     }
     if (m_dialogs.message("Delete Selected Course?", Dialogs::Icon::Critical, Dialogs::Buttons::OkCancel,
                           kAttention, Dialogs::Default::Decline) != Dialogs::Answer::Ok)
-        return DeleteResult::Cancelled;
+        return {DeleteResult::Cancelled};
     clearBoxes();
     clearWorking();
     loaded = 0;
@@ -368,17 +371,19 @@ CourseEditor::DeleteResult CourseEditor::remove(const PlanHook& hook) {
     Status s = deleteCourseSetting(m_ws, n, hook);
     // "Deleted" is what the file says, and only when nothing failed.
     const bool gone = m_ws.courseRecords() == before - 1;
-    refill();
-    if (!s) m_dialogs.failure(s.message);
-    return gone && s ? DeleteResult::Deleted : DeleteResult::Failed;
+    Done<DeleteResult> done{gone && s ? DeleteResult::Deleted : DeleteResult::Failed, refill()};
+    done.failures.add(std::move(s));
+    return done;
 }
 
-void CourseEditor::exit() {
+Failures CourseEditor::exit() {
+    Failures failures;
     if (!saved && changed &&
         m_dialogs.message("Save Entries?", Dialogs::Icon::Question, Dialogs::Buttons::YesNo, "") ==
             Dialogs::Answer::Yes)
-        (void)save();  // a failure is said in a message; the window closes as asked
+        failures = save().failures;  // said, but the window closes as asked
     closed();
+    return failures;
 }
 
 void CourseEditor::closed() {

@@ -14,6 +14,7 @@
 #include "core/data/status.hpp"
 #include "core/data/workspace.hpp"
 #include "core/models/keyfilter.hpp"
+#include "core/models/outcome.hpp"
 
 namespace teecard {
 
@@ -79,11 +80,11 @@ public:
     // --- events -----------------------------------------------------------
     // The window became active: refill the list, empty the boxes and load
     // the first setting of the list.
-    void activate();
+    Failures activate();
     // A pick in the setting list (index into `entries`).
-    void pickEntry(int index);
+    Failures pickEntry(int index);
     // Loads setting `recordNumber` (0 or less is ignored).
-    void pick(int recordNumber);
+    Failures pick(int recordNumber);
     // The text of a box changed by typing, and the box losing the focus.
     void parChanged(int hole, const std::string& text);
     void parLeft(int hole);
@@ -92,17 +93,19 @@ public:
     void stripChanged(int box, const std::string& text);
     void stripLeft(int box);
     void nameChanged(const std::string& text);
-    void nameLeft();
-    // "&Save". A failed write or read is said in a message too; what was
-    // typed stays on the screen for another try.
-    [[nodiscard]] Status save();
+    Failures nameLeft();
+    // "&Save". After a failed write or read what was typed stays on the
+    // screen for another try. The result says whether the setting was
+    // written; a failure after the write (listing the settings again) is
+    // among the failures too.
+    Done<bool> save();
     // "&Delete": asks, rebuilds the course file without the chosen setting
-    // and renumbers the competition files. Failed (with a message): the
-    // change failed or stopped half way.
-    [[nodiscard]] DeleteResult remove(const PlanHook& hook = {});
+    // and renumbers the competition files. Failed: the change failed or
+    // stopped half way.
+    Done<DeleteResult> remove(const PlanHook& hook = {});
     // "E&xit": asks "Save Entries?" after unsaved typing; then releases the
     // working values. The front end closes the window afterwards.
-    void exit();
+    Failures exit();
     // The window closes (Esc, close box, or after exit()).
     void closed();
 
@@ -113,7 +116,7 @@ public:
     int entryIndex(int recordNumber) const;
 
 private:
-    void refill();
+    Failures refill();
     void clearBoxes();
     void clearWorking();
     Status readRecord(long long n, CourseRecord& out);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/models/outcome.hpp"
+
 namespace teecard {
 
 class Dialogs {
@@ -33,6 +35,10 @@ public:
     // A write or read that failed: the message names the file and why.
     void failure(const std::string& text, const std::string& title = "Attention") {
         message(text, Icon::Critical, Buttons::Ok, title);
+    }
+    // Each failure a model handed back, in its order; nothing when none.
+    void failure(const Failures& failures, const std::string& title = "Attention") {
+        for (const Status& s : failures.list()) failure(s.message, title);
     }
     bool ask(const std::string& text, const std::string& title = "Attention") {
         return message(text, Icon::Question, Buttons::YesNo, title) == Answer::Yes;

@@ -86,14 +86,15 @@ void Roster::emptyBoxes() {
     setIndex("");
 }
 
-void Roster::pick(const std::string& entry) {
+Failures Roster::pick(const std::string& entry) {
+    Failures failures;
     const std::string wanted = trimBlanks(entry);
     const std::int16_t count = m_ws.playercount();
     int found = 0;
     for (long long n = 1; n <= count && found == 0; ++n)
         if (const auto p = m_ws.playerRecord(n); p && listName(*p) == wanted) found = static_cast<int>(n);
     if (found > 0) {
-        pickRecord(found);
+        failures = pickRecord(found);
         m_pickedEntry = entry;
     } else {
         m_selected = 0;
@@ -101,14 +102,15 @@ void Roster::pick(const std::string& entry) {
     }
     // Edit mode follows the click even when no record matched.
     m_editMode = true;
+    return failures;
 }
 
-void Roster::pickRecord(int n) {
+Failures Roster::pickRecord(int n) {
     m_editMode = true;
-    if (n < 1) return;
+    if (n < 1) return {};
     if (Status read = m_ws.readplayer(n); !read) {
-        if (read.isReadFailure()) m_dialogs.failure(read.message);
-        return;
+        if (read.isReadFailure()) return read;
+        return {};
     }
     const PlayerRecord& p = m_ws.currentPlayer();
     setName(listName(p));
@@ -118,6 +120,7 @@ void Roster::pickRecord(int n) {
     setInPlay(p.InPlay == 'Y');
     m_selected = n;
     m_pickedEntry = listName(p);
+    return {};
 }
 
 bool Roster::indexAccepted() {
@@ -140,15 +143,15 @@ void Roster::fillRecord() {
     p.InPlay = inPlay ? 'Y' : 'N';
 }
 
-Roster::AddResult Roster::add() {
+Done<Roster::AddResult> Roster::add() {
     if (!namePresent(name)) {
         m_focus = kNameBox;
-        return AddResult::NoName;
+        return {AddResult::NoName};
     }
     AddResult result = AddResult::NotStored;
     // "1" passes the presence test but has never made a player.
     if (name != "1") {
-        if (!indexAccepted()) return AddResult::BadIndex;
+        if (!indexAccepted()) return {AddResult::BadIndex};
         const long long n = m_ws.playercount() + 1;
         m_ws.clrplayer();
         m_selected = 0;
@@ -161,9 +164,8 @@ Roster::AddResult Roster::add() {
         if (n <= kMaxPlayers) {
             if (Status s = m_ws.writeplayer(n); !s) {
                 // The boxes keep what was typed, so nothing has to be typed again.
-                m_dialogs.failure(s.message);
                 m_focus = kNameBox;
-                return AddResult::Failed;
+                return {AddResult::Failed, s};
             }
             putInList(listName(m_ws.currentPlayer()));
             result = AddResult::Added;
@@ -176,23 +178,22 @@ Roster::AddResult Roster::add() {
     emptyBoxes();
     m_added = true;
     m_focus = kNameBox;
-    return result;
+    return {result};
 }
 
-Roster::EditResult Roster::edit() {
+Done<Roster::EditResult> Roster::edit() {
     if (m_selected == 0) {
         m_dialogs.warn("Select a Player");
         m_focus = kNameBox;
-        return EditResult::NoPlayer;
+        return {EditResult::NoPlayer};
     }
-    if (!namePresent(name)) return EditResult::NoName;
+    if (!namePresent(name)) return {EditResult::NoName};
     if (Status read = m_ws.readplayer(m_selected); !read) {
         m_focus = kNameBox;
-        if (!read.isReadFailure()) return EditResult::NoPlayer;
-        m_dialogs.failure(read.message);
-        return EditResult::Failed;
+        if (!read.isReadFailure()) return {EditResult::NoPlayer};
+        return {EditResult::Failed, read};
     }
-    if (!indexAccepted()) return EditResult::BadIndex;
+    if (!indexAccepted()) return {EditResult::BadIndex};
     const std::int16_t before = m_ws.currentPlayer().CourseHandicap;
     fillRecord();
     // Net scores and the ESC limit depend on the course handicap alone.
@@ -200,10 +201,7 @@ Roster::EditResult Roster::edit() {
         rerankRecord(m_ws.currentPlayer(), m_ws.currentCourse());
         getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap);
     }
-    if (Status s = m_ws.writeplayer(m_selected); !s) {
-        m_dialogs.failure(s.message);
-        return EditResult::Failed;
-    }
+    if (Status s = m_ws.writeplayer(m_selected); !s) return {EditResult::Failed, s};
     auto it = std::find(list.begin(), list.end(), m_pickedEntry);
     if (it != list.end()) list.erase(it);
     putInList(listName(m_ws.currentPlayer()));
@@ -213,40 +211,37 @@ Roster::EditResult Roster::edit() {
     m_selected = 0;
     m_pickedEntry.clear();
     m_saved = true;
-    return EditResult::Saved;
+    return {EditResult::Saved};
 }
 
-Roster::DeleteResult Roster::remove() {
+Done<Roster::DeleteResult> Roster::remove() {
     m_editMode = false;
     if (m_selected == 0) {
         m_dialogs.warn("Select a Player");
-        return DeleteResult::NoPlayer;
+        return {DeleteResult::NoPlayer};
     }
-    DeleteResult result = DeleteResult::Cancelled;
+    Done<DeleteResult> done{DeleteResult::Cancelled};
     if (m_dialogs.message("Player and Games Will Be Purged!", Dialogs::Icon::Critical,
                           Dialogs::Buttons::OkCancel, "Warning!",
                           Dialogs::Default::Decline) == Dialogs::Answer::Ok) {
         const long long before = m_ws.playerRecords();
         Status s = m_ws.deleteplayer(m_selected);
-        if (!s) m_dialogs.failure(s.message);
-        result = s && m_ws.playerRecords() == before - 1 ? DeleteResult::Deleted : DeleteResult::Failed;
+        done.result = s && m_ws.playerRecords() == before - 1 ? DeleteResult::Deleted : DeleteResult::Failed;
+        done.failures.add(std::move(s));
     }
     fillList();
     emptyBoxes();
     m_selected = 0;
     m_pickedEntry.clear();
-    return result;
+    return done;
 }
 
-void Roster::gtout() {
-    if (m_added || m_saved || !m_changed || !namePresent(name)) return;
+Failures Roster::gtout() {
+    if (m_added || m_saved || !m_changed || !namePresent(name)) return {};
     if (m_dialogs.message("Save Entries?", Dialogs::Icon::Question, Dialogs::Buttons::YesNo, "") !=
         Dialogs::Answer::Yes)
-        return;
-    if (m_editMode)
-        edit();
-    else
-        add();
+        return {};
+    return m_editMode ? edit().failures : add().failures;
 }
 
 }  // namespace teecard

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/models/outcome.hpp"
+
 namespace teecard {
 
 class Workspace;
@@ -37,10 +39,10 @@ public:
     static constexpr int kIndexBox = 1;
 
     // BadIndex: an index outside the range was refused with a message and
-    // nothing was written. Failed: the write failed, with a message.
+    // nothing was written. Failed: the write failed.
     enum class AddResult { NoName, NotStored, BadIndex, Full, Failed, Added };
     enum class EditResult { NoName, NoPlayer, BadIndex, Failed, Saved };
-    // Failed: the change failed or stopped half way, with a message.
+    // Failed: the change failed or stopped half way.
     enum class DeleteResult { NoPlayer, Cancelled, Deleted, Failed };
 
     // --- what the screen shows (UTF-8) -----------------------------------
@@ -62,19 +64,19 @@ public:
     void setInPlay(bool yes);
     // A click on a list entry: the first record whose name equals the entry
     // is loaded into the boxes.
-    void pick(const std::string& entry);
+    Failures pick(const std::string& entry);
     // Loads record n into the boxes as picking its entry does.
-    void pickRecord(int n);
-    AddResult add();
+    Failures pickRecord(int n);
+    Done<AddResult> add();
     // "&Edit": the boxes into the picked player; without one, "Select a
     // Player".
-    EditResult edit();
+    Done<EditResult> edit();
     // "&Delete": asks, then rebuilds the file without the picked player;
     // without one, "Select a Player".
-    DeleteResult remove();
+    Done<DeleteResult> remove();
     // "E&xit" (gtout): asks "Save Entries?" when entries would be lost and
     // saves on Yes. The screen closes afterwards whatever the answer.
-    void gtout();
+    Failures gtout();
 
     // --- state ------------------------------------------------------------
     int selectedRecord() const { return m_selected; }  // 0 = none

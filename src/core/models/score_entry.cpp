@@ -34,30 +34,30 @@ int ScoreEntry::takeFocus() {
 
 bool ScoreEntry::playerShown() const { return namePresent(trimBlanks(playerName)); }
 
-std::vector<ListEntry> ScoreEntry::activate() {
+Done<std::vector<ListEntry>> ScoreEntry::activate() {
+    Done<std::vector<ListEntry>> done;
     fileName = firstUpperRestLower(m_ws.competitionFileName());
     banner = cp1252ToUtf8(reptitle(m_ws.settings()));
     scoresEditorAllowed = m_ws.settings().CalcHandicaps == 'Y';
     if (m_ws.currentCourseNo() > 0)
         if (Status read = m_ws.readcourse(m_ws.currentCourseNo()); read.isReadFailure())
-            m_dialogs.failure(read.message);
+            done.failures.add(std::move(read));
     statsVisible = m_ws.settings().AllowStats != 'N';
     courseName = firstUpperRestLower(shownText(trimmed(m_ws.currentCourse().CourseName)));
     firstSteps = firstStepsHint();
     clrscore();
     clrfrm();
     m_focus = kPlayerList;
-    std::vector<ListEntry> entries;
     m_dialogs.busy(true);
     Result<std::vector<ListEntry>> filled = std::vector<ListEntry>{};
     if (m_ws.playercount() > 0) filled = m_ws.fillplayers();
     m_dialogs.busy(false);
     if (filled)
-        entries = std::move(*filled);
+        done.result = std::move(*filled);
     else
-        m_dialogs.failure(filled.status().message);
+        done.failures.add(filled.status());
     unsaved = false;
-    return entries;
+    return done;
 }
 
 std::string ScoreEntry::firstStepsHint() const {
@@ -69,13 +69,14 @@ std::string ScoreEntry::firstStepsHint() const {
     return "Choose or make a competition file:\nCompetition > Select File";
 }
 
-void ScoreEntry::selectPlayer(int recordNumber) {
-    // A failed save has said so in a message; the user asked to move on.
-    if (unsaved && m_dialogs.ask("Save Before Clearing?)")) (void)save();
+Failures ScoreEntry::selectPlayer(int recordNumber) {
+    Failures failures;
+    // A failed save is said, but the user asked to move on.
+    if (unsaved && m_dialogs.ask("Save Before Clearing?)")) failures.add(save().failures);
     clrfrm();
     m_ws.clrplayer();
     Status read = recordNumber > 0 ? m_ws.readplayer(recordNumber) : Status::missing("No player");
-    if (read.isReadFailure()) m_dialogs.failure(read.message);
+    if (read.isReadFailure()) failures.add(read);
     if (read) {
         playerName = rtrimBlanks(shownText(raw(m_ws.currentPlayer().Name)));
         group = intText(m_ws.currentPlayer().Group);
@@ -83,6 +84,7 @@ void ScoreEntry::selectPlayer(int recordNumber) {
     }
     loading = true;
     gettnt();
+    return failures;
 }
 
 void ScoreEntry::showLabels() {
@@ -180,14 +182,14 @@ void ScoreEntry::statChanged(int k, const std::string& text) {
     if (k >= 0 && k < 4) stats[k] = text;
 }
 
-ScoreEntry::SaveResult ScoreEntry::save() {
+Done<ScoreEntry::SaveResult> ScoreEntry::save() {
     m_refusedHole = -1;
-    if (trimBlanks(total).empty()) return SaveResult::Nothing;
+    if (trimBlanks(total).empty()) return {SaveResult::Nothing};
     // Without a shown player the current record is whatever was read last;
     // saving into it would give another player this round.
     if (!playerShown()) {
         m_dialogs.beep();
-        return SaveResult::NoPlayer;
+        return {SaveResult::NoPlayer};
     }
     PlayerRecord p = m_ws.currentPlayer();
     p.Net = val(netDisplay);
@@ -202,7 +204,7 @@ ScoreEntry::SaveResult ScoreEntry::save() {
             m_dialogs.beep();
             m_focus = i;
             m_refusedHole = i;
-            return SaveResult::Incomplete;
+            return {SaveResult::Incomplete};
         }
         p.NetHoles[i] = net[i];
     }
@@ -216,26 +218,25 @@ ScoreEntry::SaveResult ScoreEntry::save() {
         // Nothing is lost: the card stays on the screen and the record in
         // memory is the one on the disk again.
         m_ws.currentPlayer() = before;
-        m_dialogs.failure(written.message);
-        return SaveResult::Failed;
+        return {SaveResult::Failed, written};
     }
     Status reopened = m_ws.reopenfiles();
-    if (!reopened) m_dialogs.failure(reopened.message);
     clrfrm();
     unsaved = false;
     clrscore();
     m_focus = kPlayerList;  // ready to pick the next card's player
-    return reopened ? SaveResult::Saved : SaveResult::SavedNotReopened;
+    if (!reopened) return {SaveResult::SavedNotReopened, reopened};
+    return {SaveResult::Saved};
 }
 
-ScoreEntry::ClearResult ScoreEntry::clear() {
+Done<ScoreEntry::ClearResult> ScoreEntry::clear() {
     // Only the shown player's round can be cleared; otherwise the record at
     // hand is the last one read, which is nobody the user chose.
     if (!playerShown()) {
         m_dialogs.beep();
-        return ClearResult::NoPlayer;
+        return {ClearResult::NoPlayer};
     }
-    if (!m_dialogs.askDefaultNo("Clear Score?")) return ClearResult::Declined;
+    if (!m_dialogs.askDefaultNo("Clear Score?")) return {ClearResult::Declined};
     const PlayerRecord before = m_ws.currentPlayer();
     const bool wasUnsaved = unsaved;
     clrscore();
@@ -243,33 +244,31 @@ ScoreEntry::ClearResult ScoreEntry::clear() {
         // The round is still on the disk, so it stays on the screen too.
         m_ws.currentPlayer() = before;
         unsaved = wasUnsaved;
-        m_dialogs.failure(s.message);
-        return ClearResult::Failed;
+        return {ClearResult::Failed, s};
     }
     for (auto& h : holes) h.clear();
     net.fill(0);
     total.clear();
     netDisplay.clear();
     unsaved = false;
-    if (Status read = m_ws.readplayer(m_ws.currentPosition()); read.isReadFailure()) {
-        m_dialogs.failure(read.message);
-        return ClearResult::Failed;
-    }
-    return ClearResult::Cleared;
+    if (Status read = m_ws.readplayer(m_ws.currentPosition()); read.isReadFailure())
+        return {ClearResult::Failed, read};
+    return {ClearResult::Cleared};
 }
 
-bool ScoreEntry::leaveForScreen() {
-    if (!unsaved) return true;
+Done<bool> ScoreEntry::leaveForScreen() {
+    if (!unsaved) return {true};
     if (!m_dialogs.ask("Save Before Clearing?)")) {
         clrscore();
         clrfrm();
-        return true;
+        return {true};
     }
-    const SaveResult r = save();
+    Done<SaveResult> saved = save();
+    const SaveResult r = saved.result;
     // Save says nothing about an empty total; here a screen the user asked
     // for stays shut, so give the refusal a sound.
     if (r == SaveResult::Nothing) m_dialogs.beep();
-    return r == SaveResult::Saved;
+    return {r == SaveResult::Saved, std::move(saved.failures)};
 }
 
 void ScoreEntry::toggle() {

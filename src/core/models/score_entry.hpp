@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/workspace.hpp"
+#include "core/models/outcome.hpp"
 #include "core/scoring/handicap.hpp"
 
 namespace teecard {
@@ -28,9 +29,9 @@ public:
     static constexpr int kHoles = 18;
 
     // SavedNotReopened: the card is on the disk, but opening the files again
-    // afterwards failed (said in a message).
+    // afterwards failed.
     enum class SaveResult { Nothing, NoPlayer, Incomplete, Failed, Saved, SavedNotReopened };
-    // Failed: the round is still on the disk, said in a message.
+    // Failed: the round is still on the disk.
     enum class ClearResult { NoPlayer, Declined, Failed, Cleared };
 
     // --- what the screen shows (UTF-8) -----------------------------------
@@ -53,24 +54,25 @@ public:
     // --- events -----------------------------------------------------------
     // The window became active: reload the course, the title and the list.
     // Returns the player list entries (empty without players).
-    std::vector<ListEntry> activate();
+    Done<std::vector<ListEntry>> activate();
     // A click on the player list: `recordNumber` from the entry, 0 when no
-    // entry is selected.
-    void selectPlayer(int recordNumber);
+    // entry is selected. With unsaved entries asks "Save Before Clearing?)"
+    // and saves on Yes.
+    Failures selectPlayer(int recordNumber);
     // The text of hole box i (0 to 17) changed by typing.
     void holeChanged(int i, const std::string& text);
     void holeLeft(int i);
     void totalChanged(const std::string& text);
     void totalLeft();
     void statChanged(int k, const std::string& text);
-    [[nodiscard]] SaveResult save();
+    Done<SaveResult> save();
     // "&Clear ": asks "Clear Score?" and empties the shown player's round.
-    [[nodiscard]] ClearResult clear();
+    Done<ClearResult> clear();
     // Another screen is about to open over the card. With unsaved entries
     // asks "Save Before Clearing?)": Yes saves as Save does, No discards the
     // card. False when the save was refused and the card stays; the other
     // screen must not open then, or the card would be lost after all.
-    bool leaveForScreen();
+    Done<bool> leaveForScreen();
     // A click on the Par/Hcp toggle.
     void toggle();
 

@@ -115,7 +115,9 @@ void BackupScreen::choose(Backup::Choice c) {
 void BackupScreen::continueClicked() {
     refreshDrives();
     m_backup.path = ss(m_path->text());
-    if (m_backup.cont() == Backup::Outcome::NoCompetition) close();
+    Done<Backup::Outcome> done = m_backup.cont();
+    m_ctx.dialogs.failure(done.failures, kBackupMessageTitle);
+    if (done.result == Backup::Outcome::NoCompetition) close();
 }
 
 void BackupScreen::opening() {

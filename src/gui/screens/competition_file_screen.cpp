@@ -112,30 +112,31 @@ void CompetitionFileScreen::opening() {
 }
 
 void CompetitionFileScreen::activate() {
-    m_model.activate();
+    showFileFailures(m_ctx.dialogs, m_model.activate());
     showState();
 }
 
 void CompetitionFileScreen::fileSelected() {
     const QList<QListWidgetItem*> selected = m_files->selectedItems();
     if (m_filling || selected.isEmpty()) return;
-    m_model.pickFile(ss(selected.first()->text()));
+    showFileFailures(m_ctx.dialogs, m_model.pickFile(ss(selected.first()->text())));
     showState();
 }
 
 void CompetitionFileScreen::courseActivated(int index) {
-    m_model.chooseCourse(index);
+    showFileFailures(m_ctx.dialogs, m_model.chooseCourse(index));
     showState();
 }
 
 void CompetitionFileScreen::continueClicked() {
-    CompetitionFile::Outcome outcome = m_model.continueClicked();
+    Done<CompetitionFile::Outcome> done = m_model.continueClicked();
+    showFileFailures(m_ctx.dialogs, done.failures);
     showState();
-    if (outcome == CompetitionFile::Outcome::Close) close();
+    if (done.result == CompetitionFile::Outcome::Close) close();
 }
 
 void CompetitionFileScreen::deleteClicked() {
-    m_model.deleteFile();
+    showFileFailures(m_ctx.dialogs, m_model.deleteFile());
     showState();
 }
 
@@ -178,7 +179,7 @@ void CompetitionFileScreen::showState() {
 }
 
 void CompetitionFileScreen::closing() {
-    m_model.leave();
+    showFileFailures(m_ctx.dialogs, m_model.leave());
     // The course settings editor goes with this screen.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->objectName() == QLatin1String("tcrs") && w->isVisible()) w->close();

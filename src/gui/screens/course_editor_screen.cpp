@@ -160,7 +160,7 @@ void CourseEditorScreen::buildControls() {
     m_name->setFont(sansFont(9.75));
     installKeyFilter(m_name, KeyFilterMode::Capitals, m_ctx.dialogs);
     s.whenLeft(m_name, [this] {
-        m_editor.nameLeft();
+        m_ctx.dialogs.failure(m_editor.nameLeft());
         showState();
     });
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& t) { m_editor.nameChanged(ss(t)); });
@@ -210,27 +210,27 @@ void CourseEditorScreen::buildControls() {
 }
 
 void CourseEditorScreen::activate() {
-    m_editor.activate();
+    m_ctx.dialogs.failure(m_editor.activate());
     showState();
 }
 
 void CourseEditorScreen::picked(int index) {
-    m_editor.pickEntry(index);
+    m_ctx.dialogs.failure(m_editor.pickEntry(index));
     showState();
 }
 
 void CourseEditorScreen::deleteClicked() {
-    (void)m_editor.remove();  // the editor says what failed
+    m_ctx.dialogs.failure(m_editor.remove().failures);
     showState();
 }
 
 void CourseEditorScreen::saveClicked() {
-    (void)m_editor.save();  // the editor says what failed
+    m_ctx.dialogs.failure(m_editor.save().failures);
     showState();
 }
 
 void CourseEditorScreen::exitClicked() {
-    m_editor.exit();
+    m_ctx.dialogs.failure(m_editor.exit());
     close();
 }
 

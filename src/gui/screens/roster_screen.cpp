@@ -143,24 +143,24 @@ void RosterScreen::playerClicked() {
     if (m_filling) return;
     QList<QListWidgetItem*> selected = m_list->selectedItems();
     if (selected.isEmpty()) return;
-    m_roster.pick(ss(selected.first()->text()));
+    m_ctx.dialogs.failure(m_roster.pick(ss(selected.first()->text())));
     showState();
 }
 
 void RosterScreen::addClicked() {
-    m_roster.add();
+    m_ctx.dialogs.failure(m_roster.add().failures);
     deselect();
     showState();
 }
 
 void RosterScreen::editClicked() {
-    m_roster.edit();
+    m_ctx.dialogs.failure(m_roster.edit().failures);
     deselect();
     showState();
 }
 
 void RosterScreen::deleteClicked() {
-    m_roster.remove();
+    m_ctx.dialogs.failure(m_roster.remove().failures);
     deselect();
     showState();
 }
@@ -171,7 +171,7 @@ void RosterScreen::deselect() {
 }
 
 void RosterScreen::exitClicked() {
-    m_roster.gtout();
+    m_ctx.dialogs.failure(m_roster.gtout());
     showState();
     close();
 }

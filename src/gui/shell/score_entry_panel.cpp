@@ -246,17 +246,20 @@ bool ScoreEntryPanel::cardSettled() {
     if (focused == m_total) m_entry.totalLeft();
     for (int i = 0; i < 18; ++i)
         if (focused == m_holes[i]) m_entry.holeLeft(i);
-    const bool settled = m_entry.leaveForScreen();
+    const Done<bool> left = m_entry.leaveForScreen();
+    m_ctx.dialogs.failure(left.failures);
+    const bool settled = left.result;
     if (settled) deselectPlayer();
     showState();
     return settled;
 }
 
 void ScoreEntryPanel::activate() {
-    std::vector<ListEntry> entries = m_entry.activate();
+    const Done<std::vector<ListEntry>> activated = m_entry.activate();
+    m_ctx.dialogs.failure(activated.failures);
     m_filling = true;
     m_list->clear();
-    for (const auto& e : entries) {
+    for (const auto& e : activated.result) {
         // The list shows the name alone, so a wide window does not show the
         // numbers at its edge; the item keeps its record.
         auto* item = new QListWidgetItem(qs(rtrimBlanks(e.text.substr(0, e.text.size() - 5))));
@@ -273,7 +276,7 @@ void ScoreEntryPanel::playerClicked() {
     if (m_filling) return;
     QList<QListWidgetItem*> selected = m_list->selectedItems();
     int record = selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
-    m_entry.selectPlayer(record);
+    m_ctx.dialogs.failure(m_entry.selectPlayer(record));
     showState();
 }
 
@@ -285,15 +288,17 @@ void ScoreEntryPanel::holeEdited(int i, const QString& text) {
 void ScoreEntryPanel::saveClicked() {
     // The box being left still counts, as when the focus moves to Save.
     // A card on the disk leaves the form, even when reopening the files failed.
-    if (ScoreEntry::SaveResult r = m_entry.save();
-        r == ScoreEntry::SaveResult::Saved || r == ScoreEntry::SaveResult::SavedNotReopened)
+    const Done<ScoreEntry::SaveResult> saved = m_entry.save();
+    m_ctx.dialogs.failure(saved.failures);
+    if (saved.result == ScoreEntry::SaveResult::Saved ||
+        saved.result == ScoreEntry::SaveResult::SavedNotReopened)
         deselectPlayer();
     showState();
 }
 
 void ScoreEntryPanel::clearClicked() {
-    // Whatever the outcome, the form shows it; a failure was said.
-    (void)m_entry.clear();
+    // Whatever the outcome, the form shows it.
+    m_ctx.dialogs.failure(m_entry.clear().failures);
     showState();
 }
 

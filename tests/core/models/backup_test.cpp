@@ -9,6 +9,7 @@
 #include "core/models/dialogs.hpp"
 #include "support/folder_files.hpp"
 #include "support/must.hpp"
+#include "support/no_failures.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 
@@ -140,7 +141,7 @@ TEST(Backup, BackupToATypedFolderWritesTheThreeFiles) {
     Backup b(l.ws, l.dialogs, BackupMode::Backup);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
-    EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
+    EXPECT_EQ(b.cont().result, Backup::Outcome::Copied);
     EXPECT_TRUE(l.dialogs.messages.empty());
     EXPECT_EQ(folderEntries(away.path()),
               (std::map<std::string, std::string>{{"courses.fpl", data.at("Courses.fpl")},
@@ -154,7 +155,7 @@ TEST(Backup, BackupToATypedFolderWritesTheThreeFiles) {
     // A second copy to another place goes the same way.
     TempFolder second;
     b.path = second.path().string() + "/";
-    EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
+    EXPECT_EQ(b.cont().result, Backup::Outcome::Copied);
     EXPECT_EQ(folderEntries(second.path()).size(), 3u);
 }
 
@@ -181,7 +182,7 @@ TEST(Backup, RestoreReplacesTheDataAndReopensIt) {
     Backup b(l.ws, l.dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
-    EXPECT_EQ(b.cont(), Backup::Outcome::Copied);
+    EXPECT_EQ(b.cont().result, Backup::Outcome::Copied);
     ASSERT_EQ(l.dialogs.messages.size(), 2u);
     EXPECT_EQ(l.dialogs.messages[0].text, "This will overprint your current files!");
     EXPECT_EQ(l.dialogs.messages[0].title, "Warning!");
@@ -215,7 +216,7 @@ TEST(Backup, RestoreQuestionsCancelLeavesEverythingAsItWas) {
         b.path = away.path().string();
         l.dialogs.answers = cancelAt == 0 ? std::deque<Answer>{Answer::Cancel}
                                           : std::deque<Answer>{Answer::Ok, Answer::Cancel};
-        EXPECT_EQ(b.cont(), Backup::Outcome::Cancelled);
+        EXPECT_EQ(b.cont().result, Backup::Outcome::Cancelled);
         EXPECT_EQ(l.dialogs.messages.size(), std::size_t(cancelAt + 1));
         EXPECT_EQ(folderEntries(l.data.path()), data);
         EXPECT_TRUE(l.ws.competitionOpen());  // nothing was closed
@@ -232,7 +233,7 @@ TEST(Backup, RestoreWithoutTheCompetitionFileCopiesNothing) {
     Backup b(l.ws, l.dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
-    EXPECT_EQ(b.cont(), Backup::Outcome::Ended);
+    EXPECT_EQ(b.cont().result, Backup::Outcome::Ended);
     EXPECT_EQ(l.dialogs.messages.size(), 2u);  // the two questions only
     EXPECT_EQ(folderEntries(l.data.path()), data);
     EXPECT_TRUE(l.ws.competitionOpen() && l.ws.coursesOpen());
@@ -247,7 +248,7 @@ TEST(Backup, NoCompetitionFileOnlySaysSo) {
     Backup b(ws, dialogs, BackupMode::Restore);
     b.choose(Backup::Choice::Other);
     b.path = away.path().string();
-    EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition);
+    EXPECT_EQ(b.cont().result, Backup::Outcome::NoCompetition);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "No Competition File");
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Warning);
@@ -287,10 +288,10 @@ TEST(Backup, FailuresEndOrSkipTheirStep) {
         Backup b(l.ws, l.dialogs, BackupMode::Backup, {"/media/me/STICK"});
         l.dialogs.answers = r.answers;
         int tried = 0;
-        auto outcome = b.cont([&](const fs::path&, const fs::path& to) {
+        const Backup::Outcome outcome = must(b.cont([&](const fs::path&, const fs::path& to) {
             EXPECT_EQ(to.parent_path(), fs::path("/media/me/STICK"));
             return ++tried == 2 ? r.failure : CopyFailure::None;
-        });
+        }));
         EXPECT_EQ(outcome, r.outcome) << int(r.failure);
         EXPECT_EQ(tried, r.copiesTried) << int(r.failure);
         ASSERT_EQ(l.dialogs.messages.size(), r.message ? 1u : 0u) << int(r.failure);
@@ -314,13 +315,13 @@ TEST(Backup, DriveThatIsNotMountedAsksAtEveryCopy) {
         ++tried;
         return CopyFailure::None;
     };
-    EXPECT_EQ(b.cont(copier), Backup::Outcome::Skipped);  // OK three times
+    EXPECT_EQ(b.cont(copier).result, Backup::Outcome::Skipped);  // OK three times
     EXPECT_EQ(tried, 0);
     ASSERT_EQ(l.dialogs.messages.size(), 3u);
     for (const auto& m : l.dialogs.messages) EXPECT_EQ(m.text, "Drive Unavailable! Continue?");
     l.dialogs.messages.clear();
     l.dialogs.answers = {Answer::Cancel};
-    EXPECT_EQ(b.cont(copier), Backup::Outcome::Ended);
+    EXPECT_EQ(b.cont(copier).result, Backup::Outcome::Ended);
     EXPECT_EQ(l.dialogs.messages.size(), 1u);
 }
 
@@ -339,7 +340,7 @@ TEST(Backup, OnlyACompetitionFileIsCopiedAsTheCompetition) {
             Backup b(l.ws, l.dialogs, mode);
             b.choose(Backup::Choice::Other);
             b.path = away.path().string();
-            EXPECT_EQ(b.cont(), Backup::Outcome::NoCompetition) << b.caption() << " " << name;
+            EXPECT_EQ(b.cont().result, Backup::Outcome::NoCompetition) << b.caption() << " " << name;
             ASSERT_EQ(l.dialogs.messages.size(), 1u);
             EXPECT_EQ(l.dialogs.messages[0].text, "No Competition File");
             EXPECT_EQ(folderEntries(l.data.path()), data) << b.caption() << " " << name;

@@ -13,12 +13,22 @@
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
+#include "support/no_failures.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;
 namespace fs = std::filesystem;
 
 namespace {
+
+using Texts = std::vector<std::string>;
+
+// The texts the screen shows for the failures an event handed back.
+Texts shownTexts(const Failures& failures) {
+    Texts texts;
+    for (const Status& s : failures.list()) texts.push_back(fileFailureMessage(s));
+    return texts;
+}
 
 void touch(const fs::path& p, const std::string& bytes = {}) { writeBytes(p, bytes); }
 
@@ -40,7 +50,7 @@ struct Folder {
                             });
         must(ws.openfiles(dir.path()));
         screen.open();
-        screen.activate();
+        must(screen.activate());
     }
 
     PlayerRecord stored(int n, const std::string& file = "LEAGUE.REC") {
@@ -98,17 +108,29 @@ TEST(CompetitionFileNames, OnlyPlainNamesEndingInRecAreMade) {
     for (const Case& c : cases) EXPECT_EQ(acceptableFileName(c.name), c.ok) << c.name;
 }
 
-TEST(CompetitionFileNames, FailureMessages) {
-    using F = FileFailure;
-    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::BadFileName)), "Bad Filename!");
-    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileNotFound)), "File Not Found!");
-    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileAlreadyOpen)), "File Already Open!");
-    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::FileInUse)), "Filename in Use!");
-    EXPECT_EQ(fileFailureMessage(FileResult::fail(F::Other, 75)), "Error # 75");
-    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(ENOENT)), "File Not Found!");
-    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(EEXIST)), "Filename in Use!");
-    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(ENAMETOOLONG)), "Bad Filename!");
-    EXPECT_EQ(fileFailureMessage(FileResult::fromErrno(EACCES)), "Error # 70");
+TEST(CompetitionFileNames, FailureMessagesFollowTheSystemErrorNumber) {
+    const std::pair<int, const char*> cases[] = {
+        {EINVAL, "Bad Filename!"},    {ENAMETOOLONG, "Bad Filename!"},
+        {ENOENT, "File Not Found!"},  {EBUSY, "File Already Open!"},
+        {EEXIST, "Filename in Use!"}, {EACCES, "Error # 70"},
+        {ENOSPC, "Error # 61"},       {0, "Error # 75"},  // no system error: path/file access
+    };
+    for (const auto& [err, text] : cases)
+        EXPECT_EQ(fileFailureMessage(Status::failure("x", err)), text) << err;
+    EXPECT_EQ(fileFailureMessage(Status::success()), "");
+
+    ScriptedDialogs shown;
+    Failures two(Status::failure("gone", ENOENT));
+    two.add(Status::failure("no access"));
+    showFileFailures(shown, two);
+    ASSERT_EQ(shown.messages.size(), 2u);
+    for (const auto& m : shown.messages) {
+        EXPECT_EQ(m.icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(m.buttons, Dialogs::Buttons::Ok);
+        EXPECT_EQ(m.title, "Teecard");
+    }
+    EXPECT_EQ(shown.messages[0].text, "File Not Found!");
+    EXPECT_EQ(shown.messages[1].text, "Error # 75");
 }
 
 TEST(CompetitionFileLists, FilesMatchRecInAnyCaseSortedWithoutCase) {
@@ -155,7 +177,7 @@ TEST(CompetitionFileLists, ZeroBytesOfACourseNameShowAsBlanks) {
     std::copy(name.begin(), name.end(), damaged.CourseName.begin());
     f.ws.currentCourse() = damaged;
     ASSERT_TRUE(f.ws.writecourse(3));
-    f.screen.activate();
+    must(f.screen.activate());
     ASSERT_EQ(f.screen.courses.size(), 3u);
     EXPECT_EQ(f.screen.courses[0].text, "ELM WOOD" + std::string(17 + 20, ' ') + " 3");
 }
@@ -176,9 +198,9 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
     league::writeCourses(ws, {{.name = "\xC9TANG"}, {.name = "ZEBRA"}, {.name = "\x8AKODA"}});
     ScriptedDialogs dialogs;
     CompetitionFile fileScreen(ws, dialogs);
-    fileScreen.activate();
+    must(fileScreen.activate());
     CourseEditor editor(ws, dialogs);
-    editor.activate();
+    must(editor.activate());
     for (const auto* list : {&fileScreen.courses, &editor.entries}) {
         ASSERT_EQ(list->size(), 3u);
         const char* want[] = {"ZEBRA", "\u0160KODA", "\u00C9TANG"};
@@ -193,9 +215,9 @@ TEST(CompetitionFileLists, BothCourseListsSortByTheRecordsOwnCharacters) {
 TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
     Folder f;
     f.ws.setCurrentCourseNo(1);
-    f.screen.pickFile("LEAGUE.REC");  // chooses the file's course, PINE VALLEY
+    must(f.screen.pickFile("LEAGUE.REC"));  // chooses the file's course, PINE VALLEY
     EXPECT_EQ(f.ws.currentCourseNo(), 1);
-    f.screen.activate();  // back from another screen
+    must(f.screen.activate());  // back from another screen
     EXPECT_EQ(f.screen.courseIndex, 0);
     EXPECT_EQ(f.ws.currentCourseNo(), 2);
     EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
@@ -204,7 +226,7 @@ TEST(CompetitionFileScreen, ActivationMakesTheFirstCourseCurrent) {
 
 TEST(CompetitionFileScreen, PickingAFileOpensItWithItsCourse) {
     Folder f;
-    f.screen.pickFile("league.rec");
+    must(f.screen.pickFile("league.rec"));
     EXPECT_EQ(f.screen.selectedFile, "LEAGUE.REC");
     EXPECT_EQ(f.ws.competitionFileName(), "LEAGUE.REC");
     EXPECT_TRUE(f.ws.competitionOpen());
@@ -236,13 +258,13 @@ TEST(CompetitionFileScreen, PickingAFileWhoseCourseIsGoneOrEmptyKeepsTheListsCho
         must(w.opencompetition("EMPTY.REC"));
     }
     f.screen.refreshFiles();
-    f.screen.pickFile("OLD.REC");
+    must(f.screen.pickFile("OLD.REC"));
     EXPECT_EQ(f.screen.courseIndex, 0);
     EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), "OAK HILLS");
     EXPECT_EQ(f.ws.currentCourseNo(), 9);
 
-    f.screen.chooseCourse(1);
-    f.screen.pickFile("EMPTY.REC");
+    must(f.screen.chooseCourse(1));
+    must(f.screen.pickFile("EMPTY.REC"));
     EXPECT_TRUE(f.ws.competitionOpen());
     EXPECT_EQ(f.ws.cachedPlayerCount(), 0);
     EXPECT_EQ(f.screen.courseIndex, 1);
@@ -252,9 +274,8 @@ TEST(CompetitionFileScreen, PickingAFileWhoseCourseIsGoneOrEmptyKeepsTheListsCho
 TEST(CompetitionFileScreen, PickingAFileGoneSinceTheListWasMadeMakesNothing) {
     Folder f;
     fs::remove(f.dir.path() / "LEAGUE.REC");
-    f.screen.pickFile("LEAGUE.REC");
-    ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    EXPECT_EQ(f.dialogs.messages[0].text, "File Not Found!");
+    EXPECT_EQ(shownTexts(f.screen.pickFile("LEAGUE.REC")), Texts{"File Not Found!"});
+    EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_TRUE(f.screen.files.empty());
     EXPECT_EQ(f.screen.selectedFile, "");
@@ -266,12 +287,10 @@ TEST(CompetitionFileScreen, PickingAnotherDataFileOpensNothing) {
         touch(f.dir.path() / "scores.bak", std::string(PlayerRecord::Size, 'x'));
         const std::string courses = fileBytes(f.dir.path() / "Courses.fpl");
         const std::string settings = fileBytes(f.dir.path() / "Settings.fpl");
-        f.screen.pickFile(name);
-        ASSERT_EQ(f.dialogs.messages.size(), 1u) << name;
-        EXPECT_EQ(f.dialogs.messages[0].text, "Bad Filename!");
+        EXPECT_EQ(shownTexts(f.screen.pickFile(name)), Texts{"Bad Filename!"}) << name;
         EXPECT_FALSE(f.ws.competitionOpen()) << name;
         EXPECT_EQ(f.screen.selectedFile, "") << name;
-        f.screen.continueClicked();
+        (void)f.screen.continueClicked();
         EXPECT_FALSE(f.screen.attached) << name;
         EXPECT_EQ(fileBytes(f.dir.path() / "Courses.fpl"), courses) << name;
         EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settings) << name;
@@ -282,9 +301,9 @@ TEST(CompetitionFileScreen, PickingAnotherDataFileOpensNothing) {
 TEST(CompetitionFileScreen, ContinueAttachesTheChosenCourseToEveryPlayer) {
     Folder f;
     const std::string before = fileBytes(f.dir.path() / "LEAGUE.REC");
-    f.screen.pickFile("LEAGUE.REC");
-    f.screen.chooseCourse(0);  // OAK HILLS, setting 2, total slope 130
-    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    must(f.screen.pickFile("LEAGUE.REC"));
+    must(f.screen.chooseCourse(0));  // OAK HILLS, setting 2, total slope 130
+    EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Close);
     EXPECT_TRUE(f.screen.attached);
     EXPECT_TRUE(f.dialogs.messages.empty());
     const std::int16_t ch[] = {9, 12, 7};  // 130 × 8 / 113 = 9.2; × 10 = 11.5; no index keeps 7
@@ -313,8 +332,8 @@ TEST(CompetitionFileScreen, ContinueOnAnEmptyFileChangesNothing) {
     Folder f;
     touch(f.dir.path() / "EMPTY.REC");
     f.screen.refreshFiles();
-    f.screen.pickFile("EMPTY.REC");
-    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    must(f.screen.pickFile("EMPTY.REC"));
+    EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Close);
     EXPECT_EQ(fs::file_size(f.dir.path() / "EMPTY.REC"), 0u);
     EXPECT_EQ(f.ws.currentCourseNo(), 2);
     EXPECT_TRUE(f.ws.competitionLoaded());
@@ -324,7 +343,7 @@ TEST(CompetitionFileScreen, ContinueMakesANewFileByTheNamingRules) {
     Folder f;
     f.screen.newNameChanged(" league2 ");
     f.screen.leaveNewName();
-    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Close);
     EXPECT_EQ(f.screen.madeFile, "LEAGUE2.REC");
     ASSERT_TRUE(fs::exists(f.dir.path() / "LEAGUE2.REC"));
     EXPECT_EQ(fs::file_size(f.dir.path() / "LEAGUE2.REC"), 0u);
@@ -341,7 +360,7 @@ TEST(CompetitionFileScreen, ANameInUseInAnyCaseIsRefused) {
     const std::string before = fileBytes(f.dir.path() / "LEAGUE.REC");
     f.screen.newNameChanged("League");
     f.screen.leaveNewName();
-    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Stay);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     const auto& m = f.dialogs.messages[0];
     EXPECT_EQ(m.text, "Filename In Use");
@@ -356,7 +375,7 @@ TEST(CompetitionFileScreen, ANameInUseInAnyCaseIsRefused) {
     // A lower-case file on disk is the same name.
     fs::rename(f.dir.path() / "LEAGUE.REC", f.dir.path() / "cup.rec");
     f.screen.newNameChanged("CUP.TXT");
-    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Stay);
     EXPECT_EQ(f.dialogs.messages.back().text, "Filename In Use");
     EXPECT_EQ(f.folderNames(), (std::vector<std::string>{"Courses.fpl", "Settings.fpl", "cup.rec"}));
 }
@@ -385,14 +404,14 @@ TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
     for (const Case& c : cases) {
         Folder f;
         f.screen.newNameChanged(c.typed);
-        EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay) << c.typed;
+        const Done<CompetitionFile::Outcome> done = f.screen.continueClicked();
+        EXPECT_EQ(done.result, CompetitionFile::Outcome::Stay) << c.typed;
+        EXPECT_TRUE(f.dialogs.messages.empty()) << c.typed;
         if (*c.message) {
-            ASSERT_EQ(f.dialogs.messages.size(), 1u) << c.typed;
-            EXPECT_EQ(f.dialogs.messages[0].text, c.message);
-            EXPECT_EQ(f.dialogs.messages[0].title, "Teecard");
+            EXPECT_EQ(shownTexts(done.failures), Texts{c.message}) << c.typed;
             EXPECT_EQ(f.dialogs.beeps, 0);
         } else {
-            EXPECT_TRUE(f.dialogs.messages.empty()) << c.typed;
+            EXPECT_TRUE(done.failures.empty()) << c.typed;
             EXPECT_EQ(f.dialogs.beeps, 1) << c.typed;
         }
         EXPECT_EQ(f.folderNames(), (std::vector<std::string>{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}))
@@ -404,8 +423,8 @@ TEST(CompetitionFileScreen, NamesNoRuleAcceptsMakeNothing) {
 TEST(CompetitionFileScreen, ExitAnywayQuestions) {
     Folder f;
     f.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
-    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
-    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+    EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Close);
     ASSERT_EQ(f.dialogs.messages.size(), 2u);
     for (const auto& m : f.dialogs.messages) {
         EXPECT_EQ(m.text, "No File Selected. Exit Anyway?");
@@ -423,10 +442,10 @@ TEST(CompetitionFileScreen, ExitAnywayQuestions) {
     ScriptedDialogs dialogs;
     CompetitionFile screen(ws, dialogs);
     screen.open();
-    screen.activate();
+    must(screen.activate());
     EXPECT_EQ(screen.courseIndex, -1);
-    screen.pickFile("CUP.REC");
-    EXPECT_EQ(screen.continueClicked(), CompetitionFile::Outcome::Close);
+    must(screen.pickFile("CUP.REC"));
+    EXPECT_EQ(screen.continueClicked().result, CompetitionFile::Outcome::Close);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "No Course Setting. Exit Anyway?");
     EXPECT_FALSE(ws.competitionLoaded());
@@ -440,7 +459,7 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
         must(f.ws.opencompetition("LEAGUE.REC"));
         f.ws.setCompetitionLoaded(true);
         f.screen.open();
-        f.screen.activate();
+        must(f.screen.activate());
     };
     auto oldFile = [](Folder& f) {
         writeOldFile(f.dir.path());
@@ -459,36 +478,36 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
          [&](Folder& f) {
              mainWindowsFile(f);
              f.dialogs.answers = {Dialogs::Answer::Yes};
-             EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+             EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Close);
          },
          1, "PINE VALLEY WHITE", 123},
         {"Esc after picking a file whose setting is gone",
          [&](Folder& f) {
              oldFile(f);
-             f.screen.pickFile("OLD.REC");
+             must(f.screen.pickFile("OLD.REC"));
          },
          9, "", 0},
         {"Esc after picking an empty file",
          [](Folder& f) {
              touch(f.dir.path() / "EMPTY.REC");
              f.screen.refreshFiles();
-             f.screen.pickFile("EMPTY.REC");
+             must(f.screen.pickFile("EMPTY.REC"));
          },
          0, "", 0},
         {"Esc with no file open keeps the list's choice", [](Folder&) {}, 2, "OAK HILLS", 130},
         {"Esc after leaving the new-name box",
          [](Folder& f) {
-             f.screen.pickFile("LEAGUE.REC");
+             must(f.screen.pickFile("LEAGUE.REC"));
              f.screen.leaveNewName();
-             f.screen.chooseCourse(0);
+             must(f.screen.chooseCourse(0));
          },
          2, "OAK HILLS", 130},
         {"Continue on a new file keeps the chosen course",
          [](Folder& f) {
              f.screen.newNameChanged("CUP");
              f.screen.leaveNewName();
-             f.screen.chooseCourse(0);
-             EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Close);
+             must(f.screen.chooseCourse(0));
+             EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Close);
              EXPECT_EQ(f.screen.madeFile, "CUP.REC");
          },
          2, "OAK HILLS", 130},
@@ -496,7 +515,7 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
     for (const Case& c : cases) {
         Folder f;
         c.steps(f);
-        f.screen.leave();
+        must(f.screen.leave());
         EXPECT_EQ(f.ws.currentCourseNo(), c.courseNo) << c.how;
         EXPECT_EQ(trimmed(f.ws.currentCourse().CourseName), c.courseName) << c.how;
         EXPECT_EQ(f.ws.currentCourse().Slopes[2], c.totalSlope) << c.how;
@@ -505,7 +524,7 @@ TEST(CompetitionFileScreen, LeavingWithoutContinueMakesTheOpenFilesCourseCurrent
 
 TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {
     Folder f;
-    f.screen.pickFile("LEAGUE.REC");
+    must(f.screen.pickFile("LEAGUE.REC"));
     setText(f.ws.currentCourse().CourseName, "EDITED IN MEMORY");
     f.ws.settings().TitleBuf[0] = 77;  // built in memory, not on disk
     const std::string settingsOnDisk = fileBytes(f.dir.path() / "Settings.fpl");
@@ -521,18 +540,18 @@ TEST(CompetitionFileScreen, LeavingTheNewNameBoxClosesTheFileAlone) {
     EXPECT_EQ(fileBytes(f.dir.path() / "Settings.fpl"), settingsOnDisk);
     // Continue now works on the new name: none typed.
     f.dialogs.answers = {Dialogs::Answer::No};
-    EXPECT_EQ(f.screen.continueClicked(), CompetitionFile::Outcome::Stay);
+    EXPECT_EQ(f.screen.continueClicked().result, CompetitionFile::Outcome::Stay);
     EXPECT_EQ(f.dialogs.messages.back().text, "No File Selected. Exit Anyway?");
 }
 
 TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
     Folder f;
-    f.screen.deleteFile();  // no file chosen yet: nothing happens
+    must(f.screen.deleteFile());  // no file chosen yet: nothing happens
     EXPECT_TRUE(f.dialogs.messages.empty());
 
-    f.screen.pickFile("LEAGUE.REC");
+    must(f.screen.pickFile("LEAGUE.REC"));
     f.dialogs.answers = {Dialogs::Answer::No};
-    f.screen.deleteFile();
+    must(f.screen.deleteFile());
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     const auto& m = f.dialogs.messages[0];
     EXPECT_EQ(m.text, "Are You Sure You Want To Delete LEAGUE.REC?");
@@ -543,7 +562,7 @@ TEST(CompetitionFileScreen, DeleteAsksThenDeletesTheCurrentFile) {
     EXPECT_TRUE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_TRUE(f.ws.competitionOpen());
 
-    f.screen.deleteFile();  // Yes
+    must(f.screen.deleteFile());  // Yes
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_FALSE(f.ws.competitionOpen());
     EXPECT_EQ(f.ws.competitionFileName(), "");
@@ -556,26 +575,24 @@ TEST(CompetitionFileScreen, DeleteOffersTheFileTheMainWindowLoaded) {
     Folder f;
     must(f.ws.opencompetition("LEAGUE.REC"));
     f.ws.setCompetitionLoaded(true);
-    f.screen.deleteFile();
+    must(f.screen.deleteFile());
     EXPECT_EQ(f.dialogs.messages.at(0).text, "Are You Sure You Want To Delete LEAGUE.REC?");
     EXPECT_FALSE(fs::exists(f.dir.path() / "LEAGUE.REC"));
     EXPECT_EQ(f.ws.competitionFileName(), "");
 
     // A file gone behind the program's back is reported.
     f.ws.setCompetitionFileName("GONE.REC");
-    f.screen.deleteFile();
-    EXPECT_EQ(f.dialogs.messages.back().text, "File Not Found!");
-    EXPECT_EQ(f.dialogs.messages.back().icon, Dialogs::Icon::Warning);
-    EXPECT_EQ(f.dialogs.messages.back().title, "Teecard");
+    EXPECT_EQ(shownTexts(f.screen.deleteFile()), Texts{"File Not Found!"});
 }
 
 TEST(CompetitionFileScreen, CreatingNeverReplacesAFile) {
     TempFolder dir;
     touch(dir.path() / "CUP.REC", "keep");
-    EXPECT_EQ(createCompetitionFile(dir.path(), "CUP.REC").failure, FileFailure::FileInUse);
-    EXPECT_EQ(createCompetitionFile(dir.path(), "cup.rec").failure, FileFailure::FileInUse);
+    EXPECT_EQ(fileFailureMessage(createCompetitionFile(dir.path(), "CUP.REC")), "Filename in Use!");
+    EXPECT_EQ(fileFailureMessage(createCompetitionFile(dir.path(), "cup.rec")), "Filename in Use!");
     EXPECT_EQ(fileBytes(dir.path() / "CUP.REC"), "keep");
-    EXPECT_EQ(createCompetitionFile(dir.path() / "missing", "NEW.REC").failure, FileFailure::FileNotFound);
-    EXPECT_TRUE(createCompetitionFile(dir.path(), "NEW.REC").ok());
+    EXPECT_EQ(fileFailureMessage(createCompetitionFile(dir.path() / "missing", "NEW.REC")),
+              "File Not Found!");
+    EXPECT_TRUE(createCompetitionFile(dir.path(), "NEW.REC").ok);
     EXPECT_EQ(fs::file_size(dir.path() / "NEW.REC"), 0u);
 }

@@ -13,6 +13,7 @@
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
+#include "support/no_failures.hpp"
 #include "support/record_bytes.hpp"
 #include "support/temp_folder.hpp"
 
@@ -134,15 +135,15 @@ TEST_F(CourseEditorCore, TotalsFollowFrontAndBackAndSlopeDefaultsAreStored) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.typed[0] + "/" + r.typed[1] + " " + r.typed[2] + "/" + r.typed[3]);
         CourseEditor e(ws, dialogs);
-        e.activate();
+        must(e.activate());
         e.nameChanged("T" + std::to_string(++n));
-        e.nameLeft();
+        must(e.nameLeft());
         // A typed total is replaced when a box of the strip is left.
         e.stripChanged(CourseEditor::TotalSlope, "999");
         typeStrip(e, r.typed);
         EXPECT_EQ(e.strip[CourseEditor::TotalRating], r.totalRating);
         EXPECT_EQ(e.strip[CourseEditor::TotalSlope], r.totalSlope);
-        ASSERT_TRUE(e.save());
+        ASSERT_TRUE(e.save().result);
         const CourseRecord c = stored(n);
         EXPECT_EQ(c.Ratings, r.ratings);
         EXPECT_EQ(c.Slopes, r.slopes);
@@ -151,11 +152,11 @@ TEST_F(CourseEditorCore, TotalsFollowFrontAndBackAndSlopeDefaultsAreStored) {
 
 TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
     CourseEditor e(ws, dialogs);
-    e.activate();
+    must(e.activate());
     EXPECT_TRUE(e.entries.empty());
     EXPECT_EQ(e.loaded, 0);
     e.nameChanged("  RIVERSIDE GOLF AND COUNTRY CLUB");  // 30 characters after the blanks
-    e.nameLeft();
+    must(e.nameLeft());
     EXPECT_TRUE(dialogs.messages.empty());  // nothing typed yet: no question
     typePars(e, 4);
     e.parChanged(17, "5");
@@ -166,7 +167,7 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
         e.hcpLeft(h);
     }
     typeStrip(e, {"35.2", "120", "36.1", "125"});
-    EXPECT_TRUE(e.save());
+    EXPECT_TRUE(e.save().result);
 
     const CourseRecord c = stored(1);
     EXPECT_EQ(raw(c.CourseName), "RIVERSIDE GOLF AND COUNTR");
@@ -186,7 +187,7 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
     EXPECT_FALSE(e.changed);
     EXPECT_TRUE(e.saved);
     // A second save rewrites it from those values, name unchanged.
-    EXPECT_TRUE(e.save());
+    EXPECT_TRUE(e.save().result);
     EXPECT_EQ(ws.coursecount(), 1);
     EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)).size(), CourseRecord::Size);
     EXPECT_EQ(stored(1).Pars[0], 4);
@@ -197,11 +198,11 @@ TEST_F(CourseEditorCore, SavingANewNameAppendsASettingAndKeepsItsValues) {
 TEST_F(CourseEditorCore, SavingALoadedSettingKeepsItsName) {
     addCourses({makeCourse("PINE", 4, 35, 120), makeCourse("ASH", 3, 30, 110)});
     CourseEditor e(ws, dialogs);
-    e.activate();
+    must(e.activate());
     ASSERT_EQ(e.loaded, 2);  // "ASH" sorts first
     e.parChanged(2, "5");
     e.parLeft(2);
-    EXPECT_TRUE(e.save());
+    EXPECT_TRUE(e.save().result);
     CourseRecord c = stored(2);
     EXPECT_EQ(trimmed(c.CourseName), "ASH");
     EXPECT_EQ(c.Pars[2], 5);
@@ -212,7 +213,7 @@ TEST_F(CourseEditorCore, SavingALoadedSettingKeepsItsName) {
     EXPECT_EQ(e.pars[0], "");
     // With nothing loaded, Save writes nothing.
     const std::string before = fileBytes(ws.dataFile(kCoursesFileName));
-    EXPECT_TRUE(e.save());
+    EXPECT_TRUE(e.save().result);
     EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)), before);
 }
 
@@ -227,7 +228,7 @@ TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlo
     CourseEditor e(ws, dialogs);
     e.parChanged(0, "9");  // typing before the pick is dropped
     e.takeFocus();
-    e.pick(1);
+    must(e.pick(1));
     EXPECT_EQ(e.pars[0], "4");
     EXPECT_EQ(e.pars[4], "");
     EXPECT_EQ(e.hcps[5], "");
@@ -240,7 +241,7 @@ TEST_F(CourseEditorCore, PickingShowsValuesAboveZeroAndLeavesTheCurrentCourseAlo
     EXPECT_EQ(trimmed(ws.currentCourse().CourseName), "CURRENT");
     e.parLeft(0);
     EXPECT_EQ(e.totalPar, "68");
-    e.pick(0);  // not a setting: ignored
+    must(e.pick(0));  // not a setting: ignored
     EXPECT_EQ(e.loaded, 1);
 }
 
@@ -263,7 +264,7 @@ TEST_F(CourseEditorCore, LeavingTheNameBoxAsksWhetherToStartBlank) {
         ScriptedDialogs d;
         d.answers = {r.answer};
         CourseEditor e(w, d);
-        e.activate();
+        must(e.activate());
         e.saved = r.savedBefore;
         for (int h = r.parsOnFrontNine ? 0 : 10; h < 18; ++h) {
             e.parChanged(h, "4");
@@ -271,7 +272,7 @@ TEST_F(CourseEditorCore, LeavingTheNameBoxAsksWhetherToStartBlank) {
         }
         e.selected = 0;
         e.nameChanged("NEW TEES");
-        e.nameLeft();
+        must(e.nameLeft());
         SCOPED_TRACE(std::to_string(r.parsOnFrontNine) + std::to_string(r.savedBefore));
         EXPECT_EQ(e.selected, -1);
         EXPECT_EQ(d.messages.size(), r.asked ? 1u : 0u);
@@ -295,18 +296,18 @@ TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
                 makeCourse("D", 3, 33, 104)});
     const std::string before = fileBytes(ws.dataFile(kCoursesFileName));
     CourseEditor e(ws, dialogs);
-    e.activate();
+    must(e.activate());
     e.selected = -1;
-    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::NoSelection);
+    EXPECT_EQ(e.remove().result, CourseEditor::DeleteResult::NoSelection);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Select a Course");
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(dialogs.messages[0].buttons, Dialogs::Buttons::Ok);
     EXPECT_EQ(dialogs.messages[0].title, "Attention");
 
-    e.pickEntry(e.entryIndex(2));
+    must(e.pickEntry(e.entryIndex(2)));
     dialogs.answers = {Answer::Cancel};
-    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Cancelled);
+    EXPECT_EQ(e.remove().result, CourseEditor::DeleteResult::Cancelled);
     EXPECT_EQ(dialogs.messages.back().text, "Delete Selected Course?");
     EXPECT_EQ(dialogs.messages.back().icon, Dialogs::Icon::Critical);
     EXPECT_EQ(dialogs.messages.back().buttons, Dialogs::Buttons::OkCancel);
@@ -314,7 +315,7 @@ TEST_F(CourseEditorCore, DeleteAsksAndRebuildsThroughCoursesBak) {
     EXPECT_EQ(fileBytes(ws.dataFile(kCoursesFileName)), before);
     EXPECT_EQ(e.loaded, 2);
 
-    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
+    EXPECT_EQ(e.remove().result, CourseEditor::DeleteResult::Deleted);
     EXPECT_EQ(ws.coursecount(), 3);
     EXPECT_EQ(ws.cachedCourseCount(), 3);
     EXPECT_EQ(trimmed(stored(2).CourseName), "C");
@@ -340,9 +341,9 @@ TEST_F(CourseEditorCore, DeletedIsWhatTheFileSaysEvenPastTheLargestCount) {
     }
     must(ws.openfiles(dir.path()));
     CourseEditor e(ws, dialogs);
-    e.activate();
-    e.pickEntry(e.entryIndex(1));
-    EXPECT_EQ(e.remove(), CourseEditor::DeleteResult::Deleted);
+    must(e.activate());
+    must(e.pickEntry(e.entryIndex(1)));
+    EXPECT_EQ(e.remove().result, CourseEditor::DeleteResult::Deleted);
     EXPECT_EQ(ws.courseRecords(), 32769);
 }
 
@@ -353,13 +354,15 @@ TEST_F(CourseEditorCore, ADeleteThatDoesNotHappenRenumbersNothing) {
     ws.currentPlayer().CourseNo = 2;
     ASSERT_TRUE(ws.writeplayer(1));
     CourseEditor e(ws, dialogs);
-    e.activate();
-    e.pickEntry(e.entryIndex(1));
+    must(e.activate());
+    must(e.pickEntry(e.entryIndex(1)));
     // The change stops before it is recorded: nothing has changed.
-    EXPECT_EQ(e.remove([](PlanStep step) { return step != PlanStep::Staged; }),
-              CourseEditor::DeleteResult::Failed);
+    const Done<CourseEditor::DeleteResult> done =
+        e.remove([](PlanStep step) { return step != PlanStep::Staged; });
+    EXPECT_EQ(done.result, CourseEditor::DeleteResult::Failed);
+    EXPECT_EQ(done.failures.list().size(), 1u);  // the screen says why
     EXPECT_EQ(ws.coursecount(), 2);
-    EXPECT_EQ(dialogs.messages.back().icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(dialogs.messages.back().text, "Delete Selected Course?");
     ASSERT_TRUE(ws.readplayer(1));
     EXPECT_EQ(ws.currentPlayer().CourseNo, 2);
 }
@@ -452,13 +455,13 @@ TEST_F(CourseEditorCore, ExitAsksToSaveOnlyAfterUnsavedTyping) {
         ScriptedDialogs d;
         d.answers = {r.answer};
         CourseEditor e(ws, d);
-        e.activate();
+        must(e.activate());
         if (r.typed) {
             e.parChanged(0, "5");
             e.parLeft(0);
         }
         e.saved = r.savedBefore;
-        e.exit();
+        must(e.exit());
         SCOPED_TRACE(std::to_string(r.typed) + std::to_string(r.savedBefore));
         ASSERT_EQ(d.messages.size(), r.asked ? 1u : 0u);
         if (r.asked) {

@@ -16,6 +16,7 @@
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
+#include "support/no_failures.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;
@@ -42,7 +43,7 @@ struct RosterFixture : ::testing::Test {
     }
     Roster::AddResult addPlayer(const std::string& name, const std::string& index = "", int group = 1) {
         type(name, index, group);
-        return roster.add();
+        return roster.add().result;
     }
     PlayerRecord stored(int n) {
         must(ws.readplayer(n));
@@ -86,7 +87,7 @@ TEST(RosterTypedName, LettersBecomeCapitalsAndSwallowedKeysGo) {
 
 TEST_F(RosterFixture, AddFillsANewRecordFromTheBoxes) {
     type("SMITH JOHN   ", "12.4", 3, false);
-    EXPECT_EQ(roster.add(), Roster::AddResult::Added);
+    EXPECT_EQ(roster.add().result, Roster::AddResult::Added);
     ASSERT_EQ(ws.playercount(), 1);
     PlayerRecord p = stored(1);
     PlayerRecord expected = emptyPlayer();
@@ -131,14 +132,14 @@ TEST_F(RosterFixture, CourseHandicapAndEscLimitOfANewPlayer) {
 TEST_F(RosterFixture, NamesThatMakeNoPlayer) {
     for (const char* absent : {"", " SMITH", "!BANG", "0SMITH"}) {
         type(absent, "10");
-        EXPECT_EQ(roster.add(), Roster::AddResult::NoName) << absent;
+        EXPECT_EQ(roster.add().result, Roster::AddResult::NoName) << absent;
         EXPECT_EQ(roster.name, absent);  // nothing else happens
         EXPECT_FALSE(roster.added());
         EXPECT_EQ(roster.takeFocus(), Roster::kNameBox);
     }
     // "1" passes the test but is only cleared away.
     type("1", "10");
-    EXPECT_EQ(roster.add(), Roster::AddResult::NotStored);
+    EXPECT_EQ(roster.add().result, Roster::AddResult::NotStored);
     EXPECT_EQ(roster.name, "");
     EXPECT_EQ(roster.index, "");
     EXPECT_TRUE(roster.added());
@@ -152,9 +153,9 @@ TEST_F(RosterFixture, ListIsSortedAndFollowsAddAndEdit) {
     addPlayer("BAKER");
     addPlayer("ZANE");
     EXPECT_EQ(roster.list, (std::vector<std::string>{"BAKER", "MILLER", "ZANE"}));
-    roster.pick("ZANE");
+    must(roster.pick("ZANE"));
     roster.setName("ABEL");
-    EXPECT_EQ(roster.edit(), Roster::EditResult::Saved);
+    EXPECT_EQ(roster.edit().result, Roster::EditResult::Saved);
     EXPECT_EQ(roster.list, (std::vector<std::string>{"ABEL", "BAKER", "MILLER"}));
     EXPECT_EQ(trimmed(stored(3).Name), "ABEL");
     // The list is read by value: the player the score entry works on stays.
@@ -170,20 +171,20 @@ TEST_F(RosterFixture, PickingShowsTheEarlierOfEqualNames) {
     addPlayer("SMITH", "12.4", 2);
     addPlayer("JONES", "", 4);
     addPlayer("SMITH", "20", 3);
-    roster.pick("SMITH");
+    must(roster.pick("SMITH"));
     EXPECT_EQ(roster.selectedRecord(), 1);
     EXPECT_EQ(roster.index, "12.4");
     EXPECT_EQ(roster.group, 2);
     EXPECT_TRUE(roster.inPlay);
     EXPECT_TRUE(roster.editMode());
-    roster.pick("JONES");
+    must(roster.pick("JONES"));
     EXPECT_EQ(roster.selectedRecord(), 2);
     EXPECT_EQ(roster.index, "0");
     EXPECT_EQ(roster.group, 4);
     // An entry that matches no record still sets edit mode, but picks nothing.
     Roster other(ws, dialogs);
     other.open();
-    other.pick("NOBODY");
+    must(other.pick("NOBODY"));
     EXPECT_TRUE(other.editMode());
     EXPECT_EQ(other.selectedRecord(), 0);
 }
@@ -205,10 +206,10 @@ TEST_F(RosterFixture, EditKeepsEveryFieldItDoesNotOwn) {
     must(ws.writeplayer(1));
 
     // Same course handicap: only the boxes' fields change.
-    roster.pick("SMITH");
+    must(roster.pick("SMITH"));
     roster.setGroup(4);
     roster.setIndex("12.3");  // 12.3 x 123 / 113 is still 13
-    EXPECT_EQ(roster.edit(), Roster::EditResult::Saved);
+    EXPECT_EQ(roster.edit().result, Roster::EditResult::Saved);
     PlayerRecord e = p;
     e.Group = 4;
     e.HcIndex = 12.3f;
@@ -221,9 +222,9 @@ TEST_F(RosterFixture, EditKeepsEveryFieldItDoesNotOwn) {
     EXPECT_EQ(roster.name, "");
 
     // A new course handicap recomputes the net holes and the ESC limit.
-    roster.pick("SMITH");
+    must(roster.pick("SMITH"));
     roster.setIndex("20");
-    roster.edit();
+    (void)must(roster.edit());
     PlayerRecord after = stored(1);
     EXPECT_EQ(after.CourseHandicap, 22);
     EXPECT_EQ(after.EscLimit, 8);
@@ -239,10 +240,10 @@ TEST_F(RosterFixture, GroupOutsideTheBoxIsKept) {
     must(ws.readplayer(1));
     ws.currentPlayer().Group = 7;
     must(ws.writeplayer(1));
-    roster.pick("SMITH");
+    must(roster.pick("SMITH"));
     EXPECT_EQ(roster.group, 0);
     roster.setIndex("5");
-    roster.edit();
+    (void)must(roster.edit());
     EXPECT_EQ(stored(1).Group, 7);
 }
 
@@ -250,25 +251,25 @@ TEST_F(RosterFixture, EditWithoutAPickedPlayerWritesNothing) {
     addPlayer("SMITH", "10");
     std::string before = league();
     type("SMITH", "20");
-    EXPECT_EQ(roster.edit(), Roster::EditResult::NoPlayer);
+    EXPECT_EQ(roster.edit().result, Roster::EditResult::NoPlayer);
     expectSelectAPlayer(dialogs);
     EXPECT_EQ(roster.takeFocus(), Roster::kNameBox);
     EXPECT_EQ(roster.name, "SMITH");
     EXPECT_FALSE(roster.saved());
     // A picked player with no name present: nothing happens at all.
     dialogs.messages.clear();
-    roster.pick("SMITH");
+    must(roster.pick("SMITH"));
     roster.setName("");
-    EXPECT_EQ(roster.edit(), Roster::EditResult::NoName);
+    EXPECT_EQ(roster.edit().result, Roster::EditResult::NoName);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(league(), before);
     // A saved Edit lets go of its player: what is typed next overwrites nobody.
-    roster.pick("SMITH");
+    must(roster.pick("SMITH"));
     roster.setGroup(2);
-    EXPECT_EQ(roster.edit(), Roster::EditResult::Saved);
+    EXPECT_EQ(roster.edit().result, Roster::EditResult::Saved);
     before = league();
     type("JONES", "30");
-    EXPECT_EQ(roster.edit(), Roster::EditResult::NoPlayer);
+    EXPECT_EQ(roster.edit().result, Roster::EditResult::NoPlayer);
     EXPECT_EQ(league(), before);
 }
 
@@ -277,8 +278,8 @@ TEST_F(RosterFixture, DeletingTheFirstPlayerMovesTheOthersUp) {
     addPlayer("ADAMS");
     ws.setCurrentCourseNo(2);  // the course changed between the two adds
     addPlayer("BAKER");
-    roster.pick("ADAMS");
-    EXPECT_EQ(roster.remove(), Roster::DeleteResult::Deleted);
+    must(roster.pick("ADAMS"));
+    EXPECT_EQ(roster.remove().result, Roster::DeleteResult::Deleted);
     const auto& m = dialogs.messages.back();
     EXPECT_EQ(m.text, "Player and Games Will Be Purged!");
     EXPECT_EQ(m.icon, Dialogs::Icon::Critical);
@@ -291,8 +292,8 @@ TEST_F(RosterFixture, DeletingTheFirstPlayerMovesTheOthersUp) {
     EXPECT_FALSE(roster.editMode());
     EXPECT_EQ(roster.selectedRecord(), 0);
 
-    roster.pick("BAKER");
-    roster.remove();
+    must(roster.pick("BAKER"));
+    (void)must(roster.remove());
     EXPECT_EQ(ws.playercount(), 0);
     EXPECT_EQ(league(), "");
     EXPECT_TRUE(roster.list.empty());
@@ -300,12 +301,12 @@ TEST_F(RosterFixture, DeletingTheFirstPlayerMovesTheOthersUp) {
 
 TEST_F(RosterFixture, DeleteWithoutAPickedPlayerOnlySaysSelectAPlayer) {
     addPlayer("ADAMS");
-    roster.pick("ADAMS");
+    must(roster.pick("ADAMS"));
     roster.setName("ADAMS X");
-    roster.edit();  // a saved Edit lets go of its player
+    (void)must(roster.edit());  // a saved Edit lets go of its player
     addPlayer("BAKER");
     std::string before = league();
-    EXPECT_EQ(roster.remove(), Roster::DeleteResult::NoPlayer);
+    EXPECT_EQ(roster.remove().result, Roster::DeleteResult::NoPlayer);
     expectSelectAPlayer(dialogs);
     EXPECT_EQ(league(), before);
 }
@@ -320,18 +321,18 @@ TEST_F(RosterFixture, ExitAsksOnlyWhenEntriesWouldBeLost) {
         {"a name typed", [](Roster& r) { r.setName("NEW"); }, true},
         {"only an index typed", [](Roster& r) { r.setIndex("5"); }, false},
         {"a name with a leading blank", [](Roster& r) { r.setName(" NEW"); }, false},
-        {"a player picked", [](Roster& r) { r.pick("ADAMS"); }, true},
+        {"a player picked", [](Roster& r) { must(r.pick("ADAMS")); }, true},
         {"typed after an add",
          [](Roster& r) {
              r.setName("NEW");
-             r.add();
+             (void)must(r.add());
              r.setName("OTHER");
          },
          false},
         {"typed after an edit",
          [](Roster& r) {
-             r.pick("ADAMS");
-             r.edit();
+             must(r.pick("ADAMS"));
+             (void)must(r.edit());
              r.setName("OTHER");
          },
          false},
@@ -343,7 +344,7 @@ TEST_F(RosterFixture, ExitAsksOnlyWhenEntriesWouldBeLost) {
         row.before(r);
         dialogs.messages.clear();
         dialogs.answers = {Dialogs::Answer::No};
-        r.gtout();
+        must(r.gtout());
         ASSERT_EQ(dialogs.messages.size(), row.asks ? 1u : 0u) << row.what;
         if (row.asks) {
             EXPECT_EQ(dialogs.messages[0].text, "Save Entries?");
@@ -361,15 +362,15 @@ TEST_F(RosterFixture, YesOnExitAddsOrEditsAsTheModeSays) {
     Roster fresh(ws, dialogs);
     fresh.open();
     fresh.setName("BAKER");
-    fresh.gtout();
+    must(fresh.gtout());
     ASSERT_EQ(ws.playercount(), 2);
     EXPECT_EQ(trimmed(stored(2).Name), "BAKER");
     // Picked: the picked player is saved.
     Roster picked(ws, dialogs);
     picked.open();
-    picked.pick("ADAMS");
+    must(picked.pick("ADAMS"));
     picked.setIndex("20");
-    picked.gtout();
+    must(picked.gtout());
     EXPECT_EQ(ws.playercount(), 2);
     EXPECT_EQ(stored(1).HcIndex, 20.0f);
     // No writes nothing.
@@ -378,7 +379,7 @@ TEST_F(RosterFixture, YesOnExitAddsOrEditsAsTheModeSays) {
     declined.open();
     declined.setName("CLARK");
     dialogs.answers = {Dialogs::Answer::No};
-    declined.gtout();
+    must(declined.gtout());
     EXPECT_EQ(league(), before);
 }
 
@@ -397,11 +398,11 @@ TEST_F(RosterFixture, AnIndexOutOfRangeIsRefusedWithAMessage) {
         const std::string before = league();
         // Add.
         type("BAKER", r.index);
-        const Roster::AddResult added = roster.add();
+        const Roster::AddResult added = roster.add().result;
         // Edit of the first player.
-        roster.pickRecord(1);
+        must(roster.pickRecord(1));
         roster.setIndex(r.index);
-        const Roster::EditResult edited = roster.edit();
+        const Roster::EditResult edited = roster.edit().result;
         if (r.ok) {
             EXPECT_EQ(added, Roster::AddResult::Added) << r.index;
             EXPECT_EQ(edited, Roster::EditResult::Saved) << r.index;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
+#include "core/data/file_io.hpp"
 #include "core/data/workspace.hpp"
 #include "core/models/dialogs.hpp"
 #include "core/models/score_entry.hpp"
 #include "support/file_bytes.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
+#include "support/no_failures.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace teecard;
@@ -29,7 +32,7 @@ struct League {
                              {{"ADAMS", 1, 0.0f, 12, 1, 'Y'}, {"BAKER", 1, 0.0f, 0, 1, 'Y'}});
         ws.setCurrentCourseNo(1);
         ws.setCompetitionLoaded(true);
-        entries = entry.activate();
+        entries = must(entry.activate());
     }
 
     // Types a round as the user does: each hole's text, then leaving it.
@@ -63,7 +66,7 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
     EXPECT_EQ(l.entry.takeFocus(), ScoreEntry::kPlayerList);
     // The par row fills when a player is shown.
     EXPECT_EQ(l.entry.labels[0], "");
-    l.entry.selectPlayer(1);
+    must(l.entry.selectPlayer(1));
     EXPECT_EQ(l.entry.labels[0], "4");
     EXPECT_EQ(l.entry.labels[8], "5");
     EXPECT_EQ(l.entry.labels[18], "72");
@@ -73,7 +76,7 @@ TEST(ScoreEntry, ActivationShowsFileCourseParsAndPlayers) {
     EXPECT_EQ(l.entries[1].record, 2);
     l.ws.settings().AllowStats = 'N';
     l.ws.settings().CalcHandicaps = 'Y';
-    l.entry.activate();
+    must(l.entry.activate());
     EXPECT_FALSE(l.entry.statsVisible);
     EXPECT_TRUE(l.entry.scoresEditorAllowed);
 }
@@ -87,7 +90,7 @@ TEST(ScoreEntry, SelectingAPlayerShowsHimAndHisRound) {
     l.ws.currentPlayer().Net = 80.5;
     l.ws.currentPlayer().Putts = 31;
     must(l.ws.writeback());
-    l.entry.selectPlayer(2);
+    must(l.entry.selectPlayer(2));
     EXPECT_EQ(l.entry.playerName, "BAKER");
     EXPECT_EQ(l.entry.group, "1");
     EXPECT_EQ(l.entry.courseHandicap, "0");
@@ -103,7 +106,7 @@ TEST(ScoreEntry, SelectingAPlayerShowsHimAndHisRound) {
 
 TEST(ScoreEntry, TypingMovesTheFocusOn) {
     League l;
-    l.entry.selectPlayer(1);
+    must(l.entry.selectPlayer(1));
     l.entry.takeFocus();
     struct Row {
         int hole;
@@ -130,7 +133,7 @@ TEST(ScoreEntry, TypingMovesTheFocusOn) {
 
 TEST(ScoreEntry, LeavingHolesKeepsRunningTotalsAndNets) {
     League l;
-    l.entry.selectPlayer(1);  // CH 12: holes rated 1 to 12 get a stroke
+    must(l.entry.selectPlayer(1));  // CH 12: holes rated 1 to 12 get a stroke
     l.typeRound(kRound);
     EXPECT_EQ(l.entry.total, "78");
     // Front nine rated 1,3,..,17: holes 1-6 (ratings 1-11) get one stroke.
@@ -144,11 +147,11 @@ TEST(ScoreEntry, LeavingHolesKeepsRunningTotalsAndNets) {
 
 TEST(ScoreEntry, SavingAFullRoundStoresItWithTheTieBreakFraction) {
     League l;
-    l.entry.selectPlayer(1);
+    must(l.entry.selectPlayer(1));
     l.typeRound(kRound);
     l.entry.statChanged(0, "7");
     l.entry.statChanged(3, "30");
-    EXPECT_EQ(l.entry.save(), ScoreEntry::SaveResult::Saved);
+    EXPECT_EQ(l.entry.save().result, ScoreEntry::SaveResult::Saved);
     PlayerRecord p = l.stored(1);
     EXPECT_EQ(p.HoleScores[0], 5);
     EXPECT_EQ(p.HoleScores[17], 5);
@@ -180,13 +183,13 @@ TEST(ScoreEntry, TotalOnlyEntryNetsTheCourseHandicap) {
     } rows[] = {{"85", 85, 73, "85"}, {"250", 200, 188, "200"}};
     for (const auto& r : rows) {
         League l;
-        l.entry.selectPlayer(1);
+        must(l.entry.selectPlayer(1));
         l.entry.totalChanged(r.typed);
         l.entry.takeFocus();
         l.entry.totalLeft();
         EXPECT_EQ(l.entry.total, r.shown);
         EXPECT_EQ(l.entry.takeFocus(), ScoreEntry::kSaveButton);
-        EXPECT_EQ(l.entry.save(), ScoreEntry::SaveResult::Saved);
+        EXPECT_EQ(l.entry.save().result, ScoreEntry::SaveResult::Saved);
         PlayerRecord p = l.stored(1);
         EXPECT_EQ(p.Gross, r.gross) << r.typed;
         EXPECT_EQ(p.Net, r.net) << r.typed;
@@ -195,7 +198,7 @@ TEST(ScoreEntry, TotalOnlyEntryNetsTheCourseHandicap) {
 
 TEST(ScoreEntry, NegativeTotalBecomesZero) {
     League l;
-    l.entry.selectPlayer(1);
+    must(l.entry.selectPlayer(1));
     l.entry.totalChanged("-5");
     l.entry.totalLeft();
     EXPECT_EQ(l.entry.total, "0");
@@ -203,13 +206,13 @@ TEST(ScoreEntry, NegativeTotalBecomesZero) {
 
 TEST(ScoreEntry, IncompleteNineIsRefusedAtItsFirstEmptyHole) {
     League l;
-    l.entry.selectPlayer(1);
+    must(l.entry.selectPlayer(1));
     std::vector<int> round = kRound;
     round[4] = 0;  // hole 5
     l.typeRound(round);
     std::string before = l.fileBytes();
     int beeps = l.dialogs.beeps;
-    EXPECT_EQ(l.entry.save(), ScoreEntry::SaveResult::Incomplete);
+    EXPECT_EQ(l.entry.save().result, ScoreEntry::SaveResult::Incomplete);
     EXPECT_EQ(l.entry.refusedHole(), 4);
     EXPECT_EQ(l.entry.takeFocus(), 4);
     EXPECT_EQ(l.dialogs.beeps, beeps + 1);
@@ -220,11 +223,11 @@ TEST(ScoreEntry, IncompleteNineIsRefusedAtItsFirstEmptyHole) {
 
 TEST(ScoreEntry, BackNineAloneSaves) {
     League l;
-    l.entry.selectPlayer(1);
+    must(l.entry.selectPlayer(1));
     std::vector<int> round = kRound;
     for (int i = 0; i < 9; ++i) round[i] = 0;
     l.typeRound(round);
-    EXPECT_EQ(l.entry.save(), ScoreEntry::SaveResult::Saved);
+    EXPECT_EQ(l.entry.save().result, ScoreEntry::SaveResult::Saved);
     PlayerRecord p = l.stored(1);
     EXPECT_EQ(p.HoleScores[0], 0);
     EXPECT_EQ(p.HoleScores[9], 4);
@@ -234,12 +237,12 @@ TEST(ScoreEntry, BackNineAloneSaves) {
 TEST(ScoreEntry, NothingIsSavedForNobody) {
     League l;
     std::string before = l.fileBytes();
-    EXPECT_EQ(l.entry.save(), ScoreEntry::SaveResult::Nothing);  // empty total box
+    EXPECT_EQ(l.entry.save().result, ScoreEntry::SaveResult::Nothing);  // empty total box
     // Scores typed with no player shown: the record at hand is the last one
     // the list read, so the save is refused.
     l.entry.holeChanged(4, "5");
     l.entry.totalChanged("85");
-    EXPECT_EQ(l.entry.save(), ScoreEntry::SaveResult::NoPlayer);
+    EXPECT_EQ(l.entry.save().result, ScoreEntry::SaveResult::NoPlayer);
     EXPECT_EQ(l.fileBytes(), before);
 }
 
@@ -262,7 +265,7 @@ TEST(ScoreEntry, FirstHoleOfANineWithoutAPlayerAsksForOne) {
 TEST(ScoreEntry, HoleWithoutRatingWarnsAndKeepsItsNet) {
     League l;
     l.ws.currentCourse().HcpHoles[2] = 0;
-    l.entry.selectPlayer(1);
+    must(l.entry.selectPlayer(1));
     l.entry.net[2] = 9;
     l.entry.holeChanged(2, "3");
     l.entry.holeLeft(2);
@@ -275,21 +278,21 @@ TEST(ScoreEntry, HoleWithoutRatingWarnsAndKeepsItsNet) {
 
 TEST(ScoreEntry, ClearEmptiesTheShownPlayersRound) {
     League l;
-    l.entry.selectPlayer(1);
+    must(l.entry.selectPlayer(1));
     l.typeRound(kRound);
-    ASSERT_EQ(l.entry.save(), ScoreEntry::SaveResult::Saved);
-    l.entry.selectPlayer(1);
+    ASSERT_EQ(l.entry.save().result, ScoreEntry::SaveResult::Saved);
+    must(l.entry.selectPlayer(1));
     EXPECT_EQ(l.entry.total, "78");
 
     l.dialogs.answers = {Dialogs::Answer::No};
-    EXPECT_EQ(l.entry.clear(), ScoreEntry::ClearResult::Declined);
+    EXPECT_EQ(l.entry.clear().result, ScoreEntry::ClearResult::Declined);
     EXPECT_EQ(l.dialogs.messages.back().text, "Clear Score?");
     EXPECT_EQ(l.dialogs.messages.back().defaultButton, Dialogs::Default::Decline);
     EXPECT_EQ(l.stored(1).HoleScores[0], 5);
     EXPECT_EQ(l.entry.total, "78");
 
     l.entry.statChanged(0, "7");
-    EXPECT_EQ(l.entry.clear(), ScoreEntry::ClearResult::Cleared);  // Yes
+    EXPECT_EQ(l.entry.clear().result, ScoreEntry::ClearResult::Cleared);  // Yes
     PlayerRecord p = l.stored(1);
     EXPECT_EQ(p.HoleScores[0], 0);
     EXPECT_EQ(p.Gross, 0);
@@ -304,7 +307,7 @@ TEST(ScoreEntry, ClearWithoutAPlayerTouchesNobody) {
     League l;
     std::string before = l.fileBytes();
     int beeps = l.dialogs.beeps;
-    EXPECT_EQ(l.entry.clear(), ScoreEntry::ClearResult::NoPlayer);
+    EXPECT_EQ(l.entry.clear().result, ScoreEntry::ClearResult::NoPlayer);
     EXPECT_TRUE(l.dialogs.messages.empty());
     EXPECT_EQ(l.dialogs.beeps, beeps + 1);
     EXPECT_EQ(l.fileBytes(), before);
@@ -313,11 +316,11 @@ TEST(ScoreEntry, ClearWithoutAPlayerTouchesNobody) {
 TEST(ScoreEntry, UnsavedRoundIsOfferedForSavingBeforeAnotherPlayer) {
     for (auto answer : {Dialogs::Answer::Yes, Dialogs::Answer::No}) {
         League l;
-        l.entry.selectPlayer(1);
+        must(l.entry.selectPlayer(1));
         l.entry.totalChanged("85");
         l.entry.totalLeft();
         l.dialogs.answers = {answer};
-        l.entry.selectPlayer(2);
+        must(l.entry.selectPlayer(2));
         ASSERT_EQ(l.dialogs.messages.size(), 1u);
         EXPECT_EQ(l.dialogs.messages[0].text, "Save Before Clearing?)");
         // Yes keeps the card, so Enter may answer it.
@@ -325,6 +328,24 @@ TEST(ScoreEntry, UnsavedRoundIsOfferedForSavingBeforeAnotherPlayer) {
         EXPECT_EQ(l.stored(1).Gross, answer == Dialogs::Answer::Yes ? 85 : 0);
         EXPECT_EQ(l.entry.playerName, "BAKER");
     }
+}
+
+// The failed save is handed back, not shown: the model asks its own question
+// only, and the list still moves on to the player clicked.
+TEST(ScoreEntry, AFailedSaveOnTheWayToAnotherPlayerIsHandedBack) {
+    League l;
+    must(l.entry.selectPlayer(1));
+    l.entry.totalChanged("85");
+    l.entry.totalLeft();
+    fileio::failNth(fileio::Op::Write, 1, ENOSPC);
+    const Failures failures = l.entry.selectPlayer(2);
+    fileio::clearFaults();
+    EXPECT_EQ(failures.messages(),
+              std::vector<std::string>{"Cannot write LEAGUE.REC: No space left on device"});
+    ASSERT_EQ(l.dialogs.messages.size(), 1u);
+    EXPECT_EQ(l.dialogs.messages[0].text, "Save Before Clearing?)");
+    EXPECT_EQ(l.stored(1).Gross, 0);
+    EXPECT_EQ(l.entry.playerName, "BAKER");
 }
 
 TEST(ScoreEntry, AnotherScreenOpensOnlyOnceTheCardIsSettled) {
@@ -336,16 +357,17 @@ TEST(ScoreEntry, AnotherScreenOpensOnlyOnceTheCardIsSettled) {
         bool saved;
     };
     auto full = [](League& l) {
-        l.entry.selectPlayer(1);
+        must(l.entry.selectPlayer(1));
         l.typeRound(kRound);
     };
     const Case cases[] = {
-        {"nothing typed", [](League& l) { l.entry.selectPlayer(1); }, Dialogs::Answer::Yes, true, false},
+        {"nothing typed", [](League& l) { must(l.entry.selectPlayer(1)); }, Dialogs::Answer::Yes, true,
+         false},
         {"a full card, Yes", full, Dialogs::Answer::Yes, true, true},
         {"a full card, No", full, Dialogs::Answer::No, true, false},
         {"hole 5 missing",
          [](League& l) {
-             l.entry.selectPlayer(1);
+             must(l.entry.selectPlayer(1));
              std::vector<int> round = kRound;
              round[4] = 0;
              l.typeRound(round);
@@ -371,7 +393,7 @@ TEST(ScoreEntry, AnotherScreenOpensOnlyOnceTheCardIsSettled) {
         const std::string before = l.fileBytes();
         const int beeps = l.dialogs.beeps;
         l.dialogs.answers = {c.answer};
-        EXPECT_EQ(l.entry.leaveForScreen(), c.opens) << c.card;
+        EXPECT_EQ(l.entry.leaveForScreen().result, c.opens) << c.card;
         EXPECT_EQ(l.dialogs.messages.size(), typed ? 1u : 0u) << c.card;
         if (typed) {
             EXPECT_EQ(l.dialogs.messages[0].text, "Save Before Clearing?)") << c.card;

@@ -22,6 +22,7 @@
 #include "core/scoring/season.hpp"
 #include "support/folder_files.hpp"
 #include "support/must.hpp"
+#include "support/no_failures.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 
@@ -83,15 +84,26 @@ bool beforeOrAfter(const Files& now, const Files& before, const Files& after, bo
     return true;
 }
 
+// What a screen does with what a model hands back: it shows the failures.
+template <typename R> R shown(League& l, Done<R> done) {
+    l.dialogs.failure(done.failures);
+    return done.result;
+}
+void shown(League& l, const Failures& failures) { l.dialogs.failure(failures); }
+template <typename R> R shownFile(League& l, Done<R> done) {
+    showFileFailures(l.dialogs, done.failures);
+    return done.result;
+}
+
 bool typeCard(League& l, int record) {
     ScoreEntry e(l.ws, l.dialogs);
-    e.activate();
-    e.selectPlayer(record);
+    shown(l, e.activate());
+    shown(l, e.selectPlayer(record));
     for (int h = 0; h < 18; ++h) {
         e.holeChanged(h, std::to_string(kSampleRound[h] + 1));
         e.holeLeft(h);
     }
-    return e.save() == ScoreEntry::SaveResult::Saved;
+    return shown(l, e.save()) == ScoreEntry::SaveResult::Saved;
 }
 
 const Operation kOperations[] = {
@@ -99,9 +111,9 @@ const Operation kOperations[] = {
     {"score clear",
      [](League& l) {
          ScoreEntry e(l.ws, l.dialogs);
-         e.activate();
-         e.selectPlayer(1);
-         return e.clear() == ScoreEntry::ClearResult::Cleared && e.total.empty();
+         shown(l, e.activate());
+         shown(l, e.selectPlayer(1));
+         return shown(l, e.clear()) == ScoreEntry::ClearResult::Cleared && e.total.empty();
      }},
     {"roster add",
      [](League& l) {
@@ -109,65 +121,65 @@ const Operation kOperations[] = {
          r.open();
          r.setName("EVANS BOB");
          r.setIndex("14.2");
-         return r.add() == Roster::AddResult::Added;
+         return shown(l, r.add()) == Roster::AddResult::Added;
      }},
     {"roster edit",
      [](League& l) {
          Roster r(l.ws, l.dialogs);
          r.open();
-         r.pickRecord(3);
+         shown(l, r.pickRecord(3));
          r.setIndex("2.5");
-         return r.edit() == Roster::EditResult::Saved;
+         return shown(l, r.edit()) == Roster::EditResult::Saved;
      }},
     {"roster delete",
      [](League& l) {
          Roster r(l.ws, l.dialogs);
          r.open();
-         r.pickRecord(2);
-         return r.remove() == Roster::DeleteResult::Deleted;
+         shown(l, r.pickRecord(2));
+         return shown(l, r.remove()) == Roster::DeleteResult::Deleted;
      }},
     {"course add",
      [](League& l) {
          CourseEditor e(l.ws, l.dialogs);
-         e.activate();
+         shown(l, e.activate());
          e.nameChanged("OAK HILL");
-         e.nameLeft();
+         shown(l, e.nameLeft());
          e.parChanged(0, "4");
          e.parLeft(0);
-         return e.save().ok;
+         return shown(l, e.save());
      }},
     {"course edit",
      [](League& l) {
          CourseEditor e(l.ws, l.dialogs);
-         e.activate();
-         e.pick(2);
+         shown(l, e.activate());
+         shown(l, e.pick(2));
          e.parChanged(0, "5");
          e.parLeft(0);
-         return e.save().ok;
+         return shown(l, e.save());
      }},
     {"course delete",
      [](League& l) {
          CourseEditor e(l.ws, l.dialogs);
-         e.activate();
-         e.pickEntry(e.entryIndex(1));
-         return e.remove() == CourseEditor::DeleteResult::Deleted;
+         shown(l, e.activate());
+         shown(l, e.pickEntry(e.entryIndex(1)));
+         return shown(l, e.remove()) == CourseEditor::DeleteResult::Deleted;
      }},
     {"attach",
      [](League& l) {
          CompetitionFile f(l.ws, l.dialogs);
          f.open();
-         f.activate();
-         f.pickFile("LEAGUE.REC");
-         f.chooseCourse(0);  // PINE VALLEY BLUE, setting 2
-         return f.continueClicked() == CompetitionFile::Outcome::Close && f.attached;
+         showFileFailures(l.dialogs, f.activate());
+         showFileFailures(l.dialogs, f.pickFile("LEAGUE.REC"));
+         showFileFailures(l.dialogs, f.chooseCourse(0));  // PINE VALLEY BLUE, setting 2
+         return shownFile(l, f.continueClicked()) == CompetitionFile::Outcome::Close && f.attached;
      }},
     {"competition file delete",
      [](League& l) {
          CompetitionFile f(l.ws, l.dialogs);
          f.open();
-         f.activate();
-         f.pickFile("LEAGUE.REC");
-         f.deleteFile();
+         showFileFailures(l.dialogs, f.activate());
+         showFileFailures(l.dialogs, f.pickFile("LEAGUE.REC"));
+         showFileFailures(l.dialogs, f.deleteFile());
          return !fs::exists(l.folder() / "LEAGUE.REC");
      }},
     {"settings save",
@@ -193,7 +205,7 @@ const Operation kOperations[] = {
          Backup b(l.ws, l.dialogs, BackupMode::Backup);
          b.choose(Backup::Choice::Other);
          b.path = l.away().string();
-         return b.cont() == Backup::Outcome::Copied;
+         return shown(l, b.cont()) == Backup::Outcome::Copied;
      },
      true},
     {"restore",
@@ -201,7 +213,7 @@ const Operation kOperations[] = {
          Backup b(l.ws, l.dialogs, BackupMode::Restore);
          b.choose(Backup::Choice::Other);
          b.path = l.away().string();
-         return b.cont() == Backup::Outcome::Copied;
+         return shown(l, b.cont()) == Backup::Outcome::Copied;
      },
      true,
      [](League& l) {
@@ -278,20 +290,21 @@ TEST(WriteFailures, EveryFailureIsReportedAndLeavesTheFilesWholeBeforeOrAfter) {
 TEST(WriteFailures, AFailedSaveKeepsTheCardAndTheNextSaveStoresIt) {
     League l;
     ScoreEntry e(l.ws, l.dialogs);
-    e.activate();
-    e.selectPlayer(2);
+    must(e.activate());
+    must(e.selectPlayer(2));
     for (int h = 0; h < 18; ++h) {
         e.holeChanged(h, std::to_string(kSampleRound[h]));
         e.holeLeft(h);
     }
     fileio::failNth(fileio::Op::Write, 1, ENOSPC);
-    EXPECT_EQ(e.save(), ScoreEntry::SaveResult::Failed);
+    const Done<ScoreEntry::SaveResult> failed = e.save();
     fileio::clearFaults();
-    ASSERT_EQ(l.dialogs.messages.size(), 1u);
-    EXPECT_EQ(l.dialogs.messages[0].text, "Cannot write LEAGUE.REC: No space left on device");
-    EXPECT_EQ(l.dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(failed.result, ScoreEntry::SaveResult::Failed);
+    EXPECT_EQ(failed.failures.messages(),
+              std::vector<std::string>{"Cannot write LEAGUE.REC: No space left on device"});
+    EXPECT_TRUE(l.dialogs.messages.empty());  // the screen shows it, not the model
     EXPECT_EQ(e.holes[0], std::to_string(kSampleRound[0]));
-    EXPECT_EQ(e.save(), ScoreEntry::SaveResult::Saved);
+    EXPECT_EQ(e.save().result, ScoreEntry::SaveResult::Saved);
     ASSERT_TRUE(l.ws.readplayer(2));
     EXPECT_NEAR(l.ws.currentPlayer().Gross, 78, 1);  // less the tie-break fraction
 }
