@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/cli_league.hpp"
 #include "support/cli_run.hpp"
 #include "support/folder_files.hpp"
 #include "support/temp_folder.hpp"
@@ -31,24 +32,6 @@ CliRun run(const QStringList& command, const fs::path& dir, long n = 0) {
         for (std::size_t at; (at = text->find(dir.string())) != std::string::npos;)
             text->replace(at, dir.string().size(), "DIR");
     return r;
-}
-
-// The demo league with the club's own settings, and CUP.REC with one player.
-const fs::path& league() {
-    static TempFolder dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        const QString d = q(dir.path());
-        EXPECT_EQ(cli({"demo", "--data-folder", d}).code, 0);
-        EXPECT_EQ(cli({"settings", "set", "title", "RIVERSIDE GOLF CLUB", "--data-folder", d}).code, 0);
-        EXPECT_EQ(cli({"new-competition", "CUP", "--data-folder", d}).code, 0);
-        EXPECT_EQ(
-            cli({"player", "add", "--competition", "CUP.REC", "--name", "EVANS BOB", "--data-folder", d})
-                .code,
-            0);
-    }
-    return dir.path();
 }
 
 }  // namespace
@@ -77,13 +60,13 @@ TEST(CliReadFailures, EveryFailedReadExitsOneAndChangesNoFile) {
         {"new-competition", "TOUR"},
         {"settings", "set", "skins-wager", "5"},
     };
-    const Files before = folderFiles(league());
+    const Files before = folderFiles(cliLeague());
     for (const QStringList& command : commands) {
         CliRun clean;
         Files after;
         {
             TempFolder dir;
-            fs::copy(league(), dir.path(), fs::copy_options::recursive);
+            fs::copy(cliLeague(), dir.path(), fs::copy_options::recursive);
             clean = run(command, dir.path());
             ASSERT_EQ(clean.code, 0) << command.join(' ').toStdString() << ": " << clean.err;
             after = folderFiles(dir.path());
@@ -91,7 +74,7 @@ TEST(CliReadFailures, EveryFailedReadExitsOneAndChangesNoFile) {
         long struck = 0;
         for (long n = 1; n < 400; ++n) {
             TempFolder dir;
-            fs::copy(league(), dir.path(), fs::copy_options::recursive);
+            fs::copy(cliLeague(), dir.path(), fs::copy_options::recursive);
             const CliRun r = run(command, dir.path(), n);
             const std::string where = command.join(' ').toStdString() + ", read #" + std::to_string(n);
             ASSERT_NE(r.code, -1) << where << ": crashed";

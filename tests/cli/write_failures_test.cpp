@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/cli_league.hpp"
 #include "support/cli_run.hpp"
 #include "support/folder_files.hpp"
 #include "support/temp_folder.hpp"
@@ -24,23 +25,6 @@ CliRun cliWith(const QStringList& args, const char* variable, long n) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variable), QString::number(n));
     return cli(args, env);
-}
-
-// The demo league, and CUP.REC with one player and no course yet.
-const fs::path& league() {
-    static TempFolder dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        const QString d = q(dir.path());
-        EXPECT_EQ(cli({"demo", "--data-folder", d}).code, 0);
-        EXPECT_EQ(cli({"new-competition", "CUP", "--data-folder", d}).code, 0);
-        EXPECT_EQ(
-            cli({"player", "add", "--competition", "CUP.REC", "--name", "EVANS BOB", "--data-folder", d})
-                .code,
-            0);
-    }
-    return dir.path();
 }
 
 }  // namespace
@@ -67,7 +51,7 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
     };
     for (const QStringList& command : commands) {
         TempFolder base;
-        fs::copy(league(), base.path(), fs::copy_options::recursive);
+        fs::copy(cliLeague(), base.path(), fs::copy_options::recursive);
         const Files before = folderFiles(base.path());
         Files after;
         {
