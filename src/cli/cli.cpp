@@ -225,13 +225,15 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err, c
         if (!info.isDir()) throw Refusal{"No such folder: " + str(folder)};
         Session session(info.absoluteFilePath(), startUp, err);
         const int code = command->run(session, args, out);
-        // A read that failed on the way fails the command, even where it
-        // went on with what it had (a report leaves such a record out).
-        if (const Status& read = session.ws.readFailure(); code == kExitOk && !read) {
+        // A failure on the way fails the command, even where it went on
+        // with what it had: one it said, or a read that failed unsaid.
+        if (code != kExitOk) return code;
+        if (session.failedOnTheWay) return kExitRefused;
+        if (const Status& read = session.ws.readFailure(); !read) {
             err << read.message << "\n";
             return kExitRefused;
         }
-        return code;
+        return kExitOk;
     } catch (const UsageError& e) {
         err << e.message << "\n\n" << usageText();
         return kExitUsage;

@@ -109,6 +109,9 @@ public:
 
     Workspace ws;
     CliDialogs dialogs;
+    // Set once a failure was said on the way: the command fails even when
+    // it went on with the rest of its work.
+    bool failedOnTheWay = false;
 
 private:
     std::ostream& m_err;
@@ -136,9 +139,6 @@ struct CliCommand {
 
 const std::vector<const CliCommand*>& cliCommands();
 
-// Failures a model handed back on the way: on stderr, as a screen shows
-// them, and the command goes on.
-inline void say(Session& s, const Failures& failures) { s.dialogs.failure(failures); }
 // Failures that end the command: the last is the refusal (exit 1), any
 // before it are said first; without one the command still exits 1.
 inline int refused(Session& s, const Failures& failures) {
@@ -146,6 +146,20 @@ inline int refused(Session& s, const Failures& failures) {
     if (list.empty()) return kExitRefused;
     for (std::size_t i = 0; i + 1 < list.size(); ++i) s.dialogs.failure(list[i].message);
     throw Refusal{list.back().message};
+}
+// Failures a model handed back on the way: on stderr, as a screen shows
+// them; the command goes on and exits 1 at its end.
+inline void say(Session& s, const Failures& failures) {
+    if (failures.empty()) return;
+    s.dialogs.failure(failures);
+    s.failedOnTheWay = true;
+}
+// The same before the command's work: a failed read ends it there, since
+// nothing may be written after one.
+inline void sayBeforeWork(Session& s, const Failures& failures) {
+    for (const Status& f : failures.list())
+        if (f.isReadFailure()) (void)refused(s, failures);
+    say(s, failures);
 }
 
 }  // namespace teecard

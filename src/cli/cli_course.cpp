@@ -25,7 +25,7 @@ int settingNumber(const CliArgs& args, const char* command) {
 void pickSetting(Session& s, CourseEditor& editor, int n) {
     const int index = editor.entryIndex(n);
     if (index < 0) throw Refusal{"No course setting " + std::to_string(n)};
-    say(s, editor.pickEntry(index));
+    sayBeforeWork(s, editor.pickEntry(index));
 }
 
 struct RatingSlope {
@@ -114,9 +114,9 @@ void checkEdit(const CliArgs& args) {
 int add(Session& s, const CliArgs& args, std::ostream& out) {
     const std::string name = typedCourseName(args);
     CourseEditor editor(s.ws, s.dialogs);
-    say(s, editor.activate());
+    sayBeforeWork(s, editor.activate());
     editor.nameChanged(name);
-    say(s, editor.nameLeft());  // "Adding New Setting. Clear Entries?" Yes
+    sayBeforeWork(s, editor.nameLeft());  // "Adding New Setting. Clear Entries?" Yes
     typeValues(editor, args);
     const Done<bool> saved = editor.save();
     if (!saved.result) return refused(s, saved.failures);
@@ -129,7 +129,7 @@ int add(Session& s, const CliArgs& args, std::ostream& out) {
 int edit(Session& s, const CliArgs& args, std::ostream&) {
     const int n = settingNumber(args, "course edit");
     CourseEditor editor(s.ws, s.dialogs);
-    say(s, editor.activate());
+    sayBeforeWork(s, editor.activate());
     pickSetting(s, editor, n);
     typeValues(editor, args);
     const Done<bool> saved = editor.save();
@@ -141,7 +141,7 @@ int edit(Session& s, const CliArgs& args, std::ostream&) {
 int remove(Session& s, const CliArgs& args, std::ostream&) {
     const int n = settingNumber(args, "course delete");
     CourseEditor editor(s.ws, s.dialogs);
-    say(s, editor.activate());
+    sayBeforeWork(s, editor.activate());
     pickSetting(s, editor, n);
     const Done<CourseEditor::DeleteResult> removed = editor.remove();
     switch (removed.result) {

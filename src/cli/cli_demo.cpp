@@ -67,8 +67,8 @@ void require(const Status& s) {
 }
 
 void enterCard(Session& s, ScoreEntry& entry, int record, const std::vector<int>& holes, int putts) {
-    say(s, entry.activate().failures);
-    say(s, entry.selectPlayer(record));
+    sayBeforeWork(s, entry.activate().failures);
+    sayBeforeWork(s, entry.selectPlayer(record));
     for (int i = 0; i < 18; ++i) {
         entry.holeChanged(i, std::to_string(holes[i]));
         entry.holeLeft(i);
@@ -80,9 +80,9 @@ void enterCard(Session& s, ScoreEntry& entry, int record, const std::vector<int>
 }
 
 void addCourse(Session& s, CourseEditor& editor, const DemoCourse& c) {
-    say(s, editor.activate());
+    sayBeforeWork(s, editor.activate());
     editor.nameChanged(c.name);
-    say(s, editor.nameLeft());
+    sayBeforeWork(s, editor.nameLeft());
     for (int i = 0; i < 18; ++i) {
         editor.parChanged(i, std::to_string(kPars[i]));
         editor.parLeft(i);

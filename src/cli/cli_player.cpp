@@ -101,7 +101,7 @@ int edit(Session& s, const CliArgs& args, std::ostream&) {
     const int n = s.record(args);
     Roster roster(s.ws, s.dialogs);
     roster.open();
-    say(s, roster.pickRecord(n));
+    sayBeforeWork(s, roster.pickRecord(n));
     options.type(roster);
     const Done<Roster::EditResult> edited = roster.edit();
     switch (edited.result) {
@@ -125,7 +125,7 @@ int remove(Session& s, const CliArgs& args, std::ostream&) {
     const int n = s.record(args);
     Roster roster(s.ws, s.dialogs);
     roster.open();
-    say(s, roster.pickRecord(n));
+    sayBeforeWork(s, roster.pickRecord(n));
     const Done<Roster::DeleteResult> removed = roster.remove();
     switch (removed.result) {
         case Roster::DeleteResult::Deleted:

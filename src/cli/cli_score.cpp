@@ -35,8 +35,8 @@ int score(Session& s, const CliArgs& args, std::ostream&) {
     int n = s.record(args);
 
     ScoreEntry entry(s.ws, s.dialogs);
-    say(s, entry.activate().failures);
-    say(s, entry.selectPlayer(n));
+    sayBeforeWork(s, entry.activate().failures);
+    sayBeforeWork(s, entry.selectPlayer(n));
     for (int i = 0; i < 18; ++i) {
         entry.holeChanged(i, values[i] ? std::to_string(values[i]) : "");
         entry.holeLeft(i);
@@ -68,8 +68,8 @@ int clearScore(Session& s, const CliArgs& args, std::ostream&) {
     s.openCompetition(args.value("competition"));
     int n = s.record(args);
     ScoreEntry entry(s.ws, s.dialogs);
-    say(s, entry.activate().failures);
-    say(s, entry.selectPlayer(n));
+    sayBeforeWork(s, entry.activate().failures);
+    sayBeforeWork(s, entry.selectPlayer(n));
     // "Clear Score?" is answered Yes.
     const Done<ScoreEntry::ClearResult> cleared = entry.clear();
     return cleared.result == ScoreEntry::ClearResult::Failed ? refused(s, cleared.failures) : kExitOk;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <string>
@@ -83,6 +85,7 @@ TEST(CliReadFailures, EveryFailedReadExitsOneAndChangesNoFile) {
             ++struck;
             EXPECT_EQ(r.code, 1) << where << "\n" << r.err;
             EXPECT_NE(r.err.find("Cannot read "), std::string::npos) << where << ": " << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << where << ": said once: " << r.err;
             const Files now = folderFiles(dir.path());
             EXPECT_TRUE(now == before || now == after)
                 << where << ": neither before nor after:" << differences(now, before) << " /"
