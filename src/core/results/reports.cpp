@@ -91,7 +91,7 @@ std::span<const ReportRow> reportTable() { return table(); }
 ReportChoice chooseReport(const ResultsSelection& selection) {
     const int group = selection.GroupMethod;
     // A group method out of its range is no bit of a set.
-    if (group < 1 || group > 4) return {};
+    if (group < 1 || group > static_cast<int>(Grouping::MultipleRounds)) return {};
     const Groupings bit = only(groupingOf(selection));
     for (const ReportRow& row : table())
         for (const ReportWords& words : row.reaches)

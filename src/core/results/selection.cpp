@@ -1,5 +1,7 @@
 #include "core/results/selection.hpp"
 
+#include <iterator>
+
 namespace teecard {
 
 namespace {
@@ -14,6 +16,11 @@ constexpr ChoiceText kGroupsNamed[] = {
     {"Within Groups", "within"},
     {"Multiple Rounds", "season"},
 };
+
+// The rows step over these texts: one for each value.
+static_assert(std::size(kCompetitionsNamed) == ResultsSelectionModel::kCompetitions);
+static_assert(std::size(kSortsNamed) == ResultsSelectionModel::kSorts);
+static_assert(std::size(kGroupsNamed) == ResultsSelectionModel::kGroups);
 
 std::string textOf(std::span<const ChoiceText> texts, int n) {
     if (n < 1 || n > static_cast<int>(texts.size())) return {};
