@@ -30,11 +30,6 @@ const TipTable kTips = {
     {5, " Display sorted scores"},
 };
 
-template <class W> W* bold(W* w) {
-    w->setFont(ScreenWindow::designFont());
-    return w;
-}
-
 }  // namespace
 
 SelectionScreen::SelectionScreen(AppContext& ctx, QWidget* parent)
@@ -69,10 +64,10 @@ void SelectionScreen::buildControls() {
     QList<QWidget*> order;
     for (int k = 0; k < 3; ++k) {
         const int top = 18 + k * 52;
-        auto* label = bold(s.put(new QLabel(QString::fromLatin1(rows[k].label), this),
-                                 QString::fromLatin1(rows[k].labelName), {12, top, 104, 30}));
-        auto* panel =
-            bold(s.put(new QLabel(this), QString::fromLatin1(rows[k].panelName), {120, top, 150, 30}));
+        auto* label = inDesignFont(s.put(new QLabel(QString::fromLatin1(rows[k].label), this),
+                                         QString::fromLatin1(rows[k].labelName), {12, top, 104, 30}));
+        auto* panel = inDesignFont(
+            s.put(new QLabel(this), QString::fromLatin1(rows[k].panelName), {120, top, 150, 30}));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(2);
         panel->setAlignment(Qt::AlignCenter);
@@ -90,11 +85,11 @@ void SelectionScreen::buildControls() {
     }
 
     // Display or print.
-    auto* frame = bold(s.put(new QGroupBox(this), QStringLiteral("SSPanel1"), {318, 10, 130, 82}));
-    m_displayOption = bold(s.put(new QRadioButton(QStringLiteral("&Display"), frame),
-                                 QStringLiteral("opt1_0"), {14, 14, 108, 26}));
-    m_printOption = bold(s.put(new QRadioButton(QStringLiteral("&Print"), frame), QStringLiteral("opt1_1"),
-                               {14, 46, 108, 26}));
+    auto* frame = inDesignFont(s.put(new QGroupBox(this), QStringLiteral("SSPanel1"), {318, 10, 130, 82}));
+    m_displayOption = inDesignFont(s.put(new QRadioButton(QStringLiteral("&Display"), frame),
+                                         QStringLiteral("opt1_0"), {14, 14, 108, 26}));
+    m_printOption = inDesignFont(s.put(new QRadioButton(QStringLiteral("&Print"), frame),
+                                       QStringLiteral("opt1_1"), {14, 46, 108, 26}));
     connect(m_displayOption, &QRadioButton::toggled, this,
             [this](bool on) { m_model.setTarget(on ? OutputTarget::Display : OutputTarget::Printer); });
     for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(m_displayOption),
@@ -103,11 +98,11 @@ void SelectionScreen::buildControls() {
     s.setHelpTopic(frame, kHelpTopic);
     order << m_displayOption << m_printOption;
 
-    auto* go = bold(s.put(new QPushButton(QStringLiteral("&Continue"), this), QStringLiteral("cmd1"),
-                          {318, 104, 130, 32}));
+    auto* go = inDesignFont(s.put(new QPushButton(QStringLiteral("&Continue"), this), QStringLiteral("cmd1"),
+                                  {318, 104, 130, 32}));
     connect(go, &QPushButton::clicked, this, &SelectionScreen::continueClicked);
     s.setTip(go, 5);
-    auto* exit = bold(
+    auto* exit = inDesignFont(
         s.put(new QPushButton(QStringLiteral("&Exit"), this), QStringLiteral("cmd2"), {318, 144, 130, 32}));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     order << go << exit;

@@ -21,10 +21,6 @@ constexpr int kBackupHelp = 130;
 constexpr int kWidth = 408;
 constexpr int kHeight = 136;
 
-template <class W> W* captionFont(W* w) {
-    w->setFont(ScreenWindow::designFont());
-    return w;
-}
 }  // namespace
 
 std::vector<std::filesystem::path> removableVolumes() {
@@ -55,12 +51,12 @@ BackupScreen::BackupScreen(AppContext& ctx, BackupMode mode, QWidget* parent)
 
 void BackupScreen::buildControls() {
     Screen& s = *m_screen;
-    auto* frame = captionFont(s.put(new QGroupBox(this), QStringLiteral("Frame1"), {8, 8, 160, 120}));
+    auto* frame = inDesignFont(s.put(new QGroupBox(this), QStringLiteral("Frame1"), {8, 8, 160, 120}));
     const char* captions[3] = {" A: Drive", " B: Drive", " Other"};
     const Backup::Choice choices[3] = {Backup::Choice::DriveA, Backup::Choice::DriveB, Backup::Choice::Other};
     for (int k = 0; k < 3; ++k) {
-        m_options[k] = captionFont(s.put(new QRadioButton(QString::fromLatin1(captions[k]), frame),
-                                         QStringLiteral("Option%1").arg(k + 1), {14, 14 + k * 34, 136, 26}));
+        m_options[k] = inDesignFont(s.put(new QRadioButton(QString::fromLatin1(captions[k]), frame),
+                                          QStringLiteral("Option%1").arg(k + 1), {14, 14 + k * 34, 136, 26}));
         connect(m_options[k], &QRadioButton::toggled, this, [this, c = choices[k]](bool on) {
             if (on) choose(c);
         });
@@ -68,18 +64,18 @@ void BackupScreen::buildControls() {
     }
     s.setHelpTopic(frame, kBackupHelp);
 
-    m_path = captionFont(s.put(new QLineEdit(this), QStringLiteral("Text1"), {180, 84, 220, 26}));
+    m_path = inDesignFont(s.put(new QLineEdit(this), QStringLiteral("Text1"), {180, 84, 220, 26}));
     installKeyFilter(m_path, KeyFilterMode::Capitals, m_ctx.dialogs);
     s.setHelpTopic(m_path, kBackupHelp);
     m_hint =
-        captionFont(s.put(new QLabel(qs(pathHint()), this), QStringLiteral("Label1"), {180, 110, 220, 20}));
+        inDesignFont(s.put(new QLabel(qs(pathHint()), this), QStringLiteral("Label1"), {180, 110, 220, 20}));
     m_hint->setFont(designFont(false));
 
-    auto* go = captionFont(s.put(new QPushButton(QStringLiteral("&Continue"), this),
-                                 QStringLiteral("Command1"), {180, 16, 104, 32}));
+    auto* go = inDesignFont(s.put(new QPushButton(QStringLiteral("&Continue"), this),
+                                  QStringLiteral("Command1"), {180, 16, 104, 32}));
     connect(go, &QPushButton::clicked, this, &BackupScreen::continueClicked);
-    auto* exit = captionFont(s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("Command2"),
-                                   {296, 16, 104, 32}));
+    auto* exit = inDesignFont(s.put(new QPushButton(QStringLiteral("E&xit"), this),
+                                    QStringLiteral("Command2"), {296, 16, 104, 32}));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     for (QWidget* w : {static_cast<QWidget*>(go), static_cast<QWidget*>(exit)})
         s.setHelpTopic(w, kBackupHelp);

@@ -46,14 +46,9 @@ const TipTable kTips = {
 
 const char* kAllowanceCaptions[6] = {"Double Bogey", "Bogey", "Par", "Birdie", "Eagle", "Double Eagle"};
 
-template <class W> W* smallFont(W* w) {
-    w->setFont(ScreenWindow::designFont());
-    return w;
-}
-
 template <class W> W* named(W* w, const QString& name) {
     w->setObjectName(name);
-    return smallFont(w);
+    return inDesignFont(w);
 }
 
 QLineEdit* numberBox(QWidget* parent, const QString& name, int maxLength) {
@@ -80,7 +75,7 @@ SettingsScreen::SettingsScreen(AppContext& ctx, QWidget* parent)
 void SettingsScreen::buildControls() {
     Screen& s = *m_screen;
 
-    m_tabs = smallFont(s.put(new QTabWidget(this), QStringLiteral("SSTab1"), {8, 8, 480, 262}));
+    m_tabs = inDesignFont(s.put(new QTabWidget(this), QStringLiteral("SSTab1"), {8, 8, 480, 262}));
     QWidget* pages[4];
     const char* tabNames[4] = {"General", "Quota Points", "Hidden Hole", "Wagers"};
     for (int t = 0; t < 4; ++t) {
@@ -99,7 +94,7 @@ void SettingsScreen::buildControls() {
     });
 
     // General: the four switches and the club title.
-    auto* general = smallFont(
+    auto* general = inDesignFont(
         s.put(new QGroupBox(pages[General]), QStringLiteral("Frame1"), {kFrameX, kFrameY, kFrameW, kFrameH}));
     m_areaTips.insert(general, 0);
     s.setHelpTopic(general, kSettingsHelp);
@@ -122,15 +117,15 @@ void SettingsScreen::buildControls() {
         s.setTip(box, checks[k].tip);
         *checks[k].box = box;
     }
-    m_title = smallFont(s.put(new QLineEdit(general), QStringLiteral("txtTitle"), {116, 162, 320, 26}));
+    m_title = inDesignFont(s.put(new QLineEdit(general), QStringLiteral("txtTitle"), {116, 162, 320, 26}));
     m_title->setMaxLength(static_cast<int>(SettingsForm::kTitleLength));
     installTextGuard(m_title, m_ctx.dialogs);
     s.put(caption(general, QStringLiteral("lblTitle"), QStringLiteral("Club &Title"), m_title),
           {20, 162, 92, 26});
 
     // Quota Points: the six allowances in two columns.
-    m_allowFrame = smallFont(s.put(new QGroupBox(QStringLiteral("Point Allowances"), pages[QuotaPoints]),
-                                   QStringLiteral("Frame2"), {kFrameX, kFrameY, kFrameW, kFrameH}));
+    m_allowFrame = inDesignFont(s.put(new QGroupBox(QStringLiteral("Point Allowances"), pages[QuotaPoints]),
+                                      QStringLiteral("Frame2"), {kFrameX, kFrameY, kFrameW, kFrameH}));
     s.setTip(m_allowFrame, 4);
     m_areaTips.insert(m_allowFrame, 4);
     s.setHelpTopic(m_allowFrame, kSettingsHelp);
@@ -148,8 +143,8 @@ void SettingsScreen::buildControls() {
     }
 
     // Hidden Hole: the multiplier, the two rows of holes and the random choice.
-    auto* hidden = smallFont(s.put(new QGroupBox(pages[HiddenHole]), QStringLiteral("Frame3"),
-                                   {kFrameX, kFrameY, kFrameW, kFrameH}));
+    auto* hidden = inDesignFont(s.put(new QGroupBox(pages[HiddenHole]), QStringLiteral("Frame3"),
+                                      {kFrameX, kFrameY, kFrameW, kFrameH}));
     m_areaTips.insert(hidden, 0);
     s.setHelpTopic(hidden, kHiddenHoleHelp);
     m_multiplier = s.put(numberBox(hidden, QStringLiteral("text3"), 8), {236, 22, 64, 26});
@@ -171,16 +166,16 @@ void SettingsScreen::buildControls() {
                       m_holes[r * 3]),
               {20, 72 + r * 40, 200, 26});
     }
-    auto* random = smallFont(s.put(new QPushButton(QStringLiteral("&Random Selection"), hidden),
-                                   QStringLiteral("cmdRandom"), {236, 160, 156, 32}));
+    auto* random = inDesignFont(s.put(new QPushButton(QStringLiteral("&Random Selection"), hidden),
+                                      QStringLiteral("cmdRandom"), {236, 160, 156, 32}));
     s.setTip(random, 7);
     connect(random, &QPushButton::clicked, this, &SettingsScreen::randomClicked);
 
     // Wagers: the skins frame.
-    auto* skins = smallFont(s.put(new QGroupBox(QStringLiteral("Skins "), pages[Wagers]),
-                                  QStringLiteral("Frame4"), {kFrameX, kFrameY, kFrameW, kFrameH}));
+    auto* skins = inDesignFont(s.put(new QGroupBox(QStringLiteral("Skins "), pages[Wagers]),
+                                     QStringLiteral("Frame4"), {kFrameX, kFrameY, kFrameW, kFrameH}));
     m_areaTips.insert(skins, 0);
-    m_wager = smallFont(s.put(new QLineEdit(skins), QStringLiteral("Text1"), {236, 40, 96, 26}));
+    m_wager = inDesignFont(s.put(new QLineEdit(skins), QStringLiteral("Text1"), {236, 40, 96, 26}));
     m_wager->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_wager->setMaxLength(12);
     auto* wagerLabel =
@@ -188,18 +183,18 @@ void SettingsScreen::buildControls() {
               {20, 40, 210, 26});
     s.setTip(m_wager, 9);
     s.setTip(wagerLabel, 9);
-    m_average = smallFont(s.put(new QRadioButton(QStringLiteral("Average on Number of Skins"), skins),
-                                QStringLiteral("Option1"), {20, 96, 360, 26}));
-    m_carry = smallFont(s.put(new QRadioButton(QStringLiteral("Carry-Over Holes - Accumulative"), skins),
-                              QStringLiteral("Option2"), {20, 130, 360, 26}));
+    m_average = inDesignFont(s.put(new QRadioButton(QStringLiteral("Average on Number of Skins"), skins),
+                                   QStringLiteral("Option1"), {20, 96, 360, 26}));
+    m_carry = inDesignFont(s.put(new QRadioButton(QStringLiteral("Carry-Over Holes - Accumulative"), skins),
+                                 QStringLiteral("Option2"), {20, 130, 360, 26}));
     s.setTip(m_average, 10);
     s.setTip(m_carry, 11);
 
     // The commands under the tabs, and the tip line across the foot.
-    auto* save = smallFont(
+    auto* save = inDesignFont(
         s.put(new QPushButton(QStringLiteral("Sa&ve"), this), QStringLiteral("cmdSave"), {282, 280, 98, 32}));
     connect(save, &QPushButton::clicked, this, &SettingsScreen::save);
-    auto* exit = smallFont(
+    auto* exit = inDesignFont(
         s.put(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdExit"), {390, 280, 98, 32}));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     tipLine(QStringLiteral("Panel3D1"), {0, kHeight - 22, kWidth, 22}, kTips);

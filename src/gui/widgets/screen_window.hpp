@@ -72,4 +72,10 @@ private:
     bool m_open = false;
 };
 
+// `w` in the design font, for a control made where it is placed.
+template <class W> W* inDesignFont(W* w) {
+    w->setFont(ScreenWindow::designFont());
+    return w;
+}
+
 }  // namespace teecard
