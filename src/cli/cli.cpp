@@ -212,15 +212,15 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err, c
                 throw UsageError{"--" + str(name) + " does not go with " + str(command->words)};
         }
 
-        CliArgs args(parser, words.mid(used));
+        const QString folder = parser.isSet(QStringLiteral("data-folder"))
+                                   ? parser.value(QStringLiteral("data-folder"))
+                                   : startUp.defaultFolder();
+        CliArgs args(parser, words.mid(used), folder);
         for (const QString& name : kTextOptions)
             if (parser.isSet(name))
                 for (const QString& v : parser.values(name)) requireStorableText(v, "--" + str(name));
         if (command->check) command->check(args);
 
-        QString folder = parser.isSet(QStringLiteral("data-folder"))
-                             ? parser.value(QStringLiteral("data-folder"))
-                             : startUp.defaultFolder();
         QFileInfo info(folder);
         if (!info.isDir()) throw Refusal{"No such folder: " + str(folder)};
         Session session(info.absoluteFilePath(), startUp, err);

@@ -55,12 +55,14 @@ private:
 // The parsed command line.
 class CliArgs {
 public:
-    CliArgs(const QCommandLineParser& parser, QStringList operands)
-        : m_parser(parser), m_operands(std::move(operands)) {}
+    CliArgs(const QCommandLineParser& parser, QStringList operands, QString dataFolder)
+        : m_parser(parser), m_operands(std::move(operands)), m_dataFolder(std::move(dataFolder)) {}
     bool isSet(const QString& name) const { return m_parser.isSet(name); }
     QString value(const QString& name) const { return m_parser.value(name); }
     // Words after the command's own words (`new-competition NAME`).
     const QStringList& operands() const { return m_operands; }
+    // The data folder the command works on (--data-folder, else the default).
+    const QString& dataFolder() const { return m_dataFolder; }
 
     // A whole number in [low, high], or a usage error naming the option.
     int number(const QString& name, int low, int high) const;
@@ -73,6 +75,7 @@ public:
 private:
     const QCommandLineParser& m_parser;
     QStringList m_operands;
+    QString m_dataFolder;
 };
 
 // A whole number in [low, high] from a text, or a usage error naming `what`.

@@ -1,10 +1,11 @@
 // report: the results selection's "&Continue" without its windows.
 
 #include <QString>
+#include <optional>
 
 #include "cli/cli_common.hpp"
 #include "core/data/conv.hpp"
-#include "core/data/safe_file.hpp"
+#include "core/data/export_file.hpp"
 #include "core/results/report_render.hpp"
 #include "core/results/report_title.hpp"
 #include "core/results/reports.hpp"
@@ -59,7 +60,13 @@ void checkReport(const CliArgs& args) {
     const ResultsSelection sel = selection(args);
     const Rendering to = rendering(args);
     if (to == Rendering::Pdf && !args.isSet("output")) throw UsageError{"--to pdf needs --output PATH"};
-    if (args.isSet("output") && args.value("output").isEmpty()) throw UsageError{"--output needs a path"};
+    if (args.isSet("output")) {
+        if (args.value("output").isEmpty()) throw UsageError{"--output needs a path"};
+        if (const std::optional<std::string> own =
+                dataFileAt(std::filesystem::u8path(str(args.value("output"))),
+                           std::filesystem::u8path(str(args.dataFolder()))))
+            throw UsageError{"--output: " + dataFileRefusal(*own)};
+    }
     const ReportKind kind = reportFor(sel);
     if (kind == ReportKind::None)
         throw Refusal{"No report for " + str(args.value("format")) + " with --group " +
@@ -67,13 +74,22 @@ void checkReport(const CliArgs& args) {
     if (!reportAvailable(kind)) throw Refusal{"This report is not available in this version"};
 }
 
-void deliver(const CliArgs& args, const std::string& text, std::ostream& out) {
-    if (!args.isSet("output")) {
-        out << text;
-        return;
+// The report as --to renders it: text for a terminal or a file, or the PDF.
+Result<std::string> rendered(Rendering to, Session& s, const ReportOutput& output) {
+    switch (to) {
+        case Rendering::Screen:
+            return gridText(output.grid);
+        case Rendering::Print:
+            return printedText(output.printed);
+        case Rendering::Csv:
+            return gridCsv(output.grid);
+        case Rendering::Html:
+            return gridHtml(output.grid, shownText(reptitle(s.ws.settings())), dateText10(output.date));
+        case Rendering::Pdf:
+            return reportPdf(output.printed, QString::fromStdString(documentTitle(
+                                                 s.ws.settings(), s.ws.results(), output.date)));
     }
-    const std::string path = str(args.value("output"));
-    if (Status s = writeFileAtomically(std::filesystem::u8path(path), text); !s) throw Refusal{s.message};
+    return Status::failure("unknown rendering");
 }
 
 int report(Session& s, const CliArgs& args, std::ostream& out) {
@@ -84,37 +100,24 @@ int report(Session& s, const CliArgs& args, std::ostream& out) {
     output.target =
         to == Rendering::Print || to == Rendering::Pdf ? OutputTarget::Printer : OutputTarget::Display;
     output.date = today();
-    const Status written = runReport(s.ws, output);
-    // What was produced still goes out; a file that could not be written
-    // fails the command afterwards.
+    Failures failures;
+    failures.add(runReport(s.ws, output));
     if (output.produced) {
-        switch (to) {
-            case Rendering::Screen:
-                deliver(args, gridText(output.grid), out);
-                break;
-            case Rendering::Print:
-                deliver(args, printedText(output.printed), out);
-                break;
-            case Rendering::Csv:
-                deliver(args, gridCsv(output.grid), out);
-                break;
-            case Rendering::Html:
-                deliver(
-                    args,
-                    gridHtml(output.grid, cp1252ToUtf8(reptitle(s.ws.settings())), dateText10(output.date)),
-                    out);
-                break;
-            case Rendering::Pdf: {
-                const std::string title = documentTitle(s.ws.settings(), s.ws.results(), output.date);
-                if (Status pdf =
-                        writeReportPdf(args.value("output"), output.printed, QString::fromStdString(title));
-                    !pdf)
-                    throw Refusal{pdf.message};
-                break;
-            }
+        Result<std::string> text = rendered(to, s, output);
+        if (!text) {
+            failures.add(text.status());
+        } else if (!args.isSet("output")) {
+            // What the window would show: the figures just worked out, stored or not.
+            out << *text;
+        } else if (!failures.empty()) {
+            // A file beside results the files do not hold would be half true: the old one stays.
+            failures.add(
+                Status::failure(str(args.value("output")) + " not written: the results could not be stored"));
+        } else {
+            failures.add(writeExport(std::filesystem::u8path(str(args.value("output"))), *text));
         }
     }
-    if (!written) throw Refusal{written.message};
+    if (!failures.empty()) return refused(s, failures);
     return kExitOk;
 }
 

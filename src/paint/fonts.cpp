@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 
 namespace teecard {
 
@@ -16,6 +17,15 @@ QFont fixedFont(qreal pointSize, bool bold) {
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;
+}
+
+bool fixedFontUsable() {
+    const QFont font = fixedFont(12);
+    const QFontInfo info(font);
+    if (!info.fixedPitch() || info.family().isEmpty()) return false;
+    const QRawFont raw = QRawFont::fromFont(font);
+    return raw.isValid() && raw.supportsCharacter(QLatin1Char('M')) &&
+           raw.supportsCharacter(QLatin1Char('0'));
 }
 
 QFont sansFont(qreal pointSize, bool bold) {

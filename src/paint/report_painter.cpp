@@ -1,9 +1,9 @@
 #include "paint/report_painter.hpp"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "paint/fonts.hpp"
@@ -90,27 +90,22 @@ bool paintReport(QPagedPaintDevice& device, const PrintedReport& report) {
     return painter.end();
 }
 
-Status writeReportPdf(const QString& path, const PrintedReport& report, const QString& title) {
-    const auto failed = [&](const QString& why) {
-        return Status::failure("Cannot write " + path.toStdString() + ": " + why.toStdString());
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
+Result<std::string> reportPdf(const PrintedReport& report, const QString& title) {
+    if (!fixedFontUsable()) return Status::failure(kNoFontMessage);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return Status::failure("Cannot make the PDF document");
     bool painted = false;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Teecard"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         painted = paintReport(pdf, report);
     }
-    if (!painted) {
-        file.cancelWriting();
-        return failed(QStringLiteral("the pages could not be drawn"));
-    }
-    if (!file.commit()) return failed(file.errorString());
-    return Status::success();
+    if (!painted) return Status::failure("Cannot make the PDF document: the pages could not be drawn");
+    return bytes.toStdString();
 }
 
 }  // namespace teecard

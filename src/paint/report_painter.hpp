@@ -37,8 +37,11 @@ void paintPage(QPainter& painter, const QRectF& area, const PrintedPage& page);
 // painter did not start or a new page was refused).
 bool paintReport(QPagedPaintDevice& device, const PrintedReport& report);
 
-// Writes the pages to a PDF file on A4 paper, replacing the file only once
-// the whole document is written; the failure names the file and why.
-Status writeReportPdf(const QString& path, const PrintedReport& report, const QString& title);
+// What a print job answers with when the fixed-pitch font does not resolve.
+inline constexpr const char* kNoFontMessage = "No Font Selected";
+
+// The pages as a PDF document on A4 paper, titled `title`; a failure when no
+// fixed-pitch font resolves (kNoFontMessage) or the pages could not be drawn.
+Result<std::string> reportPdf(const PrintedReport& report, const QString& title);
 
 }  // namespace teecard

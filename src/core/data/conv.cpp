@@ -216,10 +216,17 @@ std::optional<char32_t> firstWithoutCp1252Code(std::string_view utf8) {
 }
 
 std::string shownText(std::string_view bytes) {
-    std::string out = cp1252ToUtf8(bytes);
-    for (char& ch : out)
-        if (ch == '\0') ch = ' ';
-    return out;
+    std::string shown(bytes);
+    for (char& ch : shown) {
+        const auto b = static_cast<unsigned char>(ch);
+        // A control byte would act on a terminal or a page (a new line, a
+        // page break, an escape sequence) instead of showing.
+        if (b == 0)
+            ch = ' ';
+        else if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            ch = '?';
+    }
+    return cp1252ToUtf8(shown);
 }
 
 std::string upperCp1252(std::string_view bytes) {

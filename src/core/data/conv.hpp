@@ -63,7 +63,8 @@ bool hasCp1252Code(char32_t c);
 // all.
 std::optional<char32_t> firstWithoutCp1252Code(std::string_view utf8);
 // A text field as shown (UTF-8): a zero byte, which a field never written or
-// a damaged file holds, shows as a blank, as trimming already counts it.
+// a damaged file holds, shows as a blank, as trimming already counts it; a
+// control byte (below 0x20, DEL) and a byte without a character show as "?".
 std::string shownText(std::string_view bytes);
 
 // UTF-8 to code points (a malformed sequence gives U+FFFD) and back.

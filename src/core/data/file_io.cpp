@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace teecard::fileio {
 
@@ -111,6 +113,95 @@ int writeWholeFile(const std::filesystem::path& path, const std::string& bytes) 
     int err = pwriteAll(fd, bytes.data(), bytes.size(), 0);
     if (err == 0) err = syncFd(fd);
     if (::close(fd) != 0 && err == 0) err = errno;
+    return err;
+}
+
+int writeAll(int fd, const void* data, std::size_t size) {
+    if (int err = injected(Op::Write)) return err;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+namespace {
+
+// A hidden name beside `name` that no file of `dirFd` holds yet.
+std::string asideName(int dirFd, const std::string& name, unsigned& seed) {
+    for (;;) {
+        seed = seed * 1103515245u + 12345u;
+        char tail[7];
+        std::snprintf(tail, sizeof tail, "%06x", (seed >> 8) & 0xFFFFFFu);
+        std::string aside = "." + name + "." + tail;
+        struct stat st {};
+        if (::fstatat(dirFd, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return aside;
+    }
+}
+
+// Names the unnamed file `fd` as `aside` in `dirFd`.
+int nameUnnamed(int fd, int dirFd, const std::string& aside) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), dirFd, aside.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    const int err = errno;
+    // Without /proc, a privileged process can still name it directly.
+    if (::linkat(fd, "", dirFd, aside.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    return err;
+}
+
+}  // namespace
+
+int replaceWholeFile(const std::filesystem::path& target, const std::string& bytes, unsigned mode) {
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string name = target.filename().string();
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return errno;
+    unsigned seed = static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(std::time(nullptr));
+    std::string aside;
+    bool named = false;
+    int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // This file system has no unnamed files.
+        do {
+            aside = asideName(dirFd, name, seed);
+            fd = ::openat(dirFd, aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        } while (fd < 0 && errno == EEXIST);
+        named = fd >= 0;
+    }
+    if (fd < 0) {
+        const int err = errno;
+        ::close(dirFd);
+        return err;
+    }
+    int err = pwriteAll(fd, bytes.data(), bytes.size(), 0);
+    if (err == 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) err = errno;
+    if (err == 0) err = syncFd(fd);
+    // A new file takes its name in one step; an old one is replaced by a rename.
+    bool namedAsTarget = false;
+    if (err == 0 && !named) {
+        err = nameUnnamed(fd, dirFd, name);
+        namedAsTarget = err == 0;
+        if (err == EEXIST) err = 0;
+    }
+    while (err == 0 && !named && !namedAsTarget) {
+        aside = asideName(dirFd, name, seed);
+        err = nameUnnamed(fd, dirFd, aside);
+        named = err == 0;
+        if (err == EEXIST) err = 0;
+    }
+    // Closed after the rename, so that nothing comes between the naming and the rename.
+    if (err == 0 && !namedAsTarget) err = renameFile(folder / aside, target);
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0 && named) (void)::unlinkat(dirFd, aside.c_str(), 0);
+    if (err == 0) err = syncFd(dirFd);
+    ::close(dirFd);
     return err;
 }
 

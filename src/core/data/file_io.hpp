@@ -28,6 +28,18 @@ int syncFolder(const std::filesystem::path& folder);
 // Writes `bytes` as the whole content of `path` (created or truncated) and
 // syncs it to the disk.
 int writeWholeFile(const std::filesystem::path& path, const std::string& bytes);
+// Writes all of `bytes` at the descriptor's own position, as a pipe or a
+// device takes them, retrying short writes and EINTR.
+int writeAll(int fd, const void* data, std::size_t size);
+// Replaces `target` (not a symlink) whole by `bytes` with the permission
+// bits `mode`. The bytes go into an unnamed file of the target's folder,
+// which is synced; a new target is then named at once, an old one gets the
+// new file under a hidden name (".NAME.XXXXXX") renamed over it; then the
+// folder is synced. Killed at any step, the target is the old file or the
+// new one and nothing else is left, but for the instant between that naming
+// and the rename. A file system without unnamed files gets the hidden named
+// file from the start.
+int replaceWholeFile(const std::filesystem::path& target, const std::string& bytes, unsigned mode);
 // Reads a whole file; the failure says "Cannot read NAME: why".
 Result<std::string> readWholeFile(const std::filesystem::path& path);
 

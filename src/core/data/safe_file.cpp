@@ -1,20 +1,39 @@
 #include "core/data/safe_file.hpp"
 
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include "core/data/file_io.hpp"
 
 namespace teecard {
 
+namespace {
+
+// The permission bits a new file gets: read and write for all, less the umask.
+unsigned newFileMode() {
+    // Read where the kernel shows it, so that no other thread sees a changed umask.
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found) return 0666u & ~mask;
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
+}
+
+}  // namespace
+
 Status writeFileAtomically(const std::filesystem::path& target, const std::string& bytes) {
-    const std::filesystem::path aside = target.parent_path() / (target.filename().string() + ".new");
-    if (int err = fileio::writeWholeFile(aside, bytes)) {
-        (void)fileio::removeFile(aside);
-        return fileio::failed("write", target, err);
-    }
-    if (int err = fileio::renameFile(aside, target)) {
-        (void)fileio::removeFile(aside);
-        return fileio::failed("replace", target, err);
-    }
-    if (int err = fileio::syncFolder(target.parent_path())) return fileio::failed("write", target, err);
+    struct stat st {};
+    const unsigned mode =
+        ::stat(target.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode) & 07777u : newFileMode();
+    if (int err = fileio::replaceWholeFile(target, bytes, mode)) return fileio::failed("write", target, err);
     return Status::success();
 }
 

@@ -12,6 +12,7 @@
 
 namespace teecard {
 
+// An existing file keeps its permission bits; a new one gets the umask's.
 Status writeFileAtomically(const std::filesystem::path& target, const std::string& bytes);
 
 // The records of a file of fixed-length records: whole records only, a torn

@@ -37,7 +37,7 @@ bool ScoreEntry::playerShown() const { return namePresent(trimBlanks(playerName)
 Done<std::vector<ListEntry>> ScoreEntry::activate() {
     Done<std::vector<ListEntry>> done;
     fileName = firstUpperRestLower(m_ws.competitionFileName());
-    banner = cp1252ToUtf8(reptitle(m_ws.settings()));
+    banner = shownText(reptitle(m_ws.settings()));
     scoresEditorAllowed = m_ws.settings().CalcHandicaps == 'Y';
     if (m_ws.currentCourseNo() > 0)
         if (Status read = m_ws.readcourse(m_ws.currentCourseNo()); read.isReadFailure())

@@ -1,6 +1,7 @@
 #include "core/results/callaway.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 
@@ -124,8 +125,11 @@ std::int16_t hiddenHoleHcpFor(const std::array<std::int16_t, 18>& holes,
         // Never more than double par; a damaged negative par adds nothing.
         if (s > 0) c += std::clamp(s - p, 0, std::max(p, 0));
     }
-    const float product = static_cast<float>(finiteOr0(multiplier)) * static_cast<float>(c);
-    return toInt16(roundHcp(finiteOr0(product)));
+    const float m = static_cast<float>(finiteOr0(multiplier));
+    const float product = m * static_cast<float>(c);
+    // A damaged multiplier can overflow single precision: the field saturates instead.
+    const double exact = std::isfinite(product) ? product : static_cast<double>(m) * c;
+    return toInt16(roundHcp(exact));
 }
 
 namespace {

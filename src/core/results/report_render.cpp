@@ -1,5 +1,8 @@
 #include "core/results/report_render.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/data/conv.hpp"
 
 namespace teecard {
@@ -34,8 +37,24 @@ std::string rows(const ResultsGrid& grid, Cell cell, const std::string& sep, con
     return out;
 }
 
+// A number as a spreadsheet reads one: a sign, digits, a decimal fraction.
+bool isNumber(const std::string& t) {
+    const auto digits = [&t](std::size_t from, std::size_t to) {
+        return to > from &&
+               std::all_of(t.begin() + static_cast<long>(from), t.begin() + static_cast<long>(to),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t start = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    const std::size_t dot = t.find('.', start);
+    if (dot == std::string::npos) return digits(start, t.size());
+    return digits(start, dot) && digits(dot + 1, t.size());
+}
+
 std::string csvCell(const std::string& text) {
     std::string t = trimBlanks(text);
+    // A text that a spreadsheet would take for a formula is kept a text.
+    if (!t.empty() && std::string_view("=+-@\t\r").find(t[0]) != std::string_view::npos && !isNumber(t))
+        t.insert(0, 1, '\'');
     if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
     std::string q = "\"";
     for (char ch : t) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);

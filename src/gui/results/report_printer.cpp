@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "core/data/export_file.hpp"
 #include "paint/fonts.hpp"
 #include "paint/report_painter.hpp"
 
@@ -37,7 +37,7 @@ bool runJob(Dialogs& dialogs, const std::function<int()>& attempt) {
         if (!s_testFailures.empty()) {
             code = s_testFailures.front();
             s_testFailures.pop_front();
-        } else if (!QFontInfo(fixedFont(12)).fixedPitch()) {
+        } else if (!fixedFontUsable()) {
             // The layouts count columns: a proportional stand-in would garble them.
             code = kFontRejected;
         } else {
@@ -50,8 +50,10 @@ bool runJob(Dialogs& dialogs, const std::function<int()>& attempt) {
 }
 
 int savePdf(const QString& path, const PrintedReport& report, Dialogs& dialogs, const QString& title) {
-    const Status written = writeReportPdf(path, report, title);
+    Result<std::string> pdf = reportPdf(report, title);
+    Status written = pdf ? writeExport(path.toStdString(), *pdf) : pdf.status();
     if (written) return kDone;
+    if (written.message == kNoFontMessage) return kFontRejected;
     dialogs.busy(false);
     dialogs.failure(written.message);
     return kReported;
@@ -119,9 +121,15 @@ bool retryAfterPrintFailure(Dialogs& dialogs, int code) {
     }
 }
 
-bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs, const QString& title) {
-    if (!s_testTarget.isEmpty())
+bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs, const QString& title,
+                 const std::filesystem::path& dataFolder) {
+    if (!s_testTarget.isEmpty()) {
+        if (const std::optional<std::string> own = dataFileAt(s_testTarget.toStdString(), dataFolder)) {
+            dialogs.failure(dataFileRefusal(*own));
+            return false;
+        }
         return runJob(dialogs, [&] { return savePdf(s_testTarget, report, dialogs, title); });
+    }
 
     const bool hasPrinter = !QPrinterInfo::availablePrinters().isEmpty();
     QPrinter printer(QPrinter::HighResolution);
@@ -134,9 +142,16 @@ bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs,
         if (dialog.exec() != QDialog::Accepted) return false;
         return runJob(dialogs, [&] { return printOn(printer, report); });
     }
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Save PDF"), defaultPdfPath(title), QStringLiteral("PDF files (*.pdf)"));
-    if (path.isEmpty()) return false;
+    QString path = defaultPdfPath(title);
+    for (;;) {
+        path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save PDF"), path,
+                                            QStringLiteral("PDF files (*.pdf)"));
+        if (path.isEmpty()) return false;
+        // The program's own files are never the place for a report: ask again.
+        const std::optional<std::string> own = dataFileAt(path.toStdString(), dataFolder);
+        if (!own) break;
+        dialogs.failure(dataFileRefusal(*own));
+    }
     return runJob(dialogs, [&] { return savePdf(path, report, dialogs, title); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <deque>
+#include <filesystem>
 
 #include "core/models/dialogs.hpp"
 #include "core/results/report_output.hpp"
@@ -28,7 +29,9 @@ bool retryAfterPrintFailure(Dialogs& dialogs, int code);
 // print dialog, or, with no printer installed, "&Save PDF..." to a file
 // dialog. False when the report ended without printing: a failure (its
 // message already shown) or the user cancelled a dialog.
-bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs, const QString& title);
+// The PDF is never saved over one of the files of `dataFolder`.
+bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs, const QString& title,
+                 const std::filesystem::path& dataFolder = {});
 
 // Test hooks, so that no test waits on a modal dialog. With a target set,
 // printReport writes the PDF there without any dialog; each queued failure

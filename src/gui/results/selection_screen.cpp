@@ -166,7 +166,8 @@ void SelectionScreen::continueClicked() {
         if (printing) {
             // The document is named by its title line, date included.
             const QString title = qs(documentTitle(ws.settings(), ws.results(), out.date));
-            m_print(this, out.printed, m_ctx.dialogs, title.isEmpty() ? windowTitle().trimmed() : title);
+            m_print(this, out.printed, m_ctx.dialogs, title.isEmpty() ? windowTitle().trimmed() : title,
+                    ws.dataFolder());
         } else {
             showOnDisplay(out.grid);
         }

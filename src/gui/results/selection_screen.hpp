@@ -28,7 +28,8 @@ public:
     // What "&Continue" runs and prints with: runReport and printReport,
     // unless a test puts its own in their place.
     using ReportRunner = std::function<Status(Workspace&, ReportOutput&)>;
-    using ReportPrinter = std::function<bool(QWidget*, const PrintedReport&, Dialogs&, const QString&)>;
+    using ReportPrinter = std::function<bool(QWidget*, const PrintedReport&, Dialogs&, const QString&,
+                                             const std::filesystem::path&)>;
     void setReportRunner(ReportRunner run) { m_run = std::move(run); }
     void setReportPrinter(ReportPrinter print) { m_print = std::move(print); }
 

@@ -161,6 +161,8 @@ TEST(HiddenHole, OverParOnTheChosenHolesTimesTheMultiplier) {
         {"an unplayed hidden hole counts 0", unplayed, chosen, 2.5f, 8},
         {"holes outside 1 to 18 count nothing", six, {19, 40, -3, 2, 0, 32767}, 2.5f, 3},
         {"no multiplier", six, chosen, std::numeric_limits<float>::quiet_NaN(), 0},
+        {"a damaged multiplier saturates", six, chosen, 3e38f, 32767},
+        {"a damaged negative one too", three, chosen, -3e38f, -32768},
     };
     for (const Row& r : rows)
         EXPECT_EQ(hiddenHoleHcpFor(r.holes, pars, r.hidden, r.multiplier), r.hcp) << r.what;

@@ -46,7 +46,8 @@ void RealReportsTest::sameFilesAsTheCommandLine() {
     Tsrt t('Y', true);  // the settings as stored, which the report writes back
     CliTwin other([](Workspace& ws) { writeSampleLeague(ws, true); });
     QVERIFY(t.ready());
-    t.window->setReportPrinter([](QWidget*, const PrintedReport&, Dialogs&, const QString&) { return true; });
+    t.window->setReportPrinter([](QWidget*, const PrintedReport&, Dialogs&, const QString&,
+                                  const std::filesystem::path&) { return true; });
     t.arrow("SpinButton1", true);
     QTest::mouseClick(t.find("opt1_1"), Qt::LeftButton, {}, QPoint(6, 8));
     t.go();

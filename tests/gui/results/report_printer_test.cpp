@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/data/export_file.hpp"
 #include "gui/results/report_printer.hpp"
 #include "gui_fixture.hpp"
 #include "paint/report_painter.hpp"
@@ -147,11 +149,9 @@ private slots:
         QCOMPARE(report.pages().size(), std::size_t(2));
         for (const PrintedPage& page : report.pages())
             for (const PrintedLine& line : page.lines) QVERIFY(line.text().size() <= PrintedReport::kColumns);
-        TempFolder folder;
-        const QString path = QString::fromStdString((folder.path() / "results.pdf").string());
-        const Status written = writeReportPdf(path, report, QStringLiteral("Results"));
-        QVERIFY2(written.ok, written.message.c_str());
-        const QByteArray pdf = fileBytes(path);
+        const Result<std::string> made = reportPdf(report, QStringLiteral("Results"));
+        QVERIFY2(made.ok(), made.status().message.c_str());
+        const QByteArray pdf = QByteArray::fromStdString(*made);
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 2);
     }
@@ -159,7 +159,7 @@ private slots:
     void unwritablePdfNamesTheFile() {
         TempFolder folder;
         const QString path = QString::fromStdString((folder.path() / "missing" / "results.pdf").string());
-        const Status written = writeReportPdf(path, samplePrintedReport(3), QStringLiteral("Results"));
+        const Status written = writeExport(path.toStdString(), *reportPdf(samplePrintedReport(3), {}));
         QVERIFY(!written.ok);
         QVERIFY(written.message.starts_with("Cannot write " + path.toStdString() + ": "));
         QVERIFY(!QFile::exists(path));
@@ -172,6 +172,23 @@ private slots:
         QCOMPARE(dialogs.messages[0].icon, Dialogs::Icon::Critical);
         QCOMPARE(dialogs.messages[0].text, written.message);
         QVERIFY(!dialogs.busyNow);
+    }
+
+    // "Save PDF" never replaces the program's own files, whatever the case of the name.
+    void pdfNeverReplacesADataFile() {
+        TempFolder folder;
+        const auto league = folder.path() / "LEAGUE.REC";
+        writeBytes(league, std::string(1346, 'x'));
+        ScriptedDialogs dialogs;
+        setPrintTargetForTests(QString::fromStdString((folder.path() / "league.rec").string()));
+        QVERIFY(
+            !printReport(nullptr, samplePrintedReport(3), dialogs, QStringLiteral("Results"), folder.path()));
+        setPrintTargetForTests({});
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].text, dataFileRefusal("league.rec"));
+        QCOMPARE(fileBytes(QString::fromStdString(league.string())), QByteArray(1346, 'x'));
+        QCOMPARE(QDir(QString::fromStdString(folder.path().string())).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"LEAGUE.REC"});
     }
 
     void failedPrintJobAnswers_data() {

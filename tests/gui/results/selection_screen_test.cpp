@@ -256,7 +256,8 @@ void SelectionScreenTest::printingHidesTheScreenMeanwhile() {
         return Status::success();
     });
     int pages = 0;
-    t.window->setReportPrinter([&](QWidget*, const PrintedReport& report, Dialogs&, const QString& title) {
+    t.window->setReportPrinter([&](QWidget*, const PrintedReport& report, Dialogs&, const QString& title,
+                                   const std::filesystem::path&) {
         hiddenWhilePrinting = !t.window->isVisible();
         pages = int(report.pages().size());
         printedAs = title;
