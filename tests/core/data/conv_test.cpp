@@ -119,7 +119,8 @@ TEST(Conv, ShownTextHasNoZeroOrControlBytes) {
     EXPECT_EQ(shownText(std::string("AB\0CD\0\0", 7)), "AB CD  ");
     EXPECT_EQ(shownText("M\xFCLLER"), "M\u00FCLLER");
     // Nothing that would act on a terminal or a page, nor a byte without a character.
-    EXPECT_EQ(shownText("\x1b]0;X\x07\t\n\r\x0c\x7f\x81\x8D\x8F\x90\x9D\x80"), "?]0;X" + std::string(11, '?') + "\u20AC");
+    EXPECT_EQ(shownText("\x1b]0;X\x07\t\n\r\x0c\x7f\x81\x8D\x8F\x90\x9D\x80"),
+              "?]0;X" + std::string(11, '?') + "\u20AC");
     for (int b = 1; b < 256; ++b) {
         const std::string shown = shownText(std::string(1, static_cast<char>(b)));
         for (char32_t c : utf8ToCodePoints(shown)) EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c < 0xA0)) << b;
