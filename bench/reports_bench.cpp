@@ -4,13 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <limits>
-#include <random>
 
+#include "bench_league.hpp"
 #include "core/data/workspace.hpp"
 #include "core/results/reports.hpp"
 
@@ -18,49 +14,8 @@ using namespace teecard;
 
 namespace {
 
-void must(const Status& s) {
-    if (!s) {
-        std::fprintf(stderr, "%s\n", s.message.c_str());
-        std::abort();
-    }
-}
-
-// A data folder holding LEAGUE.REC with `records` players on course 1.
-std::filesystem::path league(int records, bool hostile) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("teecard-bench-reports-" + std::to_string(records) + (hostile ? "-hostile" : ""));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Workspace ws;
-    must(ws.openfiles(dir));
-    CourseRecord& c = ws.currentCourse();
-    setText(c.CourseName, "BENCH");
-    c.Pars = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
-    must(ws.writecourse(1));
-    ws.settings().HiddenHoles = {2, 5, 8, 11, 14, hostile ? std::int16_t(40) : std::int16_t(17)};
-    ws.settings().HhMultiplier = 2.5f;
-    must(ws.writesettings());
-    must(ws.opencompetition("LEAGUE.REC"));
-    std::mt19937 rng(7);
-    for (int n = 1; n <= records; ++n) {
-        PlayerRecord& p = ws.currentPlayer();
-        p = emptyPlayer();
-        setText(p.Name, "PLAYER " + std::to_string(n));
-        p.CourseNo = 1;
-        p.InPlay = 'Y';
-        p.Group = static_cast<std::int16_t>(hostile ? std::int16_t(rng()) : 1 + (n - 1) / 4);
-        p.CourseHandicap = static_cast<std::int16_t>(rng() % 20);
-        double gross = 0;
-        for (auto& h : p.HoleScores) {
-            h = static_cast<std::int16_t>(hostile ? std::int16_t(rng()) : 3 + rng() % 5);
-            gross += h;
-        }
-        p.Gross = hostile && n % 3 == 0 ? std::numeric_limits<double>::quiet_NaN() : hostile ? 1e300 : gross;
-        p.Net = hostile ? -1e300 : gross - p.CourseHandicap;
-        must(ws.writeplayer(n));
-    }
-    return dir;
-}
+using bench::league;
+using bench::must;
 
 // args: records, hostile, competition, group method, sort, printed.
 void BM_Report(benchmark::State& state) {

@@ -20,7 +20,17 @@ ResultsGrid::ResultsGrid(long long records, const GridHeadings& headings) {
 void ResultsGrid::set(int row, int column, std::string text) {
     if (row < 1 || column < 0 || column >= kColumns) return;
     if (static_cast<std::size_t>(row) > m_cells.size()) m_cells.resize(static_cast<std::size_t>(row));
-    m_cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] = std::move(text);
+    std::string& cell = m_cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
+    cell = std::move(text);
+    if (!cell.empty())
+        m_lastUsed = std::max(m_lastUsed, row);
+    else if (row == m_lastUsed)
+        while (m_lastUsed > 0 && rowEmpty(m_lastUsed)) --m_lastUsed;
+}
+
+bool ResultsGrid::rowEmpty(int row) const {
+    const auto& cells = m_cells[static_cast<std::size_t>(row - 1)];
+    return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
 const std::string& ResultsGrid::heading(int column) const {
@@ -32,13 +42,6 @@ const std::string& ResultsGrid::cell(int row, int column) const {
     if (row < 1 || static_cast<std::size_t>(row) > m_cells.size() || column < 0 || column >= kColumns)
         return kEmpty;
     return m_cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
-}
-
-int ResultsGrid::lastUsedRow() const {
-    for (std::size_t r = m_cells.size(); r > 0; --r)
-        if (std::any_of(m_cells[r - 1].begin(), m_cells[r - 1].end(), [](auto& c) { return !c.empty(); }))
-            return static_cast<int>(r);
-    return 0;
 }
 
 std::string PrintedLine::text() const {

@@ -49,12 +49,16 @@ public:
     // A cell no report wrote is empty.
     const std::string& cell(int row, int column) const;
     // The last row with a non-empty cell, 0 when none.
-    int lastUsedRow() const;
+    int lastUsedRow() const { return m_lastUsed; }
 
 private:
+    bool rowEmpty(int row) const;
+
     std::string m_caption;
     std::array<std::string, kColumns> m_headings;
     std::vector<std::array<std::string, kColumns>> m_cells;
+    // Kept as cells are written: the renderers ask for it on every row.
+    int m_lastUsed = 0;
 };
 
 // One run of characters printed in the same weight, starting right after the

@@ -33,7 +33,8 @@ std::string rows(const ResultsGrid& grid, Cell cell, const std::string& sep, con
         out += end;
     };
     row([&grid](int c) { return shownText(grid.heading(c)); });
-    for (int r = 1; r <= grid.lastUsedRow(); ++r) row([&](int c) { return shownText(grid.cell(r, c)); });
+    const int last = grid.lastUsedRow();
+    for (int r = 1; r <= last; ++r) row([&](int c) { return shownText(grid.cell(r, c)); });
     return out;
 }
 
@@ -107,7 +108,8 @@ std::string gridHtml(const ResultsGrid& grid, const std::string& title, const st
     for (int c = 0; c < ResultsGrid::kColumns; ++c)
         out += "<th>" + escaped(shownText(grid.heading(c))) + "</th>";
     out += "</tr>\n";
-    for (int r = 1; r <= grid.lastUsedRow(); ++r) {
+    const int last = grid.lastUsedRow();
+    for (int r = 1; r <= last; ++r) {
         out += "<tr>";
         for (int c = 0; c < ResultsGrid::kColumns; ++c)
             out += "<td>" + escaped(rtrimBlanks(shownText(grid.cell(r, c)))) + "</td>";

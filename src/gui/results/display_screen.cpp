@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -61,8 +62,12 @@ void DisplayScreen::showReport(const ResultsGrid& grid) {
     for (int c = 0; c < ResultsGrid::kColumns; ++c) headings << qs(shownText(grid.heading(c)));
     m_grid->setHorizontalHeaderLabels(headings);
     m_grid->clearContents();
+    m_naturalWidths.clear();
+    // A big report's cells go in without a repaint for each.
+    m_grid->setUpdatesEnabled(false);
     m_grid->setRowCount(grid.rows());
-    for (int r = 1; r <= grid.rows(); ++r)
+    const int last = grid.lastUsedRow();
+    for (int r = 1; r <= last; ++r)
         for (int c = 0; c < ResultsGrid::kColumns; ++c) {
             const std::string& text = grid.cell(r, c);
             if (text.empty()) continue;
@@ -71,6 +76,7 @@ void DisplayScreen::showReport(const ResultsGrid& grid) {
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             m_grid->setItem(r - 1, c, item);
         }
+    m_grid->setUpdatesEnabled(true);
     // No cell is picked until the user picks one.
     m_grid->setCurrentCell(-1, -1);
     m_grid->scrollToTop();
@@ -85,22 +91,33 @@ void DisplayScreen::showEvent(QShowEvent* event) {
 
 bool DisplayScreen::eventFilter(QObject* watched, QEvent* event) {
     // The grid's own size and font count: they are known only once the grid has them.
+    if (watched == m_grid && event->type() == QEvent::StyleChange) m_naturalWidths.clear();
     if (watched == m_grid && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
         fitGrid();
     return ScreenWindow::eventFilter(watched, event);
 }
 
-std::array<int, ResultsGrid::kColumns> DisplayScreen::naturalWidths(const QFontMetrics& fm) const {
+std::array<int, ResultsGrid::kColumns> DisplayScreen::naturalWidths(const QFont& font) {
+    for (const auto& [measured, widths] : m_naturalWidths)
+        if (measured == font) return widths;
+    const QFontMetrics fm(font);
     // A cell keeps the view's text margin on each side.
     const int margin = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 4;
     std::array<int, ResultsGrid::kColumns> widths{};
     for (int c = 0; c < ResultsGrid::kColumns; ++c) {
         int need = fm.horizontalAdvance(m_grid->horizontalHeaderItem(c)->text());
+        // The figure columns repeat a few texts over and over: each is measured once.
+        QSet<QString> measured;
         for (int r = 0; r < m_grid->rowCount(); ++r)
-            if (const QTableWidgetItem* item = m_grid->item(r, c))
-                need = std::max(need, fm.horizontalAdvance(item->text()));
+            if (const QTableWidgetItem* item = m_grid->item(r, c)) {
+                const QString text = item->text();
+                if (measured.contains(text)) continue;
+                measured.insert(text);
+                need = std::max(need, fm.horizontalAdvance(text));
+            }
         widths[std::size_t(c)] = std::max(pixels(ResultsGrid::kWidths[std::size_t(c)]), need + 2 * margin);
     }
+    m_naturalWidths.emplace_back(font, widths);
     return widths;
 }
 
@@ -110,7 +127,7 @@ int DisplayScreen::chrome() const {
 }
 
 void DisplayScreen::keepColumnsWhole() {
-    const auto widths = naturalWidths(QFontMetrics(fixedFont(kGridPoints)));
+    const auto widths = naturalWidths(fixedFont(kGridPoints));
     int grid = chrome();
     for (int w : widths) grid += w;
     // The grid takes all but the design's margins of the window's width.
@@ -120,7 +137,7 @@ void DisplayScreen::keepColumnsWhole() {
 
 void DisplayScreen::fitGrid() {
     const QFontMetrics fm(m_grid->font());
-    const auto widths = naturalWidths(fm);
+    const auto widths = naturalWidths(m_grid->font());
     int natural = 0;
     for (int w : widths) natural += w;
     // A wider window shares its room among the columns as the design does.

@@ -3,10 +3,14 @@
 // report gives it, with "E&xit" below. Closing it brings the results
 // selection back (the selection connects to left()).
 
+#include <QFont>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "core/results/report_output.hpp"
 #include "gui/widgets/screen_window.hpp"
 
-class QFontMetrics;
 class QTableWidget;
 
 namespace teecard {
@@ -26,9 +30,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Each column's width in the font of `fm`: the design's, or more where a
-    // heading or a cell needs it.
-    std::array<int, ResultsGrid::kColumns> naturalWidths(const QFontMetrics& fm) const;
+    // Each column's width in `font`: the design's, or more where a heading or
+    // a cell needs it.
+    std::array<int, ResultsGrid::kColumns> naturalWidths(const QFont& font);
     // Rows and columns as the design gives them, grown where the font or a
     // cell needs more, and widened with the grid.
     void fitGrid();
@@ -38,6 +42,9 @@ private:
     void keepColumnsWhole();
 
     QTableWidget* m_grid = nullptr;
+    // The natural widths of the grid's contents by font: every resize asks
+    // for them, and measuring a big report's every cell takes long.
+    std::vector<std::pair<QFont, std::array<int, ResultsGrid::kColumns>>> m_naturalWidths;
 };
 
 }  // namespace teecard

@@ -37,6 +37,25 @@ TEST(ResultsGrid, RowsOfferedForTheRecordsAndGrowOnDemand) {
     EXPECT_EQ(g.cell(3, 9), "");
 }
 
+// A report may write an empty text into a used row: the last used row is
+// still the last one holding any text.
+TEST(ResultsGrid, LastUsedRowFollowsCellsWrittenEmpty) {
+    ResultsGrid g(2);
+    g.set(4, 1, "A");
+    g.set(7, 2, "B");
+    g.set(7, 3, "C");
+    g.set(7, 2, "");
+    EXPECT_EQ(g.lastUsedRow(), 7);
+    g.set(7, 3, "");
+    EXPECT_EQ(g.lastUsedRow(), 4);
+    g.set(30, 0, "");
+    EXPECT_EQ(g.lastUsedRow(), 4);
+    EXPECT_EQ(gridCsv(g), "GR,NT,PLAYER,GR,HC,NT\r\n,,,,,\r\n,,,,,\r\n,,,,,\r\n,A,,,,\r\n");
+    g.set(4, 1, "");
+    EXPECT_EQ(g.lastUsedRow(), 0);
+    EXPECT_EQ(gridCsv(g), "GR,NT,PLAYER,GR,HC,NT\r\n");
+}
+
 TEST(PrintedReport, ItemsTabsNumbersAndBoldRuns) {
     PrintedReport pr;
     pr.bold(true);
