@@ -28,9 +28,11 @@ int injected(Op op) {
     return f.failAt > 0 && f.calls == f.failAt ? f.error : 0;
 }
 
+// Writes at `offset`, or at the descriptor's own position when it is
+// negative (a pipe or a device has no offsets).
 int rawWrite(int fd, const char* p, std::size_t size, long long offset) {
     while (size > 0) {
-        ssize_t n = ::pwrite(fd, p, size, static_cast<off_t>(offset));
+        ssize_t n = offset < 0 ? ::write(fd, p, size) : ::pwrite(fd, p, size, static_cast<off_t>(offset));
         if (n < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -38,7 +40,7 @@ int rawWrite(int fd, const char* p, std::size_t size, long long offset) {
         if (n == 0) return EIO;
         p += n;
         size -= static_cast<std::size_t>(n);
-        offset += n;
+        if (offset >= 0) offset += n;
     }
     return 0;
 }
@@ -118,18 +120,7 @@ int writeWholeFile(const std::filesystem::path& path, const std::string& bytes) 
 
 int writeAll(int fd, const void* data, std::size_t size) {
     if (int err = injected(Op::Write)) return err;
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t n = ::write(fd, p, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) return EIO;
-        p += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return 0;
+    return rawWrite(fd, static_cast<const char*>(data), size, -1);
 }
 
 namespace {

@@ -53,10 +53,16 @@ int savePdf(const QString& path, const PrintedReport& report, Dialogs& dialogs, 
     Result<std::string> pdf = reportPdf(report, title);
     Status written = pdf ? writeExport(path.toStdString(), *pdf) : pdf.status();
     if (written) return kDone;
-    if (written.message == kNoFontMessage) return kFontRejected;
     dialogs.busy(false);
     dialogs.failure(written.message);
     return kReported;
+}
+
+// True, with the refusal shown, when `path` is one of the data folder's own files.
+bool refusedAsTarget(const QString& path, const std::filesystem::path& dataFolder, Dialogs& dialogs) {
+    const std::optional<std::string> own = dataFileAt(path.toStdString(), dataFolder);
+    if (own) dialogs.failure(dataFileRefusal(*own));
+    return own.has_value();
 }
 
 int printOn(QPrinter& printer, const PrintedReport& report) {
@@ -108,7 +114,7 @@ bool retryAfterPrintFailure(Dialogs& dialogs, int code) {
             return dialogs.message("", Dialogs::Icon::None, Dialogs::Buttons::OkCancel, " Check Printer! ") ==
                    Dialogs::Answer::Ok;
         case kFontRejected:
-            dialogs.message("No Font Selected", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, "Attention");
+            dialogs.message(kNoFontMessage, Dialogs::Icon::Warning, Dialogs::Buttons::Ok, "Attention");
             return false;
         case kPrintCancelled:
             return false;
@@ -124,10 +130,7 @@ bool retryAfterPrintFailure(Dialogs& dialogs, int code) {
 bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs, const QString& title,
                  const std::filesystem::path& dataFolder) {
     if (!s_testTarget.isEmpty()) {
-        if (const std::optional<std::string> own = dataFileAt(s_testTarget.toStdString(), dataFolder)) {
-            dialogs.failure(dataFileRefusal(*own));
-            return false;
-        }
+        if (refusedAsTarget(s_testTarget, dataFolder, dialogs)) return false;
         return runJob(dialogs, [&] { return savePdf(s_testTarget, report, dialogs, title); });
     }
 
@@ -148,9 +151,7 @@ bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs,
                                             QStringLiteral("PDF files (*.pdf)"));
         if (path.isEmpty()) return false;
         // The program's own files are never the place for a report: ask again.
-        const std::optional<std::string> own = dataFileAt(path.toStdString(), dataFolder);
-        if (!own) break;
-        dialogs.failure(dataFileRefusal(*own));
+        if (!refusedAsTarget(path, dataFolder, dialogs)) break;
     }
     return runJob(dialogs, [&] { return savePdf(path, report, dialogs, title); });
 }
