@@ -98,6 +98,13 @@ GroupHoles accumulate(int g, const std::vector<const PlayerRecord*>& members, bo
         if (bestBall) acc.values[h] = scored ? best : 0;
         if (!bestBall || (scored && best < kNoBestBall)) acc.total += acc.values[h];
     }
+    // A card handed in by its total alone adds that total, in whole strokes,
+    // or its group would rank ahead on fewer strokes.
+    if (!bestBall)
+        for (const PlayerRecord* p : members)
+            if (std::all_of(p->HoleScores.begin(), p->HoleScores.end(),
+                            [](std::int16_t s) { return s == 0; }))
+                acc.total += roundedValue(gross ? p->Gross : p->Net);
     return acc;
 }
 

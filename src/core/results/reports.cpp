@@ -6,7 +6,10 @@
 #include "core/data/conv.hpp"
 #include "core/results/group_totals.hpp"
 #include "core/results/individual.hpp"
+#include "core/results/match_play.hpp"
+#include "core/results/quota.hpp"
 #include "core/results/report_title.hpp"
+#include "core/results/skins.hpp"
 
 namespace teecard {
 
@@ -25,6 +28,11 @@ const std::vector<std::string> kIndividualHeadings{
 const std::vector<std::string> kGroupHeadings{
     " NAME                                                               GRS HC NET",
     " ----                                                               --- -- ---"};
+// Quota points and match play.
+const std::vector<std::string> kPointsHeadings{"   GR  NT NAME                              GRS    NET",
+                                               "  --- --- ----                              ---    ---"};
+// Skins puts the hole into the place columns.
+constexpr GridHeadings kSkinsGridHeadings{"Hl", "Hl", "PLAYER", "GR", "HC", "NT"};
 
 // A report the program does not have yet: the selections that reach it.
 ReportRow notYet(ReportKind kind, const char* name, std::vector<ReportWords> reaches) {
@@ -65,10 +73,42 @@ const std::vector<ReportRow>& table() {
          kGroupHeadings,
          kStrokeHeadings,
          grpadjtotals},
-        notYet(ReportKind::Skins, "Skins", {{C::Skins, kEveryGrouping, "", ""}}),
-        notYet(ReportKind::QuotaIndividual, "Quota Points", {{C::Quota, kIndividual | kWithin, "", ""}}),
-        notYet(ReportKind::QuotaGroups, "Quota Points", {{C::Quota, kTotals, "", ""}}),
-        notYet(ReportKind::MatchPlay, "Match Play", {{C::MatchPlay, kIndividual | kWithin, "", ""}}),
+        {ReportKind::Skins,
+         "Skins",
+         {{C::Skins, kWithin, " Skins Competition  In Group", " Skins In Group"},
+          // Every other group method plays the whole field.
+          {C::Skins, kIndividual | kTotals | kSeason, " Skins Competition  Individual", " Skins Individual"}},
+         "  ",
+         "  ",
+         {},  // each scope prints its own headings
+         kSkinsGridHeadings,
+         skins},
+        {ReportKind::QuotaIndividual,
+         "Quota Points",
+         {{C::Quota, kIndividual, " Quota Points  Individual ", " Quota Points Individual "},
+          {C::Quota, kWithin, " Quota Points  In Group ", " Quota Points In Group "}},
+         "  ",
+         "  ",
+         kPointsHeadings,
+         kStrokeHeadings,
+         quotaIndividual},
+        {ReportKind::QuotaGroups,
+         "Quota Points",
+         {{C::Quota, kTotals, " Sort - Quota Points  Group Total ", " Quota Points  Group Total "}},
+         "  ",
+         "  ",
+         kPointsHeadings,
+         kStrokeHeadings,
+         quotaGroupTotals},
+        {ReportKind::MatchPlay,
+         "Match Play",
+         {{C::MatchPlay, kIndividual, " Match Play  Individual ", " Match Play  Individual "},
+          {C::MatchPlay, kWithin, " Match Play  In Group ", " Match Play  In Group "}},
+         "  ",
+         "  ",
+         kPointsHeadings,
+         kStrokeHeadings,
+         matchPlay},
         notYet(ReportKind::MultipleRounds, "Multiple Rounds",
                {{C::Standard, kSeason, "", ""},
                 {C::Callaway, kSeason, "", ""},

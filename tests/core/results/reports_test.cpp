@@ -40,13 +40,16 @@ const DispatchCase kDispatch[] = {
      " HILL CLUB CALLAWAY GROUP TOTAL   07-04-2026"},
     {2, 3, K::Individual, " Sort -  Callaway  In Group", "  HILL CLUB CALLAWAY  IN GROUP  07-04-2026"},
     {2, 4, K::MultipleRounds, "", ""},
-    {3, 1, K::Skins, "", ""},
-    {3, 2, K::Skins, "", ""},
-    {3, 3, K::Skins, "", ""},
-    {3, 4, K::Skins, "", ""},
-    {4, 1, K::QuotaIndividual, "", ""},
-    {4, 2, K::QuotaGroups, "", ""},
-    {4, 3, K::QuotaIndividual, "", ""},
+    // Skins plays the whole field for every group method but Within Groups.
+    {3, 1, K::Skins, " Skins Competition  Individual", "  HILL CLUB SKINS INDIVIDUAL  07-04-2026"},
+    {3, 2, K::Skins, " Skins Competition  Individual", "  HILL CLUB SKINS INDIVIDUAL  07-04-2026"},
+    {3, 3, K::Skins, " Skins Competition  In Group", "  HILL CLUB SKINS IN GROUP  07-04-2026"},
+    {3, 4, K::Skins, " Skins Competition  Individual", "  HILL CLUB SKINS INDIVIDUAL  07-04-2026"},
+    {4, 1, K::QuotaIndividual, " Quota Points  Individual ",
+     "  HILL CLUB QUOTA POINTS INDIVIDUAL   07-04-2026"},
+    {4, 2, K::QuotaGroups, " Sort - Quota Points  Group Total ",
+     "  HILL CLUB QUOTA POINTS  GROUP TOTAL   07-04-2026"},
+    {4, 3, K::QuotaIndividual, " Quota Points  In Group ", "  HILL CLUB QUOTA POINTS IN GROUP   07-04-2026"},
     {4, 4, K::MultipleRounds, "", ""},
     {5, 1, K::Individual, " Sort -  Hidden Hole  Individual",
      "  HILL CLUB HIDDEN HOLE  INDIVIDUAL  07-04-2026"},
@@ -63,9 +66,9 @@ const DispatchCase kDispatch[] = {
      " HILL CLUB BEST BALL  GROUP TOTAL      07-04-2026"},
     {6, 4, K::GroupTotals, " Sort - Best Ball  Group Total ",
      " HILL CLUB BEST BALL  GROUP TOTAL      07-04-2026"},
-    {7, 1, K::MatchPlay, "", ""},
+    {7, 1, K::MatchPlay, " Match Play  Individual ", "  HILL CLUB MATCH PLAY  INDIVIDUAL   07-04-2026"},
     {7, 2, K::None, "", ""},
-    {7, 3, K::MatchPlay, "", ""},
+    {7, 3, K::MatchPlay, " Match Play  In Group ", "  HILL CLUB MATCH PLAY  IN GROUP   07-04-2026"},
     {7, 4, K::None, "", ""},
 };
 
@@ -90,7 +93,7 @@ TEST(ReportTable, EverySelectionReachesItsReportWithItsWords) {
             const ReportChoice choice = chooseReport(sel);
             ASSERT_EQ(choice.row == nullptr, c.kind == K::None) << what;
             if (!choice.row) continue;
-            // What the stroke reports have; the others say they are not here yet.
+            // Every report but the season's is here; that one says it is not yet.
             const bool has = *c.caption != '\0';
             EXPECT_EQ(reportAvailable(c.kind), has) << what;
             EXPECT_EQ(notAvailableText(c.kind).empty(), has) << what;
@@ -100,9 +103,12 @@ TEST(ReportTable, EverySelectionReachesItsReportWithItsWords) {
                       (sort == 1 ? "Gross" : "Net") + std::string(c.caption))
                 << what;
             EXPECT_EQ(titleLine("Hill Club", *choice.row, *choice.words, kDate), c.titleLine) << what;
-            EXPECT_EQ(gridHeadings(*choice.row), "GR|NT|PLAYER|GR|HC|NT|") << what;
+            // Skins shows the hole in the place columns.
+            EXPECT_EQ(gridHeadings(*choice.row),
+                      c.kind == K::Skins ? "Hl|Hl|PLAYER|GR|HC|NT|" : "GR|NT|PLAYER|GR|HC|NT|")
+                << what;
         }
-    EXPECT_EQ(available, 2 * 13);
+    EXPECT_EQ(available, 2 * 22);
 }
 
 TEST(ReportTable, ValuesOutsideTheirRowsReachNothing) {

@@ -79,9 +79,12 @@ void RealReportsTest::everyReportToTheDisplayAndToPdf() {
                 const std::string what = t.panels().join(", ").toStdString();
                 t.go();
                 QVERIFY2(t.window->display() && t.window->display()->isVisible(), what.c_str());
-                QVERIFY2(t.window->display()->windowTitle().contains(QStringLiteral("Sort -")), what.c_str());
+                QVERIFY2(t.window->display()->windowTitle().startsWith(sort == 1 ? QStringLiteral("Gross ")
+                                                                                 : QStringLiteral("Net ")),
+                         what.c_str());
                 const QTableWidgetItem* first = t.window->display()->grid()->item(0, 2);
-                QVERIFY2(first && !first->text().trimmed().isEmpty(), what.c_str());
+                // The one scored player cannot beat the players in play without a score.
+                if (competition != 7) QVERIFY2(first && !first->text().trimmed().isEmpty(), what.c_str());
                 t.window->display()->close();
 
                 const QString pdf = q(out.path() / ("report" + std::to_string(++reports) + ".pdf"));
@@ -97,8 +100,9 @@ void RealReportsTest::everyReportToTheDisplayAndToPdf() {
     }
     QVERIFY(t.f.dialogs.messages.empty());
     // Standard, Callaway and Hidden Hole by three group methods, Best Ball
-    // by all four, each gross and net.
-    QCOMPARE(reports, 2 * (3 * 3 + 4));
+    // and Skins by all four, Quota Points by three, Match Play by two; each
+    // gross and net.
+    QCOMPARE(reports, 2 * (3 * 3 + 4 + 4 + 3 + 2));
 }
 
 QTEST_MAIN(RealReportsTest)
