@@ -150,6 +150,7 @@ struct ReportOutput {
     OutputTarget target = OutputTarget::Display;
     Date date;  // the date title lines show
     bool produced = false;
+    bool beep = false;  // the report ended at once with the system beep
     ResultsGrid grid;
     PrintedReport printed;
 };

@@ -54,6 +54,9 @@ struct ReportRow {
     std::vector<std::string> paperHeadings;  // under the title line, in bold
     GridHeadings gridHeadings;
     RunReport run;  // null while the program does not have the report
+    // Over a competition file without players it beeps (the others just
+    // produce nothing).
+    bool beepsWithoutPlayers = false;
 
     bool available() const { return run != nullptr; }
 };

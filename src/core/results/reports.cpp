@@ -82,7 +82,8 @@ const std::vector<ReportRow>& table() {
          "  ",
          {},  // each scope prints its own headings
          kSkinsGridHeadings,
-         skins},
+         skins,
+         true},
         {ReportKind::QuotaIndividual,
          "Quota Points",
          {{C::Quota, kIndividual, " Quota Points  Individual ", " Quota Points Individual "},
@@ -108,7 +109,8 @@ const std::vector<ReportRow>& table() {
          "  ",
          kPointsHeadings,
          kStrokeHeadings,
-         matchPlay},
+         matchPlay,
+         true},
         notYet(ReportKind::MultipleRounds, "Multiple Rounds",
                {{C::Standard, kSeason, "", ""},
                 {C::Callaway, kSeason, "", ""},
@@ -176,7 +178,10 @@ Status runReport(Workspace& ws, ReportOutput& out) {
     if (!choice.row || !choice.row->available()) return Status::success();
     PlayerSnapshot players;
     if (Status read = players.read(ws); !read) return read;
-    if (players.count() < 1) return Status::success();
+    if (players.count() < 1) {
+        out.beep = choice.row->beepsWithoutPlayers;
+        return Status::success();
+    }
     const ResultsSelection& sel = ws.results();
     ReportRun run{
         ws, out, *choice.row, *choice.words, players, competitionOf(sel), sortOf(sel), groupingOf(sel)};

@@ -161,6 +161,7 @@ void SelectionScreen::continueClicked() {
     const Status status = m_run(ws, out);
     m_ctx.dialogs.busy(false);
     if (!status) m_ctx.dialogs.failure(status.message);
+    if (out.beep) m_ctx.dialogs.beep();
     // What a failed report produced so far is still shown.
     if (out.produced) {
         if (printing) {

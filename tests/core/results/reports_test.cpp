@@ -172,13 +172,17 @@ TEST(ReportRun, StopsWhenTheStoreCannotOpenTheFilesAgain) {
         OutputTarget target;
     };
     for (const Case& c : {Case{{2, 1, 1}, OutputTarget::Printer}, Case{{5, 1, 1}, OutputTarget::Printer},
-                          Case{{2, 2, 2}, OutputTarget::Display}}) {
+                          Case{{2, 2, 2}, OutputTarget::Display}, Case{{3, 2, 3}, OutputTarget::Printer},
+                          Case{{4, 1, 2}, OutputTarget::Display}, Case{{7, 2, 1}, OutputTarget::Printer}}) {
         TempFolder dir;
         cards::writeCards(dir.path(), kCards);
         Reporting r(dir.path(), c.sel, c.target);
         // The averages of an earlier round, which nothing may overwrite with those of nobody.
         r.ws.settings().HoleAverages.fill(4.5f);
         r.ws.settings().AveragePlayers = 9;
+        // Skins with a wager to share, so that they store something.
+        r.ws.settings().SkinsWager = 60;
+        r.ws.settings().SkinsCarry = 'Y';
         must(r.ws.writesettings());
         const std::string settings = fileBytes(dir.path() / "Settings.fpl");
         // A folder in place of the course file: it cannot be opened again.
@@ -199,21 +203,51 @@ TEST(ReportRun, StopsWhenTheStoreCannotOpenTheFilesAgain) {
 // as it was; the report still lists the figures it ranked by, as a run whose
 // store succeeds lists them, and says why they were not kept.
 TEST(ReportRun, AFailedStoreStillListsTheRankedFigures) {
-    TempFolder stored;
-    cards::writeCards(stored.path(), kCards);
-    const std::string league = fileBytes(stored.path() / "LEAGUE.REC");
-    Reporting ok(stored.path(), {2, 2, 1}, OutputTarget::Display);
-    must(runReport(ok.ws, ok.out));
-    ASSERT_NE(fileBytes(stored.path() / "LEAGUE.REC"), league);
+    // Callaway, skins within groups, quota group totals, match play.
+    for (const ResultsSelection& sel : {ResultsSelection{2, 2, 1}, ResultsSelection{3, 2, 3},
+                                        ResultsSelection{4, 1, 2}, ResultsSelection{7, 2, 1}}) {
+        const std::string what = std::to_string(sel.CompetitionType);
+        auto league = [](const std::filesystem::path& dir) {
+            cards::writeCards(dir, kCards);
+            Workspace ws;
+            must(ws.openfiles(dir));
+            ws.settings().SkinsWager = 60;
+            ws.settings().SkinsCarry = 'Y';
+            must(ws.writesettings());
+        };
+        TempFolder stored;
+        league(stored.path());
+        const std::string before = fileBytes(stored.path() / "LEAGUE.REC");
+        Reporting ok(stored.path(), sel, OutputTarget::Display);
+        must(runReport(ok.ws, ok.out));
+        ASSERT_NE(fileBytes(stored.path() / "LEAGUE.REC"), before) << what;
 
+        TempFolder dir;
+        league(dir.path());
+        Reporting r(dir.path(), sel, OutputTarget::Display);
+        fileio::failNth(fileio::Op::Write, 1, ENOSPC);
+        const Status s = runReport(r.ws, r.out);
+        fileio::clearFaults();
+        EXPECT_EQ(s.message.rfind("Cannot write ", 0), 0u) << what << ": " << s.message;
+        EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), before) << what;
+        ASSERT_TRUE(r.out.produced) << what;
+        EXPECT_EQ(gridText(r.out.grid), gridText(ok.out.grid)) << what;
+    }
+}
+
+// Over a file without players skins and match play end with a beep; the
+// other reports end without a sound.
+TEST(ReportRun, WithoutPlayersSkinsAndMatchPlayBeep) {
     TempFolder dir;
-    cards::writeCards(dir.path(), kCards);
-    Reporting r(dir.path(), {2, 2, 1}, OutputTarget::Display);
-    fileio::failNth(fileio::Op::Write, 1, ENOSPC);
-    const Status s = runReport(r.ws, r.out);
-    fileio::clearFaults();
-    EXPECT_EQ(s.message.rfind("Cannot write ", 0), 0u) << s.message;
-    EXPECT_EQ(fileBytes(dir.path() / "LEAGUE.REC"), league);
-    ASSERT_TRUE(r.out.produced);
-    EXPECT_EQ(gridText(r.out.grid), gridText(ok.out.grid));
+    cards::writeCards(dir.path(), {});
+    Workspace ws;
+    must(ws.openfiles(dir.path()));
+    must(ws.opencompetition("EMPTY.REC"));
+    for (std::int16_t competition = 1; competition <= 7; ++competition) {
+        ws.results() = {competition, 1, 1};
+        ReportOutput out;
+        must(runReport(ws, out));
+        EXPECT_FALSE(out.produced) << competition;
+        EXPECT_EQ(out.beep, competition == 3 || competition == 7) << competition;
+    }
 }
