@@ -61,6 +61,8 @@ void scoreTheField(Workspace& ws) {
     }
     ws.settings().HiddenHoles = {2, 4, 7, 11, 14, 17};
     ws.settings().HhMultiplier = 2.5f;
+    ws.settings().SkinsWager = 120;
+    ws.settings().SkinsCarry = 'Y';
 }
 
 ReportOutput report(GuiFixture& f, ResultsSelection selection, OutputTarget target) {
@@ -98,7 +100,9 @@ struct ReportShot {
 const ReportShot kReports[] = {
     {"standard_gross", {1, 1, 1}},      {"standard_net_groups", {1, 2, 3}}, {"callaway_net", {2, 2, 1}},
     {"hidden_hole_net", {5, 2, 1}},     {"group_totals_gross", {1, 1, 2}},  {"best_ball_net", {6, 2, 2}},
-    {"callaway_groups_net", {2, 2, 2}},
+    {"callaway_groups_net", {2, 2, 2}}, {"skins_gross", {3, 1, 1}},         {"skins_groups_net", {3, 2, 3}},
+    {"quota_gross", {4, 1, 1}},         {"quota_groups_net", {4, 2, 2}},    {"match_gross", {7, 1, 1}},
+    {"match_groups_net", {7, 2, 3}},
 };
 
 struct ReportGallery {
