@@ -97,7 +97,7 @@ TEST(CliExport, ReplacesARegularFileKeepingItsModeAndLinks) {
         const std::string bytes = fileBytes(target);
         EXPECT_EQ(bytes.find("old export"), std::string::npos);
         EXPECT_TRUE(bytes.starts_with(to == "pdf"   ? "%PDF"
-                                      : to == "csv" ? "GR,NT,"
+                                      : to == "csv" ? "Gross place,"
                                                     : "<!DOCTYPE"))
             << to.toStdString();
     }
@@ -134,7 +134,7 @@ TEST(CliExport, WritesDevicesAndPipesInPlace) {
 
     const CliRun stdoutRun = demo.report({"--format", "standard", "--to", "csv", "--output", q(stdoutLink)});
     ASSERT_EQ(stdoutRun.code, 0) << stdoutRun.err;
-    EXPECT_TRUE(stdoutRun.out.starts_with("GR,NT,PLAYER,")) << stdoutRun.out;
+    EXPECT_TRUE(stdoutRun.out.starts_with("Gross place,Net place,Player,")) << stdoutRun.out;
     EXPECT_TRUE(fs::is_symlink(stdoutLink));
 
     const fs::path fifo = out.path() / "results.fifo";

@@ -30,13 +30,13 @@ TEST(CliReport, ScreenCsvHtmlAndPrintOfOneReport) {
 
     const CliRun csv = demo.report({"--format=standard", "--sort=net", "--to=csv"});
     ASSERT_EQ(csv.code, 0) << csv.err;
-    EXPECT_EQ(csv.out.substr(0, 23), "GR,NT,PLAYER,GR,HC,NT\r\n");
-    EXPECT_EQ(csv.out.substr(23, 3), ",1,");  // cells trimmed
+    EXPECT_EQ(csv.out.substr(0, 49), "Gross place,Net place,Player,Gross,Handicap,Net\r\n");
+    EXPECT_EQ(csv.out.substr(49, 3), ",1,");  // cells trimmed
 
     const CliRun html = demo.report({"--format", "standard", "--to", "html"});
     ASSERT_EQ(html.code, 0) << html.err;
     EXPECT_EQ(html.out.rfind("<!DOCTYPE html>", 0), 0u);
-    EXPECT_NE(html.out.find("<th>PLAYER</th>"), std::string::npos);
+    EXPECT_NE(html.out.find("<th>Gross place</th><th>Net place</th><th>Player</th>"), std::string::npos);
 
     const CliRun print = demo.report({"--format", "standard", "--to", "print"});
     ASSERT_EQ(print.code, 0) << print.err;
@@ -91,7 +91,7 @@ TEST(CliReport, OutputGoesToTheNamedFile) {
     const CliRun r = demo.report({"--format", "standard", "--to", "csv", "--output", q(path)});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(fileBytes(path).substr(0, 23), "GR,NT,PLAYER,GR,HC,NT\r\n");
+    EXPECT_EQ(fileBytes(path).substr(0, 49), "Gross place,Net place,Player,Gross,Handicap,Net\r\n");
     const CliRun bad =
         demo.report({"--format", "standard", "--to", "csv", "--output", q(out.path() / "no/such/x.csv")});
     EXPECT_EQ(bad.code, 1);

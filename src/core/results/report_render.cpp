@@ -25,14 +25,24 @@ std::string printedText(const PrintedReport& report) {
 
 namespace {
 
-template <class Cell>
-std::string rows(const ResultsGrid& grid, Cell cell, const std::string& sep, const std::string& end) {
+// Spreadsheets and scripts key the columns of an export by name: plain and
+// unique ones, where the grid repeats "GR" and "NT".
+std::string exportHeading(const ResultsGrid& grid, int c) {
+    static const char* const kPlain[ResultsGrid::kColumns] = {"Gross place", "Net place", "Player",
+                                                              "Gross",       "Handicap",  "Net"};
+    // Skins puts the hole where the stroke reports put the places.
+    if (c < 2 && grid.heading(c) == "Hl") return c == 0 ? "Gross hole" : "Net hole";
+    return kPlain[c];
+}
+
+template <class Cell, class Heading> std::string rows(const ResultsGrid& grid, Cell cell, Heading heading,
+                                                      const std::string& sep, const std::string& end) {
     std::string out;
     auto row = [&](auto text) {
         for (int c = 0; c < ResultsGrid::kColumns; ++c) out += (c ? sep : "") + cell(text(c));
         out += end;
     };
-    row([&grid](int c) { return shownText(grid.heading(c)); });
+    row(heading);
     const int last = grid.lastUsedRow();
     for (int r = 1; r <= last; ++r) row([&](int c) { return shownText(grid.cell(r, c)); });
     return out;
@@ -93,10 +103,14 @@ std::string escaped(const std::string& text) {
 std::string gridText(const ResultsGrid& grid) {
     return shownText(grid.caption()) + "\n" +
            rows(
-               grid, [](const std::string& s) { return s; }, "\t", "\n");
+               grid, [](const std::string& s) { return s; },
+               [&grid](int c) { return shownText(grid.heading(c)); }, "\t", "\n");
 }
 
-std::string gridCsv(const ResultsGrid& grid) { return rows(grid, csvCell, ",", "\r\n"); }
+std::string gridCsv(const ResultsGrid& grid) {
+    return rows(
+        grid, csvCell, [&grid](int c) { return exportHeading(grid, c); }, ",", "\r\n");
+}
 
 std::string gridHtml(const ResultsGrid& grid, const std::string& title, const std::string& date) {
     std::string out =
@@ -105,8 +119,7 @@ std::string gridHtml(const ResultsGrid& grid, const std::string& title, const st
         "padding:2px 6px;text-align:left;white-space:pre}</style>\n</head>\n<body>\n<h1>" +
         escaped(title) + "</h1>\n<h2>" + escaped(shownText(grid.caption())) + "</h2>\n<h3>" + escaped(date) +
         "</h3>\n<table>\n<tr>";
-    for (int c = 0; c < ResultsGrid::kColumns; ++c)
-        out += "<th>" + escaped(shownText(grid.heading(c))) + "</th>";
+    for (int c = 0; c < ResultsGrid::kColumns; ++c) out += "<th>" + escaped(exportHeading(grid, c)) + "</th>";
     out += "</tr>\n";
     const int last = grid.lastUsedRow();
     for (int r = 1; r <= last; ++r) {

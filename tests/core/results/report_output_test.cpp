@@ -50,10 +50,12 @@ TEST(ResultsGrid, LastUsedRowFollowsCellsWrittenEmpty) {
     EXPECT_EQ(g.lastUsedRow(), 4);
     g.set(30, 0, "");
     EXPECT_EQ(g.lastUsedRow(), 4);
-    EXPECT_EQ(gridCsv(g), "GR,NT,PLAYER,GR,HC,NT\r\n,,,,,\r\n,,,,,\r\n,,,,,\r\n,A,,,,\r\n");
+    EXPECT_EQ(gridCsv(g),
+              "Gross place,Net place,Player,Gross,Handicap,Net\r\n"
+              ",,,,,\r\n,,,,,\r\n,,,,,\r\n,A,,,,\r\n");
     g.set(4, 1, "");
     EXPECT_EQ(g.lastUsedRow(), 0);
-    EXPECT_EQ(gridCsv(g), "GR,NT,PLAYER,GR,HC,NT\r\n");
+    EXPECT_EQ(gridCsv(g), "Gross place,Net place,Player,Gross,Handicap,Net\r\n");
 }
 
 TEST(PrintedReport, ItemsTabsNumbersAndBoldRuns) {
@@ -123,7 +125,9 @@ TEST(GridRenderers, TextCsvAndHtml) {
     EXPECT_EQ(gridText(g),
               "Gross Sort - <A>\nGR\tNT\tPLAYER\tGR\tHC\tNT\n1\t\t O'NEIL, "
               "\"JR\"\t\t\t\n\t\t\t\t\t\n\t\t\t\t\t70\n");
-    EXPECT_EQ(gridCsv(g), "GR,NT,PLAYER,GR,HC,NT\r\n1,,\"O'NEIL, \"\"JR\"\"\",,,\r\n,,,,,\r\n,,,,,70\r\n");
+    EXPECT_EQ(gridCsv(g),
+              "Gross place,Net place,Player,Gross,Handicap,Net\r\n1,,\"O'NEIL, "
+              "\"\"JR\"\"\",,,\r\n,,,,,\r\n,,,,,70\r\n");
     const std::string html = gridHtml(g, "Hill & Dale", "12-13-2026");
     EXPECT_NE(html.find("<h1>Hill &amp; Dale</h1>"), std::string::npos);
     EXPECT_NE(html.find("<h2>Gross Sort - &lt;A&gt;</h2>"), std::string::npos);
@@ -132,12 +136,13 @@ TEST(GridRenderers, TextCsvAndHtml) {
 }
 
 // A report with headings of its own (skins show the hole over both place
-// columns): every renderer takes the grid's, not the stroke reports'.
+// columns): the text takes the grid's, the exports name the columns plainly.
 TEST(GridRenderers, TheGridsOwnHeadings) {
     ResultsGrid g(1, {"Hl", "Hl", "PLAYER", "GR", "HC", "NT"});
     g.set(1, 0, "7");
     EXPECT_EQ(gridText(g), "\nHl\tHl\tPLAYER\tGR\tHC\tNT\n7\t\t\t\t\t\n");
-    EXPECT_EQ(gridCsv(g).substr(0, 23), "Hl,Hl,PLAYER,GR,HC,NT\r\n");
-    EXPECT_NE(gridHtml(g, "T", "D").find("<tr><th>Hl</th><th>Hl</th><th>PLAYER</th>"), std::string::npos);
+    EXPECT_EQ(gridCsv(g).substr(0, 47), "Gross hole,Net hole,Player,Gross,Handicap,Net\r\n");
+    EXPECT_NE(gridHtml(g, "T", "D").find("<tr><th>Gross hole</th><th>Net hole</th><th>Player</th>"),
+              std::string::npos);
     EXPECT_EQ(ResultsGrid(3).heading(0), "GR");
 }
