@@ -70,12 +70,7 @@ void matchplay(PlayerSnapshot& players, Sort sort, bool within, RankingList& ran
 Status matchPlay(ReportRun& run) {
     RankingList ranking;
     matchplay(run.players, run.sort, run.grouping == Grouping::WithinGroups, ranking);
-    Status status = run.store();
-    if (!status && !run.filesOpen()) return status;
-    run.begin();
-    listRanked(run, ranking);
-    run.finish();
-    return status;
+    return storeAndList(run, ranking);
 }
 
 }  // namespace teecard

@@ -71,4 +71,13 @@ void listRanked(ReportRun& run, const RankingList& ranking) {
     }
 }
 
+Status storeAndList(ReportRun& run, const RankingList& ranking) {
+    Status status = run.store();
+    if (!status && !run.filesOpen()) return status;
+    run.begin();
+    listRanked(run, ranking);
+    run.finish();
+    return status;
+}
+
 }  // namespace teecard

@@ -16,4 +16,8 @@ int highestGroupInPlay(const PlayerSnapshot& players);
 // from 1 up to the highest in play, an empty row (line) after each group.
 void listRanked(ReportRun& run, const RankingList& ranking);
 
+// The whole report once the figures are in the players: stores them, then
+// lists the ranking (unless storing left the data files closed).
+Status storeAndList(ReportRun& run, const RankingList& ranking);
+
 }  // namespace teecard

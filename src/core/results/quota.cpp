@@ -53,12 +53,7 @@ void quotapoints(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pa
 Status quotaIndividual(ReportRun& run) {
     RankingList ranking;
     quotapoints(run.players, run.ws.currentCourse().Pars, run.ws.settings().QuotaAllow, run.sort, ranking);
-    Status status = run.store();
-    if (!status && !run.filesOpen()) return status;
-    run.begin();
-    listRanked(run, ranking);
-    run.finish();
-    return status;
+    return storeAndList(run, ranking);
 }
 
 Status quotaGroupTotals(ReportRun& run) {
