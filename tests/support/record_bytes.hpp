@@ -29,14 +29,20 @@ template <class Rec> std::vector<Rec> recordsIn(const std::string& bytes) {
     return out;
 }
 
+// Changes record n (from 1) of `bytes`, which must hold it: `change` gets
+// the decoded record, every other byte stays.
+template <class Rec, class Change> void changeRecordIn(std::string& bytes, std::size_t n, Change change) {
+    Rec r = recordAt<Rec>(bytes, n);
+    change(r);
+    teecard::encode(r, std::span<std::uint8_t, Rec::Size>(
+                           reinterpret_cast<std::uint8_t*>(bytes.data()) + (n - 1) * Rec::Size, Rec::Size));
+}
+
 // Changes record n (from 1) of the file at `path` in place, as a damaged or
 // foreign file would hold it: `change` gets the decoded record.
 template <class Rec, class Change>
 void changeRecordAt(const std::filesystem::path& path, std::size_t n, Change change) {
     std::string bytes = fileBytes(path);
-    Rec r = recordAt<Rec>(bytes, n);
-    change(r);
-    teecard::encode(r, std::span<std::uint8_t, Rec::Size>(
-                           reinterpret_cast<std::uint8_t*>(bytes.data()) + (n - 1) * Rec::Size, Rec::Size));
+    changeRecordIn<Rec>(bytes, n, change);
     writeBytes(path, bytes);
 }
