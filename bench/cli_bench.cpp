@@ -38,6 +38,10 @@ std::filesystem::path demoFolder() {
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d);
         if (runCli({"--data-folder", d.string(), "demo"}) != 0) std::abort();
+        // A wager for the skins to share.
+        if (runCli({"--data-folder", d.string(), "settings", "set", "skins-wager", "120", "skins-scheme",
+                    "carry"}) != 0)
+            std::abort();
         return d;
     }();
     return dir;
@@ -50,7 +54,7 @@ void BM_CliVersion(benchmark::State& state) {
 
 void BM_CliReport(benchmark::State& state) {
     const std::string dir = demoFolder().string();
-    const char* formats[] = {"standard", "callaway", "hidden", "bestball"};
+    const char* formats[] = {"standard", "callaway", "hidden", "bestball", "skins", "quota", "match"};
     const std::string format = formats[state.range(0)];
     const std::string to = state.range(1) ? "print" : "screen";
     for (auto _ : state)
@@ -64,7 +68,7 @@ void BM_CliReport(benchmark::State& state) {
 BENCHMARK(BM_CliVersion)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_CliReport)
     ->ArgNames({"format", "printed"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();

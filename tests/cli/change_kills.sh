@@ -2,8 +2,9 @@
 # Kills teecard-cli at each call that changes a file while it deletes a
 # course setting (which renumbers two competition files with it), while it
 # deletes a player, while it attaches a course to every player and while a
-# Callaway report stores every player's Callaway values. After each kill the next start must find every file
-# as it was before or every file as the delete leaves it, and nothing aside.
+# report stores every player's figures (Callaway, skins, quota points, match
+# play). After each kill the next start must find every file as it was
+# before or every file as the command leaves it, and nothing aside.
 # Usage: change_kills.sh TEECARD_CLI      (exit 77: strace is missing)
 set -euo pipefail
 
@@ -26,7 +27,9 @@ for comp in LEAGUE CUP; do
 done
 run "$b" attach --competition LEAGUE.REC --course 3
 run "$b" attach --competition CUP.REC --course 2
-# Two rounds in LEAGUE.REC for the report to work on.
+# Two rounds in LEAGUE.REC for the reports to work on, and a wager for the
+# skins to share.
+run "$b" settings set skins-wager 60 skins-scheme carry
 run "$b" score --competition LEAGUE.REC --record 1 --holes 5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5
 run "$b" score --competition LEAGUE.REC --record 3 --holes 4,5,4,11,5,4,3,6,5,4,4,5,6,4,5,4,4,6
 
@@ -36,8 +39,12 @@ declare -A command=(
   [player]="player delete --competition LEAGUE.REC --record 2"
   [attach]="attach --competition CUP.REC --course 1"
   [report]="report --competition LEAGUE.REC --format callaway --sort net"
+  [skins]="report --competition LEAGUE.REC --format skins --group within --sort net"
+  [quota]="report --competition LEAGUE.REC --format quota --group totals --to print"
+  [match]="report --competition LEAGUE.REC --format match --sort net"
 )
-for op in course player attach report; do
+ops="course player attach report skins quota match"
+for op in $ops; do
   cp -a "$b" "$work/after-$op"
   run "$work/after-$op" ${command[$op]} >/dev/null
 done
@@ -45,6 +52,14 @@ done
 same_files() {  # folder reference
   diff -r -q "$1" "$2" >/dev/null
 }
+
+# A command that changes nothing would leave nothing to kill it in.
+for op in $ops; do
+  if same_files "$b" "$work/after-$op"; then
+    echo "$op: ${command[$op]} changes no file"
+    exit 1
+  fi
+done
 
 # "call n" for every call of the delete that changes a file.
 change_calls() {  # op
@@ -71,4 +86,4 @@ kill_case() {  # op call n
   return 0
 }
 
-run_kill_cases 4 change_calls kill_case course player attach report
+run_kill_cases 4 change_calls kill_case $ops

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDate>
+#include <filesystem>
 
 #include "support/cli_run.hpp"
 #include "support/folder_files.hpp"
+#include "support/record_bytes.hpp"
 #include "support/temp_folder.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -17,6 +23,19 @@ struct Demo {
         return cliIn(dir.path(), QStringList{"report", "--competition", "league.rec"} + options);
     }
 };
+
+// The demo league with a skins wager shared by carry-over, so that every
+// one of these reports has figures to store.
+struct StakedDemo : Demo {
+    StakedDemo() {
+        EXPECT_EQ(cliIn(dir.path(), {"settings", "set", "skins-wager", "120", "skins-scheme", "carry"}).code,
+                  0);
+    }
+};
+
+const QStringList kSkins{"--format", "skins", "--group", "within", "--sort", "net"};
+const QStringList kQuota{"--format", "quota", "--group", "totals"};
+const QStringList kMatch{"--format", "match", "--sort", "net"};
 
 }  // namespace
 
@@ -63,15 +82,19 @@ TEST(CliReport, RefusalsAndUsageErrors) {
     struct Case {
         QStringList options;
         int code;
+        const char* says = "";
     };
-    for (const Case& c : {Case{{"--format", "match", "--group", "totals"}, 1},
-                          Case{{"--format", "match", "--group", "season"}, 1}, Case{{"--format", "golf"}, 2},
-                          Case{{"--sort", "net"}, 2}, Case{{"--format", "standard", "--to", "pdf"}, 2},
-                          Case{{"--format", "standard", "--to", "fax"}, 2}}) {
+    for (const Case& c :
+         {Case{{"--format", "match", "--group", "totals"}, 1, "No report for match"},
+          Case{{"--format", "match", "--group", "season", "--to", "print"}, 1, "No report"},
+          Case{{"--format", "quota", "--group", "season"}, 1, "not available"}, Case{{"--format", "golf"}, 2},
+          Case{{"--sort", "net"}, 2}, Case{{"--format", "standard", "--to", "pdf"}, 2},
+          Case{{"--format", "standard", "--to", "fax"}, 2}}) {
         const CliRun r = demo.report(c.options);
         EXPECT_EQ(r.code, c.code) << c.options.join(' ').toStdString() << ": " << r.err;
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(r.err.empty());
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     EXPECT_EQ(folderFiles(demo.dir.path()), before);
 }
@@ -128,4 +151,170 @@ TEST(CliReport, PdfTitledByTheTitleLine) {
     std::string utf16 = "/Title (\xFE\xFF";
     for (QChar c : title) utf16 += {char(c.unicode() >> 8), char(c.unicode() & 0xFF)};
     EXPECT_NE(fileBytes(path).find(utf16 + ")"), std::string::npos);
+}
+
+namespace {
+
+// The grid rows of a screen report, caption and heading row left out.
+std::vector<std::vector<std::string>> gridRows(const std::string& screen) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t line = 0;
+    for (std::size_t at = 0, end; (end = screen.find('\n', at)) != std::string::npos; at = end + 1) {
+        if (line++ < 2) continue;
+        std::vector<std::string>& row = rows.emplace_back();
+        for (std::size_t cell = at, tab;; cell = tab + 1) {
+            tab = screen.find('\t', cell);
+            if (tab == std::string::npos || tab > end) tab = end;
+            row.push_back(screen.substr(cell, tab - cell));
+            if (tab == end) break;
+        }
+    }
+    return rows;
+}
+
+std::string trimmedText(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The player record named `name`, from the competition file's bytes.
+teecard::PlayerRecord playerNamed(const std::string& league, const std::string& name) {
+    for (const teecard::PlayerRecord& p : recordsIn<teecard::PlayerRecord>(league))
+        if (teecard::trimmed(p.Name) == name) return p;
+    ADD_FAILURE() << "no player " << name;
+    return {};
+}
+
+}  // namespace
+
+// Whatever the target, each of these reports stores its figures (and only
+// in the competition file) the same way.
+TEST(CliReport, SkinsQuotaAndMatchStoreTheSameFiguresWhateverTheTarget) {
+    StakedDemo demo;
+    const FolderFiles before = folderFiles(demo.dir.path());
+    const std::pair<const char*, const char*> targets[] = {{"screen", ""},
+                                                           {"print", "\n\n\n  TEECARD"},
+                                                           {"csv", ""},
+                                                           {"html", "<!DOCTYPE html>"},
+                                                           {"pdf", "%PDF"}};
+    for (const QStringList& report : {kSkins, kQuota, kMatch}) {
+        FolderFiles first;
+        for (const auto& [to, starts] : targets) {
+            const std::string what = report.join(' ').toStdString() + " --to " + to;
+            TempFolder dir, out;
+            fs::copy(demo.dir.path(), dir.path(), fs::copy_options::recursive);
+            QStringList args = QStringList{"report", "--competition", "LEAGUE.REC", "--to", to} + report;
+            if (std::string(to) == "pdf") args << "--output" << q(out.path() / "report.pdf");
+            const CliRun r = cliIn(dir.path(), args);
+            ASSERT_EQ(r.code, 0) << what << ": " << r.err;
+            EXPECT_EQ(r.err, "") << what;
+            const std::string text = std::string(to) == "pdf" ? fileBytes(out.path() / "report.pdf") : r.out;
+            EXPECT_GT(text.size(), 100u) << what;
+            EXPECT_EQ(text.rfind(starts, 0), 0u) << what;
+            const FolderFiles after = folderFiles(dir.path());
+            if (first.empty()) {
+                first = after;
+                EXPECT_NE(after.at("LEAGUE.REC"), before.at("LEAGUE.REC")) << what;
+                EXPECT_EQ(after.at("Settings.fpl"), before.at("Settings.fpl")) << what;
+                EXPECT_EQ(after.at("Courses.fpl"), before.at("Courses.fpl")) << what;
+            }
+            EXPECT_TRUE(after == first) << what << ":" << differences(after, first);
+        }
+    }
+}
+
+// What the screen shows is what was stored: each group's skins share its
+// wager, each listed player his points or holes won.
+TEST(CliReport, SkinsQuotaAndMatchShowWhatTheyStore) {
+    StakedDemo demo;
+    const auto league = [&] { return fileBytes(demo.dir.path() / "LEAGUE.REC"); };
+    const auto heading = [](const std::string& screen) {
+        return screen.substr(0, screen.find('\n', screen.find('\n') + 1) + 1);
+    };
+
+    const CliRun skins = demo.report(kSkins);
+    ASSERT_EQ(skins.code, 0) << skins.err;
+    EXPECT_EQ(heading(skins.out), "Net Skins Competition  In Group\nHl\tHl\tPLAYER\tGR\tHC\tNT\n");
+    int skinRows = 0, summaries = 0;
+    for (const std::vector<std::string>& row : gridRows(skins.out)) {
+        ASSERT_EQ(row.size(), 6u);
+        if (!row[1].empty()) {
+            ++skinRows;
+        } else if (!row[2].empty()) {
+            // A summary row: " NAME   winnings".
+            const std::size_t gap = row[2].rfind("   ");
+            const teecard::PlayerRecord p = playerNamed(league(), trimmedText(row[2].substr(0, gap)));
+            EXPECT_NEAR(p.SkinsWon, std::stod(row[2].substr(gap + 3)), 0.005) << row[2];
+            ++summaries;
+        }
+    }
+    double won = 0;
+    int winners = 0;
+    for (const teecard::PlayerRecord& p : recordsIn<teecard::PlayerRecord>(league())) {
+        won += p.SkinsWon;
+        winners += p.SkinsWon > 0;
+    }
+    EXPECT_EQ(summaries, winners);
+    // The three groups play for the whole wager each, give or take the
+    // half cent each skin is rounded by.
+    EXPECT_NEAR(won, 3 * 120, 0.005 * skinRows);
+
+    const CliRun quota = demo.report(kQuota);
+    ASSERT_EQ(quota.code, 0) << quota.err;
+    EXPECT_EQ(heading(quota.out), "Gross Sort - Quota Points  Group Total \nGR\tNT\tPLAYER\tGR\tHC\tNT\n");
+    int members = 0, groups = 0;
+    long total = 0;
+    for (const std::vector<std::string>& row : gridRows(quota.out)) {
+        ASSERT_EQ(row.size(), 6u);
+        if (row[2].starts_with("SUMMARY GROUP ")) {
+            EXPECT_EQ(std::stol(row[3]), total) << row[2];
+            total = 0;
+            ++groups;
+        } else if (!row[2].empty()) {
+            EXPECT_EQ(playerNamed(league(), trimmedText(row[2])).QuotaPointsGross, std::stoi(row[3]))
+                << row[2];
+            total += std::stol(row[3]);
+            ++members;
+        }
+    }
+    EXPECT_EQ(groups, 3);
+    EXPECT_EQ(members, 12);
+
+    const CliRun match = demo.report(kMatch);
+    ASSERT_EQ(match.code, 0) << match.err;
+    EXPECT_EQ(heading(match.out), "Net Match Play  Individual \nGR\tNT\tPLAYER\tGR\tHC\tNT\n");
+    int place = 0, last = 1 << 20, holders = 0;
+    for (const std::vector<std::string>& row : gridRows(match.out)) {
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_EQ(row[1], std::to_string(++place));
+        const int holes = std::stoi(row[5]);
+        EXPECT_EQ(playerNamed(league(), trimmedText(row[2])).MatchWonNet, holes) << row[2];
+        EXPECT_LE(holes, last) << row[2];
+        last = holes;
+    }
+    for (const teecard::PlayerRecord& p : recordsIn<teecard::PlayerRecord>(league()))
+        holders += p.InPlay == 'Y' && p.MatchWonNet >= 1;
+    EXPECT_EQ(place, holders);
+    EXPECT_GE(place, 2);
+}
+
+// A run that finds every figure already stored rewrites nothing.
+TEST(CliReport, SkinsQuotaAndMatchRunAgainWriteNothing) {
+    StakedDemo demo;
+    const fs::path league = demo.dir.path() / "LEAGUE.REC";
+    for (const QStringList& report : {kSkins, kQuota, kMatch}) {
+        const std::string what = report.join(' ').toStdString();
+        ASSERT_EQ(demo.report(report).code, 0) << what;
+        struct stat first {};
+        ASSERT_EQ(::stat(league.c_str(), &first), 0);
+        const std::string bytes = fileBytes(league);
+        const CliRun again = demo.report(report + QStringList{"--to", "print"});
+        ASSERT_EQ(again.code, 0) << what << ": " << again.err;
+        struct stat second {};
+        ASSERT_EQ(::stat(league.c_str(), &second), 0);
+        EXPECT_EQ(second.st_ino, first.st_ino) << what;
+        EXPECT_EQ(second.st_mtim.tv_sec, first.st_mtim.tv_sec) << what;
+        EXPECT_EQ(second.st_mtim.tv_nsec, first.st_mtim.tv_nsec) << what;
+        EXPECT_EQ(fileBytes(league), bytes) << what;
+    }
 }

@@ -32,6 +32,8 @@ CliRun cliWith(const QStringList& args, const char* variable, long n) {
 TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
     const QString holes = QStringLiteral("5,4,3,6,4,5,3,4,5,4,3,5,6,4,5,3,4,5");
     const QString pars = QStringLiteral("4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5");
+    // Not the demo's own pars, which an edit would leave as they are.
+    const QString otherPars = QStringLiteral("5,4,3,4,4,4,3,4,5,4,3,4,5,4,4,3,4,5");
     const QString hcps = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
     const QStringList commands[] = {
         {"score", "--competition", "LEAGUE.REC", "--record", "10", "--holes", holes, "--putts", "30"},
@@ -40,7 +42,7 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
         {"player", "edit", "--competition", "LEAGUE.REC", "--record", "3", "--index", "5.5"},
         {"player", "delete", "--competition", "LEAGUE.REC", "--record", "2"},
         {"course", "add", "--name", "OAK HILL", "--pars", pars, "--hcp-holes", hcps, "--front", "35.1/118"},
-        {"course", "edit", "1", "--pars", pars},
+        {"course", "edit", "1", "--pars", otherPars},
         {"course", "delete", "1"},
         {"attach", "--competition", "CUP.REC", "--course", "2"},
         {"new-competition", "TOUR"},
@@ -48,6 +50,9 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
         {"report", "--competition", "LEAGUE.REC", "--format", "standard", "--to", "print"},
         {"report", "--competition", "LEAGUE.REC", "--format", "callaway", "--sort", "net"},
         {"report", "--competition", "LEAGUE.REC", "--format", "hidden", "--group", "totals"},
+        {"report", "--competition", "LEAGUE.REC", "--format", "skins", "--group", "within", "--sort", "net"},
+        {"report", "--competition", "LEAGUE.REC", "--format", "quota", "--group", "totals", "--to", "print"},
+        {"report", "--competition", "LEAGUE.REC", "--format", "match", "--sort", "net"},
     };
     for (const QStringList& command : commands) {
         TempFolder base;
@@ -61,6 +66,8 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
             ASSERT_EQ(r.code, 0) << command.join(' ').toStdString() << ": " << r.err;
             after = folderFiles(dir.path());
         }
+        // A command that changes nothing has no write to fail.
+        EXPECT_FALSE(after == before) << command.join(' ').toStdString() << " changes no file";
         for (const char* variable : {"TEECARD_FAIL_WRITE", "TEECARD_FAIL_RENAME"}) {
             // Past the command's last call the fault never strikes: it then
             // succeeds every time.

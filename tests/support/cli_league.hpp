@@ -1,6 +1,7 @@
 #pragma once
 // The league the failure tables of teecard-cli run over: the demo league
-// with the club's own title, and CUP.REC with one player and no course yet.
+// with the club's own title and a skins wager shared by carry-over, and
+// CUP.REC with one player and no course yet.
 // Made once per test program; each case copies it.
 
 #include <gtest/gtest.h>
@@ -17,7 +18,10 @@ inline const std::filesystem::path& cliLeague() {
         made = true;
         const QString d = q(dir.path());
         EXPECT_EQ(cli({"demo", "--data-folder", d}).code, 0);
-        EXPECT_EQ(cli({"settings", "set", "title", "RIVERSIDE GOLF CLUB", "--data-folder", d}).code, 0);
+        EXPECT_EQ(cli({"settings", "set", "title", "RIVERSIDE GOLF CLUB", "skins-wager", "120",
+                       "skins-scheme", "carry", "--data-folder", d})
+                      .code,
+                  0);
         EXPECT_EQ(cli({"new-competition", "CUP", "--data-folder", d}).code, 0);
         EXPECT_EQ(
             cli({"player", "add", "--competition", "CUP.REC", "--name", "EVANS BOB", "--data-folder", d})

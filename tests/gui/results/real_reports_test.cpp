@@ -6,7 +6,9 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdlib>
 
+#include "core/models/score_entry.hpp"
 #include "core/results/reports.hpp"
 #include "gui/results/display_screen.hpp"
 #include "gui/results/report_printer.hpp"
@@ -22,6 +24,7 @@ class RealReportsTest : public QObject {
 private slots:
     void realLeagueOnTheDisplay();
     void sameFilesAsTheCommandLine();
+    void skinsQuotaAndMatchSameFilesAsTheCommandLine();
     void everyReportToTheDisplayAndToPdf();
 };
 
@@ -56,6 +59,84 @@ void RealReportsTest::sameFilesAsTheCommandLine() {
         other.run({"report", "--competition", "LEAGUE.REC", "--format", "callaway", "--to", "print"}));
     QVERIFY_PARITY(other.sameFiles(t.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
     QVERIFY(t.f.ws.playerRecord(1)->CallawayHcp != 0);
+}
+
+namespace {
+
+// Cards for BAKER, CLARK and DAVIS beside ADAMS's, and a skins wager shared
+// by carry-over, so that both groups win skins and everybody plays matches.
+void stakedRound(Workspace& ws) {
+    ws.settings().SkinsWager = 100;
+    ws.settings().SkinsAverage = 'N';
+    ws.settings().SkinsCarry = 'Y';
+    must(ws.writesettings());
+    const int cards[3][18] = {{4, 5, 3, 5, 5, 4, 4, 4, 6, 5, 3, 4, 6, 5, 4, 3, 5, 4},
+                              {5, 4, 4, 5, 4, 6, 3, 5, 5, 4, 4, 6, 5, 4, 5, 4, 4, 5},
+                              {6, 5, 3, 7, 4, 5, 4, 5, 4, 5, 3, 5, 5, 5, 6, 3, 5, 6}};
+    ScriptedDialogs quiet;
+    ScoreEntry entry(ws, quiet);
+    Failures steps = entry.activate().failures;
+    for (int n = 2; n <= 4; ++n) {
+        steps.add(entry.selectPlayer(n));
+        for (int h = 0; h < 18; ++h) {
+            entry.holeChanged(h, std::to_string(cards[n - 2][h]));
+            entry.holeLeft(h);
+        }
+        if (entry.save().result != ScoreEntry::SaveResult::Saved)
+            steps.add(Status::failure("saving card " + std::to_string(n)));
+    }
+    for (const Status& s : steps.list()) must(s);
+}
+
+}  // namespace
+
+// Skins within groups, quota points as group totals and match play, one
+// after the other, store the same figures as the command line.
+void RealReportsTest::skinsQuotaAndMatchSameFilesAsTheCommandLine() {
+    Tsrt t('Y', true);
+    stakedRound(t.f.ws);
+    CliTwin other([](Workspace& ws) {
+        writeSampleLeague(ws, true);
+        stakedRound(ws);
+    });
+    QVERIFY(t.ready());
+    struct Run {
+        int competitionSteps;  // presses of the competition row's up arrow; down when negative
+        int sort, group;
+        QStringList panels, cli;
+    };
+    // Match Play is one step down from Standard: the way up passes Best
+    // Ball, which sets group totals.
+    for (const Run& r :
+         {Run{2,
+              2,
+              3,
+              {"Skins", "Net", "Within Groups"},
+              {"--format", "skins", "--sort", "net", "--group", "within"}},
+          Run{3, 1, 2, {"Quota Points", "Gross", "Group Totals"}, {"--format", "quota", "--group", "totals"}},
+          Run{-1, 2, 1, {"Match Play", "Net", "Individual"}, {"--format", "match", "--sort", "net"}}}) {
+        t.window->close();
+        t.window->show();  // Standard, Gross, Individual
+        for (int k = 0; k < std::abs(r.competitionSteps); ++k) t.arrow("SpinButton1", r.competitionSteps > 0);
+        for (int k = 1; k < r.sort; ++k) t.arrow("SpinButton2", true);
+        for (int k = 1; k < r.group; ++k) t.arrow("SpinButton3", true);
+        QCOMPARE(t.panels(), r.panels);
+        t.go();
+        QVERIFY2(t.window->display() && t.window->display()->isVisible(), qPrintable(r.cli.join(' ')));
+        t.window->display()->close();
+        QVERIFY_PARITY(other.run(QStringList{"report", "--competition", "LEAGUE.REC"} + r.cli));
+    }
+    QVERIFY(t.f.dialogs.messages.empty());
+    QVERIFY_PARITY(other.sameFiles(t.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
+    float skins = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const Result<PlayerRecord> p = t.f.ws.playerRecord(n);
+        QVERIFY(p);
+        skins += p->SkinsWon;
+    }
+    QVERIFY(skins > 199 && skins < 201);  // two groups' wagers, cents aside
+    QVERIFY(t.f.ws.playerRecord(1)->QuotaPointsGross > 0);
+    QVERIFY(t.f.ws.playerRecord(2)->MatchWonNet > 0);
 }
 
 // Every combination the selection sends to a report this program has, set
