@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Kills teecard-cli at each call that changes a file while it deletes a
 # course setting (which renumbers two competition files with it), while it
-# deletes a player, while it attaches a course to every player and while a
+# deletes a player, while it attaches a course to every player, while a
 # report stores every player's figures (Callaway, skins, quota points, match
-# play). After each kill the next start must find every file as it was
+# play) and while it closes a round (the competition file and the game count
+# together). After each kill the next start must find every file as it was
 # before or every file as the command leaves it, and nothing aside.
 # Usage: change_kills.sh TEECARD_CLI      (exit 77: strace is missing)
 set -euo pipefail
@@ -42,8 +43,9 @@ declare -A command=(
   [skins]="report --competition LEAGUE.REC --format skins --group within --sort net"
   [quota]="report --competition LEAGUE.REC --format quota --group totals --to print"
   [match]="report --competition LEAGUE.REC --format match --sort net"
+  [close]="close-round --competition LEAGUE.REC --clear-scores"
 )
-ops="course player attach report skins quota match"
+ops="course player attach report skins quota match close"
 for op in $ops; do
   cp -a "$b" "$work/after-$op"
   run "$work/after-$op" ${command[$op]} >/dev/null

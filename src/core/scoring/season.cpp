@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "core/data/conv.hpp"
 #include "core/data/file_io.hpp"
@@ -80,26 +81,29 @@ Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook) {
         encode(p, std::span<std::uint8_t, PlayerRecord::Size>(at, PlayerRecord::Size));
     }
 
-    // The settings record is record 1 of its file; anything behind it stays.
+    // The game counter moves only when the season does: one more game, or a
+    // new season. The settings record is record 1 of its file; anything
+    // behind it stays.
     SettingsRecord settings = ws.settings();
-    settings.GamesCount = toInt16(static_cast<double>(settings.GamesCount) + 1);
+    if (how.updateSeason) settings.GamesCount = toInt16(static_cast<double>(settings.GamesCount) + 1);
+    if (how.clearSeason) settings.GamesCount = 0;
+    const bool counts = how.updateSeason || how.clearSeason;
     const std::filesystem::path settingsFile = ws.settingsPath();
-    Result<std::string> settingsRead = fileio::readWholeFile(settingsFile);
-    if (!settingsRead) return settingsRead.status();
-    std::string& settingsBytes = *settingsRead;
-    if (settingsBytes.size() < SettingsRecord::Size) settingsBytes.resize(SettingsRecord::Size);
-    encode(settings, std::span<std::uint8_t, SettingsRecord::Size>(
-                         reinterpret_cast<std::uint8_t*>(settingsBytes.data()), SettingsRecord::Size));
+    std::string settingsBytes;
+    if (counts) {
+        Result<std::string> settingsRead = fileio::readWholeFile(settingsFile);
+        if (!settingsRead) return settingsRead.status();
+        settingsBytes = std::move(*settingsRead);
+        if (settingsBytes.size() < SettingsRecord::Size) settingsBytes.resize(SettingsRecord::Size);
+        encode(settings, std::span<std::uint8_t, SettingsRecord::Size>(
+                             reinterpret_cast<std::uint8_t*>(settingsBytes.data()), SettingsRecord::Size));
+    }
 
     FilePlan plan(ws.dataFolder());
     Status s = plan.stage(competition.filename().string(), players);
-    if (s) s = plan.stage(settingsFile.filename().string(), settingsBytes);
+    if (s && counts) s = plan.stage(settingsFile.filename().string(), settingsBytes);
     if (s) s = ws.replaceFiles(plan, hook);
-    if (!s) return s;
-    ws.settings() = settings;
-    // The current player shows the closed round.
-    if (ws.currentPosition() > 0)
-        if (Status read = ws.readplayer(ws.currentPosition()); read.isReadFailure()) return read;
+    if (s) ws.settings() = settings;
     return s;
 }
 

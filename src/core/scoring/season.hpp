@@ -36,9 +36,11 @@ void closeRoundRecord(PlayerRecord& player, const CourseRecord& course, const Cl
 
 class Workspace;
 // Closes the round for every player of the open competition file on the
-// current course, with the settings' GamesCount as the season slot, and
-// counts the game in the settings. The competition file and the settings
-// change together or not at all; the current player is read again.
+// current course, with the settings' GamesCount as the season slot. An
+// update counts one more game, a cleared season starts the count at 0;
+// otherwise the settings stay as they are. The competition file and the
+// settings change together or not at all; the current player record in
+// memory is left as it was (the caller reads it again).
 Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook = {});
 
 }  // namespace teecard

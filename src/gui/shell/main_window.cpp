@@ -13,6 +13,7 @@
 #include "gui/screens/about_screen.hpp"
 #include "gui/screens/backup_screen.hpp"
 #include "gui/screens/chart_screen.hpp"
+#include "gui/screens/clear_update_screen.hpp"
 #include "gui/screens/competition_file_screen.hpp"
 #include "gui/screens/course_editor_screen.hpp"
 #include "gui/screens/roster_screen.hpp"
@@ -65,6 +66,7 @@ const char* needsShownPlayer(AppContext& ctx, const ScoreEntry& card) {
 const std::vector<ScreenCommand>& screenCommands() {
     static const std::vector<ScreenCommand> commands = {
         {"mnuSelectFile", "cmd5", needsCourses, false, make<CompetitionFileScreen>()},
+        {"mnuClearAll", nullptr, needsCompetition, false, make<ClearUpdateScreen>()},
         {"mnuSortedScores", "cmd4", needsPlayers, false, make<SelectionScreen>()},
         {"mnuAddEdit", "cmd8", needsCompetition, true, make<RosterScreen>()},
         {"mnuChart", nullptr, needsShownPlayer, false, make<ChartScreen>()},

@@ -20,7 +20,8 @@ const QStringList kOpenScreens = {"&Select File",          "&Display/Print Sorte
                                   "&Add/Edit Players",     "Display &Statistics Chart",
                                   "&Default Settings",     "&Course Settings",
                                   "&Save Files",           "&Restore Files",
-                                  "&Golf Rules/Penalties", "&About Teecard"};
+                                  "&Golf Rules/Penalties", "&About Teecard",
+                                  "Clear All Scores"};
 }
 
 class MainWindowTest : public QObject {
@@ -186,10 +187,12 @@ void MainWindowTest::commandsCheckWhatTheirScreensNeed() {
     MainWindow scor(f.ctx);
     scor.findChild<QAction*>("mnuSelectFile")->trigger();
     scor.findChild<QAction*>("mnuAddEdit")->trigger();
-    QCOMPARE(f.dialogs.messages.size(), size_t(2));
+    scor.findChild<QAction*>("mnuClearAll")->trigger();
+    QCOMPARE(f.dialogs.messages.size(), size_t(3));
     QCOMPARE(QString::fromStdString(f.dialogs.messages[0].text), QStringLiteral("Enter Course Rating First"));
-    QCOMPARE(QString::fromStdString(f.dialogs.messages[1].text),
-             QStringLiteral("Load a Competition File First!"));
+    for (int k : {1, 2})
+        QCOMPARE(QString::fromStdString(f.dialogs.messages[k].text),
+                 QStringLiteral("Load a Competition File First!"));
     for (const auto& m : f.dialogs.messages) {
         QVERIFY(m.icon == Dialogs::Icon::Warning);
         QCOMPARE(QString::fromStdString(m.title), QStringLiteral("Attention"));
@@ -217,6 +220,7 @@ void MainWindowTest::commandsOpenTheirScreensOnce() {
         {"mnuCourses", "tcrs", "Ratings, Pars & Handicap Holes"},
         {"mnuSave", "bkup", "Backup Files"},
         {"mnuRestore", "bkup", "Restore Files"},
+        {"mnuClearAll", "clrs", "Clear/Update"},
     };
     for (const auto& r : rows) {
         scor.findChild<QAction*>(r.action)->trigger();

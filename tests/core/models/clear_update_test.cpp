@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "core/data/conv.hpp"
+#include "core/data/file_io.hpp"
+#include "core/data/workspace.hpp"
+#include "core/models/clear_update.hpp"
+#include "core/models/dialogs.hpp"
+#include "support/folder_files.hpp"
+#include "support/must.hpp"
+#include "support/sample_league.hpp"
+#include "support/temp_folder.hpp"
+
+using namespace teecard;
+
+namespace {
+
+using Answer = Dialogs::Answer;
+using Outcome = ClearUpdate::Outcome;
+
+// The sample league with Adams's 78 entered and `games` games in the season.
+struct League {
+    explicit League(int games = 0, char calcHandicaps = 'N') {
+        must(ws.openfiles(data.path()));
+        writeSampleLeague(ws, true);
+        // Adams's stroke-control limit as the roster sets it: double bogey.
+        PlayerRecord adams = must(ws.playerRecord(1));
+        adams.EscLimit = 2;
+        must(ws.writePlayerRecord(1, adams));
+        ws.settings().GamesCount = static_cast<std::int16_t>(games);
+        ws.settings().CalcHandicaps = calcHandicaps;
+        must(ws.writesettings());
+    }
+    FolderFiles files() const { return folderFiles(data.path()); }
+    PlayerRecord stored(int n) {
+        const Result<PlayerRecord> p = ws.playerRecord(n);
+        EXPECT_TRUE(p) << n;
+        return p ? *p : emptyPlayer();
+    }
+    int storedGames() {
+        Workspace other;
+        must(other.openfiles(data.path()));
+        return other.settings().GamesCount;
+    }
+    Done<Outcome> cont(bool update, bool clear, bool season, std::vector<Answer> answers = {}) {
+        ClearUpdate c(ws, dialogs);
+        c.open();
+        c.updateSeason = update;
+        c.clearScores = clear;
+        c.clearSeason = season;
+        dialogs.answers.assign(answers.begin(), answers.end());
+        Done<Outcome> done = c.cont();
+        updateLeftChecked = c.updateSeason;
+        return done;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& m : dialogs.messages) out.push_back(m.text);
+        return out;
+    }
+
+    TempFolder data;
+    Workspace ws;
+    ScriptedDialogs dialogs;
+    bool updateLeftChecked = false;
+};
+
+}  // namespace
+
+TEST(ClearUpdate, OpensWithOnlyTheSeasonUpdateChecked) {
+    League l;
+    ClearUpdate c(l.ws, l.dialogs);
+    c.clearScores = c.clearSeason = true;
+    c.updateSeason = false;
+    c.open();
+    EXPECT_TRUE(c.updateSeason);
+    EXPECT_FALSE(c.clearScores);
+    EXPECT_FALSE(c.clearSeason);
+}
+
+// Every way "&Continue" ends without touching a file.
+TEST(ClearUpdate, RefusalsAndDeclinedQuestionsChangeNothing) {
+    const std::string sure = kClearScoresQuestion, season = kClearSeasonQuestion, full = kSeasonFull;
+    struct Row {
+        const char* name;
+        bool update, clear, clearSeason;
+        int games;
+        std::vector<Answer> answers;
+        Outcome outcome;
+        std::vector<std::string> messages;
+        int beeps;
+        bool updateAfter;
+    };
+    const Row rows[] = {
+        {"nothing checked", false, false, false, 0, {}, Outcome::Nothing, {}, 1, false},
+        {"only the season clear", false, false, true, 0, {}, Outcome::Nothing, {}, 1, false},
+        {"No to clearing scores", true, true, false, 0, {Answer::No}, Outcome::Declined, {sure}, 0, true},
+        {"No to clearing the season",
+         true,
+         false,
+         true,
+         3,
+         {Answer::No},
+         Outcome::Declined,
+         {season},
+         0,
+         false},
+        {"Yes, then No",
+         false,
+         true,
+         true,
+         0,
+         {Answer::Yes, Answer::No},
+         Outcome::Declined,
+         {sure, season},
+         0,
+         false},
+        {"season full", true, false, false, 26, {}, Outcome::SeasonFull, {full}, 0, true},
+        {"season full after Yes",
+         true,
+         true,
+         false,
+         30,
+         {Answer::Yes},
+         Outcome::SeasonFull,
+         {sure, full},
+         0,
+         true},
+    };
+    for (const Row& r : rows) {
+        League l(r.games);
+        const FolderFiles before = l.files();
+        const Done<Outcome> done = l.cont(r.update, r.clear, r.clearSeason, r.answers);
+        EXPECT_EQ(done.result, r.outcome) << r.name;
+        EXPECT_TRUE(done.failures.empty()) << r.name;
+        EXPECT_EQ(l.texts(), r.messages) << r.name;
+        EXPECT_EQ(l.dialogs.beeps, r.beeps) << r.name;
+        EXPECT_EQ(l.updateLeftChecked, r.updateAfter) << r.name;
+        EXPECT_TRUE(l.files() == before) << r.name << ":" << differences(l.files(), before);
+        EXPECT_EQ(l.ws.settings().GamesCount, r.games) << r.name;
+        for (const auto& m : l.dialogs.messages) {
+            EXPECT_EQ(m.title, "Attention") << r.name;
+            const bool question = m.text != full;
+            EXPECT_EQ(m.icon, question ? Dialogs::Icon::Question : Dialogs::Icon::Warning) << r.name;
+            // Both questions throw something away: Enter answers No.
+            if (question) {
+                EXPECT_EQ(m.defaultButton, Dialogs::Default::Decline) << r.name;
+            }
+        }
+    }
+}
+
+TEST(ClearUpdate, TheLastGameFillsSlot25ThenTheSeasonIsFull) {
+    League l(25);
+    ASSERT_EQ(l.cont(true, false, false).result, Outcome::Closed);
+    EXPECT_TRUE(l.dialogs.messages.empty());
+    EXPECT_EQ(l.storedGames(), 26);
+    const PlayerRecord adams = l.stored(1);
+    EXPECT_EQ(adams.SeasonGross[25], 78);
+    EXPECT_EQ(adams.SeasonGrossTotal, 78);
+    EXPECT_EQ(adams.SeasonPutts[25], 31);
+    EXPECT_EQ(adams.HoleScores[0], 5);  // the round stays when it is not cleared
+
+    const FolderFiles full = l.files();
+    EXPECT_EQ(l.cont(true, false, false).result, Outcome::SeasonFull);
+    EXPECT_EQ(l.texts(), std::vector<std::string>{kSeasonFull});
+    EXPECT_TRUE(l.files() == full);
+}
+
+TEST(ClearUpdate, UpdateAndClearPutTheRoundIntoTheSeasonThenEmptyIt) {
+    League l(2);
+    // 86 strokes less the tie-break fraction.
+    PlayerRecord baker = l.stored(2);
+    baker.Gross = 85.96;
+    baker.Net = 73.96;
+    must(l.ws.writePlayerRecord(2, baker));
+    ASSERT_EQ(l.cont(true, true, false, {Answer::Yes}).result, Outcome::Closed);
+    EXPECT_EQ(l.texts(), std::vector<std::string>{kClearScoresQuestion});
+    EXPECT_EQ(l.storedGames(), 3);
+    EXPECT_EQ(l.ws.settings().GamesCount, 3);
+    const PlayerRecord adams = l.stored(1);
+    EXPECT_EQ(adams.SeasonGross[2], 78);
+    EXPECT_EQ(adams.SeasonPutts[2], 31);
+    EXPECT_EQ(adams.Gross, 0);
+    EXPECT_EQ(adams.Net, 0);
+    EXPECT_EQ(adams.HoleScores, (std::array<std::int16_t, 18>{}));
+    EXPECT_EQ(adams.NetHoles, (std::array<std::int16_t, 18>{}));
+    EXPECT_EQ(adams.Putts, 31);  // no history took them
+    EXPECT_EQ(adams.Games, 0);
+    EXPECT_EQ(l.stored(2).SeasonGross[2], 86);
+    EXPECT_EQ(l.stored(2).SeasonNet[2], 74);
+    EXPECT_EQ(l.stored(3).SeasonGross[2], 0);
+}
+
+TEST(ClearUpdate, ClearingTheSeasonWithTheUpdateCheckedAddsNoGame) {
+    League l;
+    ASSERT_EQ(l.cont(true, false, false).result, Outcome::Closed);
+    ASSERT_EQ(l.cont(true, false, false).result, Outcome::Closed);
+    ASSERT_EQ(l.stored(1).SeasonGrossTotal, 156);
+    ASSERT_EQ(l.storedGames(), 2);
+    ASSERT_EQ(l.cont(true, false, true, {Answer::Yes}).result, Outcome::Closed);
+    EXPECT_FALSE(l.updateLeftChecked);
+    EXPECT_EQ(l.storedGames(), 0);
+    const PlayerRecord adams = l.stored(1);
+    EXPECT_EQ(adams.SeasonGross, (std::array<double, 26>{}));
+    EXPECT_EQ(adams.SeasonGrossTotal, 0);
+    EXPECT_EQ(adams.SeasonPuttsTotal, 0);
+    EXPECT_EQ(adams.HoleScores[0], 5);  // the round itself stays
+}
+
+TEST(ClearUpdate, WithHandicapsEveryPlayerGetsAHistoryEntry) {
+    League l(0, 'Y');
+    ASSERT_EQ(l.cont(true, true, false, {Answer::Yes}).result, Outcome::Closed);
+    const std::string day = dateText8(today());
+    const PlayerRecord adams = l.stored(1), baker = l.stored(2);
+    EXPECT_EQ(adams.HistScores[0], 78);
+    EXPECT_EQ(trimmed(adams.HistDates[0]), day);
+    EXPECT_EQ(adams.HistPutts[0], 31);
+    EXPECT_EQ(adams.Games, 1);
+    EXPECT_EQ(adams.SeasonGross[0], 78);
+    EXPECT_EQ(adams.SeasonPutts[0], 0);  // the history took the putts first
+    // Baker did not play: zeros in the season, a score of 0 in the history.
+    EXPECT_EQ(baker.Games, 1);
+    EXPECT_EQ(baker.HistScores[0], 0);
+    EXPECT_EQ(trimmed(baker.HistDates[0]), day);
+    EXPECT_EQ(baker.SeasonGross[0], 0);
+    EXPECT_EQ(baker.SeasonNet[0], 0);
+    EXPECT_EQ(baker.HcIndex, 12.0f);  // a score of 0 does not count
+}
+
+TEST(ClearUpdate, OnlyClearingScoresLeavesTheSeasonAndItsCount) {
+    League l(4);
+    const std::string settings = l.files().at("Settings.fpl");
+    ASSERT_EQ(l.cont(false, true, false, {Answer::Yes}).result, Outcome::Closed);
+    EXPECT_EQ(l.files().at("Settings.fpl"), settings);
+    EXPECT_EQ(l.stored(1).SeasonGrossTotal, 0);
+    EXPECT_EQ(l.stored(1).Gross, 0);
+}
+
+TEST(ClearUpdate, AFailedCloseHandsTheFailureBackAndChangesNothing) {
+    League l(1);
+    const FolderFiles before = l.files();
+    fileio::failNth(fileio::Op::Write, 1, ENOSPC);
+    const Done<Outcome> done = l.cont(true, true, false, {Answer::Yes});
+    fileio::clearFaults();
+    EXPECT_EQ(done.result, Outcome::Failed);
+    ASSERT_EQ(done.failures.list().size(), 1u);
+    EXPECT_NE(done.failures.list()[0].message.find("No space left"), std::string::npos)
+        << done.failures.list()[0].message;
+    EXPECT_TRUE(l.files() == before);
+    EXPECT_EQ(l.ws.settings().GamesCount, 1);
+}
