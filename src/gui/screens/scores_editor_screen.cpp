@@ -196,8 +196,11 @@ void ScoresEditorScreen::printClicked() {
     const Done<ScoresEditor::PrintResult> printed = m_editor.print(today(), out);
     m_ctx.dialogs.failure(printed.failures);
     if (printed.result != ScoresEditor::PrintResult::Printed) return;
-    // Out of the way while it prints.
-    hide();
+    {
+        // Out of the way while it prints; the main window is not coming back.
+        const QSignalBlocker quiet(this);
+        hide();
+    }
     const std::vector<PrintedLine>& first = out.pages().front().lines;
     const QString title = first.empty() ? windowTitle() : qs(shownText(trimBlanks(first.front().text())));
     if (m_print) m_print(this, out, m_ctx.dialogs, title, m_ctx.ws.dataFolder());

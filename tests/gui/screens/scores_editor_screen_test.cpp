@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -228,6 +229,8 @@ void ScoresEditorScreenTest::editAfterSortChangesTheRoundTheRowShows() {
 void ScoresEditorScreenTest::printSendsThePrintoutWithTheScreenHidden() {
     Hcpp s;
     QVERIFY(s.ready());
+    // Hidden only while it prints: the main window does not take over.
+    QSignalSpy left(s.window.get(), &ScreenWindow::left);
     // No player chosen: everyone, after asking.
     s.f.dialogs.answers = {Dialogs::Answer::No};
     s.click("SSCommand3");
@@ -241,6 +244,7 @@ void ScoresEditorScreenTest::printSendsThePrintoutWithTheScreenHidden() {
     QCOMPARE(s.printed.size(), size_t(2));
     QVERIFY(s.hiddenWhilePrinting);
     QVERIFY(s.window->isVisible());
+    QCOMPARE(left.count(), 0);
     for (int record : {0, 2}) {
         PrintedReport want;
         must(historyPrintout(s.f.ws, record, today(), want));
