@@ -47,6 +47,8 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
         {"course", "delete", "1"},
         {"attach", "--competition", "CUP.REC", "--course", "2"},
         {"new-competition", "TOUR"},
+        {"history", "--competition", "LEAGUE.REC", "--record", "2", "--edit", "1", "--score", "79"},
+        {"history", "--competition", "LEAGUE.REC", "--record", "3", "--delete", "2"},
         {"settings", "set", "title", "RIVERSIDE GOLF CLUB", "skins-wager", "5"},
         {"report", "--competition", "LEAGUE.REC", "--format", "standard", "--to", "print"},
         {"report", "--competition", "LEAGUE.REC", "--format", "callaway", "--sort", "net"},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results/report_output.hpp"
 #include "gui_fixture.hpp"
 
 struct GalleryScreen {
@@ -25,3 +26,7 @@ struct GalleryEntry {
         galleryScreens().push_back({file, std::move(open)});
     }
 };
+
+// The first printed page as the printer back end draws it on A4 paper at
+// 100 dpi with 15 mm margins, shown.
+QWidget* printedPage(const teecard::PrintedReport& printed);

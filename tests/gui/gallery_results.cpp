@@ -20,6 +20,21 @@
 
 using namespace teecard;
 
+QWidget* printedPage(const PrintedReport& printed) {
+    QImage page(827, 1169, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const qreal margin = 15 / 25.4 * 100;
+    paintPage(painter, QRectF(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin),
+              printed.pages().front());
+    painter.end();
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(page));
+    label->setFixedSize(page.size());
+    label->show();
+    return label;
+}
+
 namespace {
 
 const GalleryEntry kTsrt("tsrt", [](GuiFixture& f) -> QWidget* {
@@ -73,23 +88,6 @@ ReportOutput report(GuiFixture& f, ResultsSelection selection, OutputTarget targ
     out.date = {2026, 7, 4};
     (void)runReport(f.ws, out);
     return out;
-}
-
-// The first printed page as the printer back end draws it on A4 paper at
-// 100 dpi with 15 mm margins.
-QWidget* printedPage(const PrintedReport& printed) {
-    QImage page(827, 1169, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    const qreal margin = 15 / 25.4 * 100;
-    paintPage(painter, QRectF(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin),
-              printed.pages().front());
-    painter.end();
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(page));
-    label->setFixedSize(page.size());
-    label->show();
-    return label;
 }
 
 // Each report of the results selection on the display screen and on paper.

@@ -9,6 +9,7 @@
 #include "core/data/conv.hpp"
 #include "core/data/workspace.hpp"
 #include "core/models/dialogs.hpp"
+#include "gui/results/report_printer.hpp"
 #include "gui/results/selection_screen.hpp"
 #include "gui/screens/about_screen.hpp"
 #include "gui/screens/backup_screen.hpp"
@@ -18,6 +19,7 @@
 #include "gui/screens/course_editor_screen.hpp"
 #include "gui/screens/roster_screen.hpp"
 #include "gui/screens/rules_screen.hpp"
+#include "gui/screens/scores_editor_screen.hpp"
 #include "gui/screens/settings_screen.hpp"
 #include "gui/widgets/emblem.hpp"
 #include "gui/widgets/help_viewer.hpp"
@@ -56,6 +58,11 @@ const char* needsPlayers(AppContext& ctx, const ScoreEntry& card) {
     if (const char* needed = needsCompetition(ctx, card)) return needed;
     return ctx.ws.playercount() > 0 ? nullptr : "";
 }
+// The history editor works out indexes: only while handicaps are calculated.
+const char* needsHandicaps(AppContext& ctx, const ScoreEntry& card) {
+    if (ctx.ws.settings().CalcHandicaps != 'Y') return "";
+    return needsPlayers(ctx, card);
+}
 // The player whose card is shown; a name panel of blanks shows none.
 const char* needsShownPlayer(AppContext& ctx, const ScoreEntry& card) {
     if (!(trimBlanks(card.playerName) > " ")) return "Select a Player";
@@ -70,6 +77,8 @@ const std::vector<ScreenCommand>& screenCommands() {
         {"mnuSortedScores", "cmd4", needsPlayers, false, make<SelectionScreen>()},
         {"mnuAddEdit", "cmd8", needsCompetition, true, make<RosterScreen>()},
         {"mnuChart", nullptr, needsShownPlayer, false, make<ChartScreen>()},
+        {"mnuScoresHcp", nullptr, needsHandicaps, false,
+         make<ScoresEditorScreen>(ScoresEditorScreen::Printer(printReport))},
         {"mnuDefaults", "cmd7", nullptr, false, make<SettingsScreen>()},
         {"mnuCourses", "cmd6", nullptr, true, make<CourseEditorScreen>()},
         {"mnuRules", nullptr, nullptr, false, make<RulesScreen>()},
@@ -215,6 +224,13 @@ void MainWindow::run(const ScreenCommand& command) {
     screen->raise();
     screen->activateWindow();
     if (command.busy) m_ctx.dialogs.busy(false);
+}
+
+void MainWindow::activate() {
+    m_panel->activate();
+    // The history editor follows the handicap setting as it stands now.
+    if (auto* scores = findChild<QAction*>(QStringLiteral("mnuScoresHcp")))
+        scores->setEnabled(entry().scoresEditorAllowed);
 }
 
 void MainWindow::screenLeft() {

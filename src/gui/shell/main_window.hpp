@@ -42,7 +42,7 @@ public:
     // "E&xit": asks "Exit Program?"; Yes ends the program.
     void askexit();
     // Runs at start-up and whenever the user comes back from another screen.
-    void activate() { m_panel->activate(); }
+    void activate();
     Screen& screen() { return m_panel->screen(); }
     ScoreEntry& entry() { return m_panel->entry(); }
     ScoreEntryPanel& panel() { return *m_panel; }

@@ -18,6 +18,7 @@
 #include "core/models/course_editor.hpp"
 #include "core/models/roster.hpp"
 #include "core/models/score_entry.hpp"
+#include "core/models/scores_editor.hpp"
 #include "core/models/settings_form.hpp"
 #include "core/scoring/season.hpp"
 #include "support/folder_files.hpp"
@@ -137,6 +138,25 @@ const Operation kOperations[] = {
          r.open();
          shown(l, r.pickRecord(2));
          return shown(l, r.remove()) == Roster::DeleteResult::Deleted;
+     }},
+    {"scores editor edit",
+     [](League& l) {
+         ScoresEditor e(l.ws, l.dialogs);
+         shown(l, e.open());
+         shown(l, e.choosePlayer(1));
+         e.clickRow(2);
+         e.scoreBox = "79";
+         return shown(l, e.edit()) == ScoresEditor::EditResult::Changed;
+     },
+     false,
+     [](League& l) {
+         // Five rounds, so the index is worked out again.
+         must(l.ws.readplayer(1));
+         for (int i = 0; i < 5; ++i) {
+             l.ws.currentPlayer().HistScores[std::size_t(i)] = static_cast<std::int16_t>(84 + i);
+             l.ws.currentPlayer().HistDiffs[std::size_t(i)] = 11.0f + float(i);
+         }
+         must(l.ws.writeback());
      }},
     {"course add",
      [](League& l) {

@@ -16,11 +16,17 @@
 using namespace teecard;
 
 namespace {
-const QStringList kOpenScreens = {"&Select File",          "&Display/Print Sorted Scores",
-                                  "&Add/Edit Players",     "Display &Statistics Chart",
-                                  "&Default Settings",     "&Course Settings",
-                                  "&Save Files",           "&Restore Files",
-                                  "&Golf Rules/Penalties", "&About Teecard",
+const QStringList kOpenScreens = {"&Select File",
+                                  "&Display/Print Sorted Scores",
+                                  "&Add/Edit Players",
+                                  "Display &Statistics Chart",
+                                  "&Display/Print Scores, Handicaps",
+                                  "&Default Settings",
+                                  "&Course Settings",
+                                  "&Save Files",
+                                  "&Restore Files",
+                                  "&Golf Rules/Penalties",
+                                  "&About Teecard",
                                   "Clear All Scores"};
 }
 
