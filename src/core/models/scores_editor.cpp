@@ -137,7 +137,11 @@ Failures ScoresEditor::sort() {
     if (Status read = m_ws.readplayer(m_record); !read) return read;
     const PlayerRecord& p = m_ws.currentPlayer();
     std::vector<int> shown, rest;
-    for (int i = 0; i < kRows; ++i) (finiteOr0(p.HistDiffs[std::size_t(i)]) != 0 ? shown : rest).push_back(i);
+    // A missed round (score 0) keeps the differential of a score of 0; it is
+    // no round to rank, so it stays out of the sorted rows.
+    for (int i = 0; i < kRows; ++i)
+        (finiteOr0(p.HistDiffs[std::size_t(i)]) != 0 && p.HistScores[std::size_t(i)] != 0 ? shown : rest)
+            .push_back(i);
     std::stable_sort(shown.begin(), shown.end(), [&p](int a, int b) {
         return finiteOr0(p.HistDiffs[std::size_t(a)]) < finiteOr0(p.HistDiffs[std::size_t(b)]);
     });

@@ -40,7 +40,11 @@ std::string historyLine(const PlayerRecord& p, int first) {
     std::string s = kIndent;
     for (int i = first; i < first + 4; ++i) {
         if (i > first) s += "  ";
-        s += raw(p.HistDates[std::size_t(i)]) + "  " + fmtdec(p.HistDiffs[std::size_t(i)], 4) + " ";
+        // A missed round (score 0) is no round: it prints as an empty entry,
+        // not as the differential of a score of 0.
+        const bool played = p.HistScores[std::size_t(i)] != 0;
+        s += (played ? raw(p.HistDates[std::size_t(i)]) : std::string(8, ' ')) + "  " +
+             fmtdec(played ? p.HistDiffs[std::size_t(i)] : 0.0f, 4) + " ";
     }
     return s;
 }
@@ -83,7 +87,7 @@ void printPlayer(PrintedReport& pr, const PlayerRecord& p, bool statistics) {
 }  // namespace
 
 Status historyPrintout(Workspace& ws, int record, const Date& date, PrintedReport& out) {
-    boldLine(out, kIndent + reptitle(ws.settings()) + std::string(12, ' ') + dateText10(date));
+    boldLine(out, kIndent + upperCp1252(reptitle(ws.settings())) + std::string(12, ' ') + dateText10(date));
     // Statistics are on unless switched off.
     const bool statistics = ws.settings().AllowStats != 'N';
     const int first = record > 0 ? record : 1;

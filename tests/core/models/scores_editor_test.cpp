@@ -323,9 +323,11 @@ TEST(ScoresEditor, EditWorksOutTheIndexAgainOnTheEighteenHoleLadder) {
 }
 
 TEST(ScoresEditor, SortShowsTheLowestDifferentialsFirstAndChangesNothing) {
+    // Entry 2 is a missed round as the close stores it: no score, the
+    // differential of a score of 0. It is no round to rank first.
     Editor e({{85, 12.1f, "07-01-26", 31},
               {82, 9.4f, "06-24-26", 0},
-              {0, 0.0f, "06-17-26"},
+              {0, -63.7f, "06-17-26"},
               {88, 15.0f, "06-10-26", 34}});
     const std::string before = e.file();
     must(e.editor.sort());

@@ -11,6 +11,7 @@
 #include "core/data/workspace.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
+#include "support/record_bytes.hpp"
 #include "support/report_text.hpp"
 #include "support/temp_folder.hpp"
 
@@ -89,7 +90,7 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-const std::vector<std::string> kTitle = {"03|     Teecard ~ Personal Edition            07-04-2026"};
+const std::vector<std::string> kTitle = {"03|     TEECARD ~ PERSONAL EDITION            07-04-2026"};
 const std::vector<std::string> kAdams = {
     "04|     ADAMS JOHN                 ESC: 5  GAMES:  6 HCINDEX: 11.4   HCAP: 13",
     "05|",
@@ -193,3 +194,22 @@ TEST(HistoryPrintout, ABlockThatReachesLineFiftyFourGoesOnTheNextPage) {
 }
 
 }  // namespace
+
+// A missed round keeps a date and the differential of a score of 0; the
+// printout shows it as an empty entry, not as a round of -63.7.
+TEST(HistoryPrintout, AMissedRoundPrintsAsAnEmptyEntry) {
+    TempFolder dir;
+    writeLeague(dir.path(), {kPlayers[0]}, 'N');
+    changeRecordAt<PlayerRecord>(dir.path() / "LEAGUE.REC", 1, [](PlayerRecord& r) {
+        r.HistScores[1] = 0;
+        r.HistDiffs[1] = -63.7f;
+    });
+    Workspace ws;
+    must(ws.openfiles(dir.path()));
+    must(ws.loadCompetition("LEAGUE.REC"));
+    PrintedReport out;
+    must(historyPrintout(ws, 1, {2026, 7, 4}, out));
+    const std::vector<std::string> lines = printedLines(out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "06|     07-01-26  13.0" + std::string(20, ' ') + "06-17-26   8.0   06-10-26  18.0");
+}

@@ -251,7 +251,7 @@ void ScoresEditorScreenTest::printSendsThePrintoutWithTheScreenHidden() {
         QVERIFY(s.printed[record == 0 ? 0 : 1] == printedLines(want));
     }
     QVERIFY(s.printed[0].size() > s.printed[1].size());
-    QVERIFY(s.titles[0].startsWith(QStringLiteral("Teecard ~ Personal Edition")));
+    QVERIFY(s.titles[0].startsWith(QStringLiteral("TEECARD ~ PERSONAL EDITION")));
 }
 
 void ScoresEditorScreenTest::menuEntryFollowsTheHandicapSetting() {
