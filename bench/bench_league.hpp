@@ -28,8 +28,9 @@ inline void must(const Status& s) {
     }
 }
 
-// `records` players in groups of four; a hostile file has any group, NaN and
-// huge totals, negative and huge hole scores and a hidden hole out of range.
+// `records` players in groups of four, each with a season of 26 games; a
+// hostile file has any group, NaN and huge totals, negative and huge hole
+// scores and season figures, and a hidden hole out of range.
 inline std::filesystem::path league(int records, bool hostile) {
     auto dir = std::filesystem::temp_directory_path() /
                ("teecard-bench-reports-" + std::to_string(records) + (hostile ? "-hostile" : ""));
@@ -64,6 +65,29 @@ inline std::filesystem::path league(int records, bool hostile) {
         }
         p.Gross = hostile && n % 3 == 0 ? std::numeric_limits<double>::quiet_NaN() : hostile ? 1e300 : gross;
         p.Net = hostile ? -1e300 : gross - p.CourseHandicap;
+        for (std::size_t g = 0; g < p.SeasonGross.size(); ++g) {
+            const auto figure = [&](int base) {
+                return static_cast<std::int16_t>(hostile ? std::int16_t(rng()) : base + int(rng() % 20));
+            };
+            // Hostile: a third of the totals NaN, the rest huge.
+            p.SeasonGross[g] = !hostile               ? 70 + double(rng() % 30)
+                               : g == 0 && n % 3 == 0 ? std::numeric_limits<double>::quiet_NaN()
+                               : g % 5 == 0           ? 1e300
+                                                      : double(std::int16_t(rng()));
+            p.SeasonNet[g] = hostile ? -p.SeasonGross[g] : p.SeasonGross[g] - p.CourseHandicap;
+            p.SeasonCallaway[g] = figure(68);
+            p.SeasonHiddenHole[g] = figure(66);
+            p.SeasonQuotaGross[g] = figure(20);
+            p.SeasonQuotaNet[g] = figure(30);
+            p.SeasonGrossTotal += p.SeasonGross[g];
+            p.SeasonNetTotal += p.SeasonNet[g];
+            p.SeasonCallawayTotal = static_cast<std::int16_t>(p.SeasonCallawayTotal + p.SeasonCallaway[g]);
+            p.SeasonHiddenHoleTotal =
+                static_cast<std::int16_t>(p.SeasonHiddenHoleTotal + p.SeasonHiddenHole[g]);
+            p.SeasonQuotaGrossTotal =
+                static_cast<std::int16_t>(p.SeasonQuotaGrossTotal + p.SeasonQuotaGross[g]);
+            p.SeasonQuotaNetTotal = static_cast<std::int16_t>(p.SeasonQuotaNetTotal + p.SeasonQuotaNet[g]);
+        }
         encode(p, std::span<std::uint8_t, PlayerRecord::Size>(bytes));
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }

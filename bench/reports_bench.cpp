@@ -1,6 +1,6 @@
 // Every results report over a league of twelve and over a damaged file of
 // 2,000 records (any group, NaN and huge totals, negative and huge hole
-// scores) that the reports must get through.
+// scores and season figures) that the reports must get through.
 
 #include <benchmark/benchmark.h>
 
@@ -40,11 +40,11 @@ void BM_Report(benchmark::State& state) {
 void reportArgs(benchmark::internal::Benchmark* b) {
     b->ArgNames({"records", "hostile", "competition", "group", "sort", "printed"});
     // Standard, Callaway, Hidden Hole and Quota Points, individually, within
-    // groups and as group totals; Best Ball; Skins and Match Play
-    // individually and within groups.
-    const std::vector<std::pair<int, int>> kinds = {{1, 1}, {1, 3}, {1, 2}, {2, 1}, {2, 3}, {2, 2},
-                                                    {5, 1}, {5, 2}, {6, 2}, {3, 1}, {3, 3}, {4, 1},
-                                                    {4, 3}, {4, 2}, {7, 1}, {7, 3}};
+    // groups, as group totals and over the season; Best Ball; Skins and
+    // Match Play individually and within groups.
+    const std::vector<std::pair<int, int>> kinds = {{1, 1}, {1, 3}, {1, 2}, {1, 4}, {2, 1}, {2, 3}, {2, 2},
+                                                    {2, 4}, {5, 1}, {5, 2}, {5, 4}, {6, 2}, {3, 1}, {3, 3},
+                                                    {4, 1}, {4, 3}, {4, 2}, {4, 4}, {7, 1}, {7, 3}};
     for (auto [records, hostile] : {std::pair{12, 0}, std::pair{2000, 1}})
         for (auto [competition, group] : kinds)
             for (int sort : {1, 2})

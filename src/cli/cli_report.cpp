@@ -67,11 +67,9 @@ void checkReport(const CliArgs& args) {
                            std::filesystem::u8path(str(args.dataFolder()))))
             throw UsageError{"--output: " + dataFileRefusal(*own)};
     }
-    const ReportKind kind = reportFor(sel);
-    if (kind == ReportKind::None)
+    if (reportFor(sel) == ReportKind::None)
         throw Refusal{"No report for " + str(args.value("format")) + " with --group " +
                       str(args.value("group"))};
-    if (!reportAvailable(kind)) throw Refusal{"This report is not available in this version"};
 }
 
 // The report as --to renders it: text for a terminal or a file, or the PDF.

@@ -84,12 +84,11 @@ TEST(CliReport, RefusalsAndUsageErrors) {
         int code;
         const char* says = "";
     };
-    for (const Case& c :
-         {Case{{"--format", "match", "--group", "totals"}, 1, "No report for match"},
-          Case{{"--format", "match", "--group", "season", "--to", "print"}, 1, "No report"},
-          Case{{"--format", "quota", "--group", "season"}, 1, "not available"}, Case{{"--format", "golf"}, 2},
-          Case{{"--sort", "net"}, 2}, Case{{"--format", "standard", "--to", "pdf"}, 2},
-          Case{{"--format", "standard", "--to", "fax"}, 2}}) {
+    for (const Case& c : {Case{{"--format", "match", "--group", "totals"}, 1, "No report for match"},
+                          Case{{"--format", "match", "--group", "season", "--to", "print"}, 1, "No report"},
+                          Case{{"--format", "golf"}, 2}, Case{{"--sort", "net"}, 2},
+                          Case{{"--format", "standard", "--to", "pdf"}, 2},
+                          Case{{"--format", "standard", "--to", "fax"}, 2}}) {
         const CliRun r = demo.report(c.options);
         EXPECT_EQ(r.code, c.code) << c.options.join(' ').toStdString() << ": " << r.err;
         EXPECT_EQ(r.out, "");
@@ -97,6 +96,47 @@ TEST(CliReport, RefusalsAndUsageErrors) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     EXPECT_EQ(folderFiles(demo.dir.path()), before);
+}
+
+// The season table to every target: the standard one writes nothing,
+// Callaway stores the round's figures first, the same whatever the target
+// (the demo's past rounds were closed without them, so it lists nobody).
+TEST(CliReport, TheSeasonToEveryTarget) {
+    Demo demo;
+    const FolderFiles before = folderFiles(demo.dir.path());
+    for (const char* format : {"standard", "callaway"}) {
+        const std::string type = std::string(format) == "standard" ? "STANDARD" : "CALLAWAY";
+        const std::string caption = std::string(format) == "standard" ? "Standard" : "Callaway";
+        const std::pair<const char*, std::string> targets[] = {
+            {"screen", "Gross Sort -  " + caption + " Totals  Season \nGR\tNT\tPLAYER\tGR\tHC\tNT\n"},
+            {"print", "\n\n\n  TEECARD ~ PERSONAL EDITION " + type + " TOTALS  SEASON   "},
+            {"csv", "Gross place,Net place,Player,Gross,Handicap,Net\r\n"},
+            {"html", "<!DOCTYPE html>"},
+            {"pdf", "%PDF"}};
+        FolderFiles first;
+        for (const auto& [to, starts] : targets) {
+            const std::string what = std::string(format) + " --to " + to;
+            TempFolder dir, out;
+            fs::copy(demo.dir.path(), dir.path(), fs::copy_options::recursive);
+            QStringList args{"report",  "--competition", "LEAGUE.REC", "--format", format,
+                             "--group", "season",        "--to",       to};
+            if (std::string(to) == "pdf") args << "--output" << q(out.path() / "season.pdf");
+            const CliRun r = cliIn(dir.path(), args);
+            ASSERT_EQ(r.code, 0) << what << ": " << r.err;
+            EXPECT_EQ(r.err, "") << what;
+            const std::string text = std::string(to) == "pdf" ? fileBytes(out.path() / "season.pdf") : r.out;
+            EXPECT_EQ(text.rfind(starts, 0), 0u) << what << ": " << text.substr(0, 80);
+            const FolderFiles after = folderFiles(dir.path());
+            if (first.empty()) first = after;
+            EXPECT_TRUE(after == first) << what << ":" << differences(after, first);
+            EXPECT_EQ(after.at("LEAGUE.REC") == before.at("LEAGUE.REC"), std::string(format) == "standard")
+                << what;
+            EXPECT_EQ(after.at("Settings.fpl"), before.at("Settings.fpl")) << what;
+        }
+    }
+    // Every player of the demo has played some of its past rounds.
+    const std::string screen = demo.report({"--format", "standard", "--group", "season"}).out;
+    EXPECT_NE(screen.find("\n12\t\t "), std::string::npos) << screen;
 }
 
 TEST(CliReport, AFileWithoutRecordsGivesNothing) {

@@ -1,5 +1,6 @@
 // The results selection, as it opens and set for a printed Best Ball, and
-// each report on the display screen and on its first printed page.
+// each report on the display screen and on its first printed page (the
+// season's over a season behind the sample league).
 
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "gui/results/display_screen.hpp"
 #include "gui/results/selection_screen.hpp"
 #include "paint/report_painter.hpp"
+#include "support/sample_league.hpp"
 
 using namespace teecard;
 
@@ -82,6 +84,8 @@ void scoreTheField(Workspace& ws) {
 
 ReportOutput report(GuiFixture& f, ResultsSelection selection, OutputTarget target) {
     scoreTheField(f.ws);
+    // The season views need a season behind the round.
+    if (selection.GroupMethod == 4) writeSampleSeason(f.ws);
     f.ws.results() = selection;
     ReportOutput out;
     out.target = target;
@@ -100,7 +104,7 @@ const ReportShot kReports[] = {
     {"hidden_hole_net", {5, 2, 1}},     {"group_totals_gross", {1, 1, 2}},  {"best_ball_net", {6, 2, 2}},
     {"callaway_groups_net", {2, 2, 2}}, {"skins_gross", {3, 1, 1}},         {"skins_groups_net", {3, 2, 3}},
     {"quota_gross", {4, 1, 1}},         {"quota_groups_net", {4, 2, 2}},    {"match_gross", {7, 1, 1}},
-    {"match_groups_net", {7, 2, 3}},
+    {"match_groups_net", {7, 2, 3}},    {"season_gross", {1, 1, 4}},        {"season_quota_net", {4, 2, 4}},
 };
 
 struct ReportGallery {

@@ -1,12 +1,14 @@
 #pragma once
 // A small league for screen tests and the gallery: one course setting rated
-// 1 to 18 over the course, and four players in two groups.
+// 1 to 18 over the course, and four players in two groups; and a season
+// for them.
 
 #include <string>
 
 #include "core/data/workspace.hpp"
 #include "core/models/dialogs.hpp"
 #include "core/models/score_entry.hpp"
+#include "core/scoring/season.hpp"
 #include "support/league.hpp"
 #include "support/must.hpp"
 
@@ -45,4 +47,39 @@ inline void writeSampleLeague(teecard::Workspace& ws, bool adamsHasARound = fals
         if (entry.save().result != teecard::ScoreEntry::SaveResult::Saved)
             must(teecard::Status::failure("saving the sample round"));
     }
+}
+
+// A season behind the sample league's players, the current round kept:
+// ADAMS 15 games, BAKER 14 less the sixth, CLARK 9, DAVIS none. The
+// settings count 15 games.
+inline void writeSampleSeason(teecard::Workspace& ws) {
+    using namespace teecard;
+    const int games[4] = {15, 14, 9, 0};
+    for (int n = 1; n <= 4; ++n) {
+        must(ws.readplayer(n));
+        PlayerRecord& p = ws.currentPlayer();
+        const PlayerRecord round = p;
+        for (int g = 0; g < games[n - 1]; ++g) {
+            if (n == 2 && g == 5) continue;  // a missed game
+            const int gross = 74 + 3 * n + (g * 7 + n * 3) % 9;
+            p.Gross = gross;
+            p.Net = gross - p.CourseHandicap;
+            p.CallawayNet = gross - 4 - (g + 2 * n) % 6;
+            p.HiddenHoleNet = gross - 3 - (g * 5 + n) % 7;
+            p.QuotaPointsGross = static_cast<std::int16_t>(30 - 2 * n + (g * 3 + n) % 8);
+            p.QuotaPointsNet = static_cast<std::int16_t>(p.QuotaPointsGross + 4 + n);
+            p.Putts = static_cast<std::int16_t>(30 + (g + n) % 5);
+            addSeasonGame(p, g);
+        }
+        p.Gross = round.Gross;
+        p.Net = round.Net;
+        p.CallawayNet = round.CallawayNet;
+        p.HiddenHoleNet = round.HiddenHoleNet;
+        p.QuotaPointsGross = round.QuotaPointsGross;
+        p.QuotaPointsNet = round.QuotaPointsNet;
+        p.Putts = round.Putts;
+        must(ws.writeplayer(n));
+    }
+    ws.settings().GamesCount = 15;
+    must(ws.writesettings());
 }

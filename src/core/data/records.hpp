@@ -196,7 +196,7 @@ struct SettingsRecord {
     std::int16_t GamesCount = 0;
     Bytes<8> Reserved327{};
     Bytes<6> Reserved335{};
-    std::int16_t SeasonRowBreak = 0;  // read by the season report, written by nobody
+    std::int16_t SeasonRowBreak = 0;  // kept as read; nothing reads or writes it
     Bytes<6> Reserved343{};
     char UsHandicap = 0;
     Bytes<6> Reserved350{};

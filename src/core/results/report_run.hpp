@@ -46,19 +46,17 @@ using RunReport = Status (*)(ReportRun&);
 
 struct ReportRow {
     ReportKind kind;
-    const char* name;  // as a report not yet in the program is named
+    const char* name;  // the report as the organiser calls it
     std::vector<ReportWords> reaches;
     // The printed title line: `lead`, the title and the words, `gap`, the date.
     const char* lead;
     const char* gap;
     std::vector<std::string> paperHeadings;  // under the title line, in bold
     GridHeadings gridHeadings;
-    RunReport run;  // null while the program does not have the report
+    RunReport run;
     // Over a competition file without players it beeps (the others just
     // produce nothing).
     bool beepsWithoutPlayers = false;
-
-    bool available() const { return run != nullptr; }
 };
 
 // The printed title line (Windows-1252) for the organiser's title.

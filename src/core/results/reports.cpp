@@ -9,6 +9,7 @@
 #include "core/results/match_play.hpp"
 #include "core/results/quota.hpp"
 #include "core/results/report_title.hpp"
+#include "core/results/season_report.hpp"
 #include "core/results/skins.hpp"
 
 namespace teecard {
@@ -31,13 +32,11 @@ const std::vector<std::string> kGroupHeadings{
 // Quota points and match play.
 const std::vector<std::string> kPointsHeadings{"   GR  NT NAME                              GRS    NET",
                                                "  --- --- ----                              ---    ---"};
+const std::vector<std::string> kSeasonHeadings{
+    "   GR  NT  NAME                                                  GRS   NET",
+    "  --- ---  ----                                                 ----  ----"};
 // Skins puts the hole into the place columns.
 constexpr GridHeadings kSkinsGridHeadings{"Hl", "Hl", "PLAYER", "GR", "HC", "NT"};
-
-// A report the program does not have yet: the selections that reach it.
-ReportRow notYet(ReportKind kind, const char* name, std::vector<ReportWords> reaches) {
-    return {kind, name, std::move(reaches), "", "", {}, kStrokeHeadings, nullptr};
-}
 
 const std::vector<ReportRow>& table() {
     static const std::vector<ReportRow> rows{
@@ -111,19 +110,19 @@ const std::vector<ReportRow>& table() {
          kStrokeHeadings,
          matchPlay,
          true},
-        notYet(ReportKind::MultipleRounds, "Multiple Rounds",
-               {{C::Standard, kSeason, "", ""},
-                {C::Callaway, kSeason, "", ""},
-                {C::Quota, kSeason, "", ""},
-                {C::Hidden, kSeason, "", ""}}),
+        {ReportKind::MultipleRounds,
+         "Multiple Rounds",
+         {{C::Standard, kSeason, " Sort -  Standard Totals  Season ", " Standard Totals  Season "},
+          {C::Callaway, kSeason, " Sort -  Callaway Totals  Season ", " Callaway Totals  Season "},
+          {C::Quota, kSeason, " Sort -  Quota Points Totals  Season ", " Quota Points Totals  Season "},
+          {C::Hidden, kSeason, " Sort -  Hidden Hole Totals  Season ", " Hidden Hole Totals  Season "}},
+         "  ",
+         "  ",
+         kSeasonHeadings,
+         kStrokeHeadings,
+         seasonReport},
     };
     return rows;
-}
-
-const ReportRow* rowOf(ReportKind kind) {
-    for (const ReportRow& row : table())
-        if (row.kind == kind) return &row;
-    return nullptr;
 }
 
 }  // namespace
@@ -147,17 +146,6 @@ ReportKind reportFor(const ResultsSelection& selection) {
     return choice.row ? choice.row->kind : ReportKind::None;
 }
 
-bool reportAvailable(ReportKind kind) {
-    const ReportRow* row = rowOf(kind);
-    return row && row->available();
-}
-
-std::string notAvailableText(ReportKind kind) {
-    const ReportRow* row = rowOf(kind);
-    if (!row || row->available()) return {};
-    return std::string(row->name) + " results are not available in this version.";
-}
-
 std::string documentTitle(const SettingsRecord& settings, const ResultsSelection& selection,
                           const Date& date) {
     const ReportChoice choice = chooseReport(selection);
@@ -175,7 +163,7 @@ std::string documentTitle(const SettingsRecord& settings, const ResultsSelection
 
 Status runReport(Workspace& ws, ReportOutput& out) {
     const ReportChoice choice = chooseReport(ws.results());
-    if (!choice.row || !choice.row->available()) return Status::success();
+    if (!choice.row) return Status::success();
     PlayerSnapshot players;
     if (Status read = players.read(ws); !read) return read;
     if (players.count() < 1) {

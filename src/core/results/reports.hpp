@@ -24,11 +24,6 @@ struct ReportChoice {
 ReportChoice chooseReport(const ResultsSelection& selection);
 
 ReportKind reportFor(const ResultsSelection& selection);
-// Whether this program has the report yet.
-bool reportAvailable(ReportKind kind);
-// The message "&Continue" shows for a report this program does not have yet;
-// empty for one it has (or for no report at all).
-std::string notAvailableText(ReportKind kind);
 
 // The name of the printed document (also the PDF's title and default file
 // name): the report's title line in UTF-8, runs of blanks made one; empty

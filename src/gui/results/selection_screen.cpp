@@ -142,10 +142,6 @@ void SelectionScreen::continueClicked() {
         m_ctx.dialogs.beep();
         return;
     }
-    if (const std::string missing = notAvailableText(kind); !missing.empty()) {
-        m_ctx.dialogs.message(missing, Dialogs::Icon::Information, Dialogs::Buttons::Ok, "Attention");
-        return;
-    }
 
     ReportOutput out;
     out.target = m_model.target();

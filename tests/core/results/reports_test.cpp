@@ -34,12 +34,14 @@ const DispatchCase kDispatch[] = {
     {1, 2, K::GroupTotals, " Sort - Standard  Group Total ",
      " HILL CLUB STANDARD  GROUP TOTAL      07-04-2026"},
     {1, 3, K::Individual, " Sort -  Standard  In Group", "  HILL CLUB STANDARD  IN GROUP  07-04-2026"},
-    {1, 4, K::MultipleRounds, "", ""},
+    {1, 4, K::MultipleRounds, " Sort -  Standard Totals  Season ",
+     "  HILL CLUB STANDARD TOTALS  SEASON   07-04-2026"},
     {2, 1, K::Individual, " Sort -  Callaway  Individual", "  HILL CLUB CALLAWAY  INDIVIDUAL  07-04-2026"},
     {2, 2, K::AdjustedGroupTotals, " Sort - Callaway Group Total ",
      " HILL CLUB CALLAWAY GROUP TOTAL   07-04-2026"},
     {2, 3, K::Individual, " Sort -  Callaway  In Group", "  HILL CLUB CALLAWAY  IN GROUP  07-04-2026"},
-    {2, 4, K::MultipleRounds, "", ""},
+    {2, 4, K::MultipleRounds, " Sort -  Callaway Totals  Season ",
+     "  HILL CLUB CALLAWAY TOTALS  SEASON   07-04-2026"},
     // Skins plays the whole field for every group method but Within Groups.
     {3, 1, K::Skins, " Skins Competition  Individual", "  HILL CLUB SKINS INDIVIDUAL  07-04-2026"},
     {3, 2, K::Skins, " Skins Competition  Individual", "  HILL CLUB SKINS INDIVIDUAL  07-04-2026"},
@@ -50,13 +52,15 @@ const DispatchCase kDispatch[] = {
     {4, 2, K::QuotaGroups, " Sort - Quota Points  Group Total ",
      "  HILL CLUB QUOTA POINTS  GROUP TOTAL   07-04-2026"},
     {4, 3, K::QuotaIndividual, " Quota Points  In Group ", "  HILL CLUB QUOTA POINTS IN GROUP   07-04-2026"},
-    {4, 4, K::MultipleRounds, "", ""},
+    {4, 4, K::MultipleRounds, " Sort -  Quota Points Totals  Season ",
+     "  HILL CLUB QUOTA POINTS TOTALS  SEASON   07-04-2026"},
     {5, 1, K::Individual, " Sort -  Hidden Hole  Individual",
      "  HILL CLUB HIDDEN HOLE  INDIVIDUAL  07-04-2026"},
     {5, 2, K::AdjustedGroupTotals, " Sort - Hidden Hole Group Total ",
      " HILL CLUB HIDDEN HOLE GROUP TOTAL   07-04-2026"},
     {5, 3, K::Individual, " Sort -  Hidden Hole  In Group", "  HILL CLUB HIDDEN HOLE  IN GROUP  07-04-2026"},
-    {5, 4, K::MultipleRounds, "", ""},
+    {5, 4, K::MultipleRounds, " Sort -  Hidden Hole Totals  Season ",
+     "  HILL CLUB HIDDEN HOLE TOTALS  SEASON   07-04-2026"},
     // Best Ball gives its group totals whatever the group method.
     {6, 1, K::GroupTotals, " Sort - Best Ball  Group Total ",
      " HILL CLUB BEST BALL  GROUP TOTAL      07-04-2026"},
@@ -83,7 +87,7 @@ std::string gridHeadings(const ReportRow& row) {
 }  // namespace
 
 TEST(ReportTable, EverySelectionReachesItsReportWithItsWords) {
-    int available = 0;
+    int reached = 0;
     for (const DispatchCase& c : kDispatch)
         for (std::int16_t sort : {1, 2}) {
             const ResultsSelection sel{c.competition, sort, c.group};
@@ -93,12 +97,7 @@ TEST(ReportTable, EverySelectionReachesItsReportWithItsWords) {
             const ReportChoice choice = chooseReport(sel);
             ASSERT_EQ(choice.row == nullptr, c.kind == K::None) << what;
             if (!choice.row) continue;
-            // Every report but the season's is here; that one says it is not yet.
-            const bool has = *c.caption != '\0';
-            EXPECT_EQ(reportAvailable(c.kind), has) << what;
-            EXPECT_EQ(notAvailableText(c.kind).empty(), has) << what;
-            if (!has) continue;
-            ++available;
+            ++reached;
             EXPECT_EQ(captionText(Sort{sort}, *choice.words),
                       (sort == 1 ? "Gross" : "Net") + std::string(c.caption))
                 << what;
@@ -108,7 +107,7 @@ TEST(ReportTable, EverySelectionReachesItsReportWithItsWords) {
                       c.kind == K::Skins ? "Hl|Hl|PLAYER|GR|HC|NT|" : "GR|NT|PLAYER|GR|HC|NT|")
                 << what;
         }
-    EXPECT_EQ(available, 2 * 22);
+    EXPECT_EQ(reached, 2 * 26);
 }
 
 TEST(ReportTable, ValuesOutsideTheirRowsReachNothing) {
@@ -173,7 +172,8 @@ TEST(ReportRun, StopsWhenTheStoreCannotOpenTheFilesAgain) {
     };
     for (const Case& c : {Case{{2, 1, 1}, OutputTarget::Printer}, Case{{5, 1, 1}, OutputTarget::Printer},
                           Case{{2, 2, 2}, OutputTarget::Display}, Case{{3, 2, 3}, OutputTarget::Printer},
-                          Case{{4, 1, 2}, OutputTarget::Display}, Case{{7, 2, 1}, OutputTarget::Printer}}) {
+                          Case{{4, 1, 2}, OutputTarget::Display}, Case{{7, 2, 1}, OutputTarget::Printer},
+                          Case{{5, 1, 4}, OutputTarget::Printer}}) {
         TempFolder dir;
         cards::writeCards(dir.path(), kCards);
         Reporting r(dir.path(), c.sel, c.target);

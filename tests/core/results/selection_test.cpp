@@ -98,23 +98,6 @@ TEST(ResultsSelection, AValueOutsideItsRowStepsBackIntoIt) {
     EXPECT_EQ(shown(m), (Shown{"Standard", "Gross", "Individual"}));
 }
 
-TEST(ResultsSelection, ReportsNotYetInTheProgramSaySo) {
-    const std::pair<ReportKind, std::string> cases[] = {
-        {ReportKind::Skins, "Skins results are not available in this version."},
-        {ReportKind::QuotaIndividual, "Quota Points results are not available in this version."},
-        {ReportKind::QuotaGroups, "Quota Points results are not available in this version."},
-        {ReportKind::MatchPlay, "Match Play results are not available in this version."},
-        {ReportKind::MultipleRounds, "Multiple Rounds results are not available in this version."},
-        {ReportKind::Individual, ""},
-        {ReportKind::GroupTotals, ""},
-        {ReportKind::AdjustedGroupTotals, ""},
-        {ReportKind::None, ""},
-    };
-    // A report the program gains later no longer answers with the message.
-    for (const auto& [kind, text] : cases)
-        EXPECT_EQ(notAvailableText(kind), reportAvailable(kind) ? "" : text) << static_cast<int>(kind);
-}
-
 // A command sets all three rows at once, as the screen's rows would: Best
 // Ball still makes the group row Group Totals.
 TEST(ResultsSelection, ChoosingAllRowsAtOnce) {

@@ -139,11 +139,11 @@ void RealReportsTest::skinsQuotaAndMatchSameFilesAsTheCommandLine() {
     QVERIFY(t.f.ws.playerRecord(2)->MatchWonNet > 0);
 }
 
-// Every combination the selection sends to a report this program has, set
-// with the arrows, runs to the display and through the printer back end to
-// a PDF.
+// Every combination the selection sends to a report, set with the arrows, runs to the display and through the
+// printer back end to a PDF.
 void RealReportsTest::everyReportToTheDisplayAndToPdf() {
     Tsrt t('N', true);
+    writeSampleSeason(t.f.ws);
     QVERIFY(t.ready());
     TempFolder out;
     int reports = 0;
@@ -156,7 +156,7 @@ void RealReportsTest::everyReportToTheDisplayAndToPdf() {
                 if (sort == 2) t.arrow("SpinButton2", true);
                 if (competition != 6)
                     for (int k = 1; k < group; ++k) t.arrow("SpinButton3", true);
-                if (!reportAvailable(reportFor(t.f.ws.results()))) continue;
+                if (reportFor(t.f.ws.results()) == ReportKind::None) continue;
                 const std::string what = t.panels().join(", ").toStdString();
                 t.go();
                 QVERIFY2(t.window->display() && t.window->display()->isVisible(), what.c_str());
@@ -180,10 +180,9 @@ void RealReportsTest::everyReportToTheDisplayAndToPdf() {
         }
     }
     QVERIFY(t.f.dialogs.messages.empty());
-    // Standard, Callaway and Hidden Hole by three group methods, Best Ball
-    // and Skins by all four, Quota Points by three, Match Play by two; each
+    // Every format by all four group methods but Match Play by two; each
     // gross and net.
-    QCOMPARE(reports, 2 * (3 * 3 + 4 + 4 + 3 + 2));
+    QCOMPARE(reports, 2 * (6 * 4 + 2));
 }
 
 QTEST_MAIN(RealReportsTest)

@@ -298,31 +298,15 @@ void SelectionScreenTest::combinationsWithoutAReport() {
     QCOMPARE(runs, 0);
     QVERIFY(!t.window->display());
 
-    // Every combination whose report the table marks as not in the program
-    // yet says so, and runs nothing.
-    for (int competition = 1; competition <= 7; ++competition) {
-        for (int group = 1; group <= 4; ++group) {
-            const ReportKind kind = reportFor({std::int16_t(competition), 1, std::int16_t(group)});
-            if (kind == ReportKind::None || reportAvailable(kind)) continue;
-            t.window->close();
-            t.window->show();  // Standard, Gross, Individual
-            // Down to Match Play: up, it would pass Best Ball, which sets the group row.
-            if (competition == 7) t.arrow("SpinButton1", false);
-            for (int k = 1; k < competition && competition != 7; ++k) t.arrow("SpinButton1", true);
-            for (int k = 1; k < group; ++k) t.arrow("SpinButton3", true);
-            const std::string what = t.panels().join(", ").toStdString();
-            QVERIFY2(reportFor(t.f.ws.results()) == kind, what.c_str());
-            t.f.dialogs.messages.clear();
-            t.go();
-            QVERIFY2(t.f.dialogs.messages.size() == 1, what.c_str());
-            const std::string text = t.f.dialogs.messages[0].text;
-            QCOMPARE(text, notAvailableText(kind));
-            QVERIFY2(text.ends_with(" results are not available in this version."), text.c_str());
-            QVERIFY(t.f.dialogs.messages[0].icon == Dialogs::Icon::Information);
-        }
-    }
+    // Multiple Rounds with a stroke format has its report.
+    t.window->close();
+    t.window->show();  // Standard, Gross, Individual
+    for (int k = 0; k < 3; ++k) t.arrow("SpinButton3", true);
+    QCOMPARE(t.panels(), (QStringList{"Standard", "Gross", "Multiple Rounds"}));
+    t.go();
+    QCOMPARE(runs, 1);
+    QVERIFY(t.f.dialogs.messages.empty());
     QCOMPARE(t.f.dialogs.beeps, 2);
-    QCOMPARE(runs, 0);
 }
 
 void SelectionScreenTest::mainWindowOpensItOnce() {
