@@ -23,14 +23,7 @@ struct League {
     explicit League(int games, char calcHandicaps = 'N') {
         Workspace ws;
         must(ws.openfiles(dir.path()));
-        writeSampleLeague(ws, true);
-        // Adams's stroke-control limit as the roster sets it: double bogey.
-        PlayerRecord adams = must(ws.playerRecord(1));
-        adams.EscLimit = 2;
-        must(ws.writePlayerRecord(1, adams));
-        ws.settings().GamesCount = static_cast<std::int16_t>(games);
-        ws.settings().CalcHandicaps = calcHandicaps;
-        must(ws.writesettings());
+        writeSampleCloseRound(ws, games, calcHandicaps);
     }
     CliRun run(const QStringList& flags) {
         return cliIn(dir.path(), QStringList{"close-round", "--competition", "league.rec"} + flags);

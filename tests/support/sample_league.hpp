@@ -83,3 +83,16 @@ inline void writeSampleSeason(teecard::Workspace& ws) {
     ws.settings().GamesCount = 15;
     must(ws.writesettings());
 }
+
+// The sample league with Adams's 78 entered, ready to close: `games` games
+// into the season, handicaps calculated or not. Adams's stroke-control
+// limit is the roster's double bogey.
+inline void writeSampleCloseRound(teecard::Workspace& ws, int games, char calcHandicaps) {
+    writeSampleLeague(ws, true);
+    teecard::PlayerRecord adams = must(ws.playerRecord(1));
+    adams.EscLimit = 2;
+    must(ws.writePlayerRecord(1, adams));
+    ws.settings().GamesCount = static_cast<std::int16_t>(games);
+    ws.settings().CalcHandicaps = calcHandicaps;
+    must(ws.writesettings());
+}

@@ -25,14 +25,7 @@ using Outcome = ClearUpdate::Outcome;
 struct League {
     explicit League(int games = 0, char calcHandicaps = 'N') {
         must(ws.openfiles(data.path()));
-        writeSampleLeague(ws, true);
-        // Adams's stroke-control limit as the roster sets it: double bogey.
-        PlayerRecord adams = must(ws.playerRecord(1));
-        adams.EscLimit = 2;
-        must(ws.writePlayerRecord(1, adams));
-        ws.settings().GamesCount = static_cast<std::int16_t>(games);
-        ws.settings().CalcHandicaps = calcHandicaps;
-        must(ws.writesettings());
+        writeSampleCloseRound(ws, games, calcHandicaps);
     }
     FolderFiles files() const { return folderFiles(data.path()); }
     PlayerRecord stored(int n) {

@@ -26,16 +26,7 @@ using Answer = Dialogs::Answer;
 
 // The sample league with Adams's 78 entered and `games` games in the season.
 std::function<void(Workspace&)> seasonLeague(int games, char calcHandicaps = 'N') {
-    return [=](Workspace& ws) {
-        writeSampleLeague(ws, true);
-        // Adams's stroke-control limit as the roster sets it: double bogey.
-        PlayerRecord adams = must(ws.playerRecord(1));
-        adams.EscLimit = 2;
-        must(ws.writePlayerRecord(1, adams));
-        ws.settings().GamesCount = static_cast<std::int16_t>(games);
-        ws.settings().CalcHandicaps = calcHandicaps;
-        must(ws.writesettings());
-    };
+    return [=](Workspace& ws) { writeSampleCloseRound(ws, games, calcHandicaps); };
 }
 
 struct Clrs : ScreenHarness<ClearUpdateScreen> {
