@@ -1,5 +1,5 @@
 // The statistics chart over Adams's last rounds, on the differentials and
-// on the putts.
+// on the putts; his fifth round was missed and has no point.
 
 #include "gallery.hpp"
 #include "gui/screens/chart_screen.hpp"
@@ -15,6 +15,7 @@ QWidget* chartOf(GuiFixture& f, int series) {
     const std::int16_t putts[12] = {31, 33, 29, 30, 35, 32, 28, 31, 34, 30, 32, 33};
     const std::int16_t fairways[12] = {9, 7, 10, 8, 6, 8, 11, 9, 5, 8, 7, 7};
     for (std::size_t i = 0; i < 12; ++i) {
+        p.HistScores[i] = std::int16_t(i == 4 ? 0 : 80 + diffs[i]);
         p.HistDiffs[i] = diffs[i];
         p.HistPutts[i] = putts[i];
         p.HistFairways[i] = fairways[i];

@@ -18,12 +18,13 @@ int checked(int series) { return series >= 1 && series <= kChartSeriesCount ? se
 
 std::string_view chartSeriesTitle(int series) { return kTitles[checked(series) - 1]; }
 
-std::array<double, kChartPoints> chartSeriesValues(const PlayerRecord& player, int series) {
-    std::array<double, kChartPoints> values{};
+ChartPoints chartSeriesValues(const PlayerRecord& player, int series) {
+    ChartPoints values{};
     const std::array<std::int16_t, 20>* stats[] = {&player.HistFairways, &player.HistSandSaves,
                                                    &player.HistGreens, &player.HistPutts};
     for (int n = 0; n < kChartPoints; ++n) {
         const std::size_t i = static_cast<std::size_t>(n);
+        if (player.HistScores[i] == 0) continue;
         // A damaged differential (NaN, infinity) plots as 0 rather than breaking the axis.
         values[i] = checked(series) == 1 ? roundHalfEven(finiteOr0(double(player.HistDiffs[i])))
                                          : double((*stats[checked(series) - 2])[i]);
@@ -31,9 +32,13 @@ std::array<double, kChartPoints> chartSeriesValues(const PlayerRecord& player, i
     return values;
 }
 
-ChartScale chartScale(const std::array<double, kChartPoints>& values) {
-    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    const double lo = std::min(0.0, *lowest), hi = std::max(0.0, *highest);
+ChartScale chartScale(const ChartPoints& values) {
+    double lo = 0, hi = 0;
+    for (const std::optional<double>& v : values)
+        if (v) {
+            lo = std::min(lo, *v);
+            hi = std::max(hi, *v);
+        }
     // About five steps over the span; an all-zero series still gets an axis.
     const double rough = std::max(1.0, (hi - lo) / 5);
     const double power = std::pow(10.0, std::floor(std::log10(rough)));

@@ -28,6 +28,7 @@ ChartScreen::ChartScreen(AppContext& ctx, QWidget* parent)
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setTitleFont(sansFont(8, true));
     m_line = new QLineSeries(chart);
     m_line->setPointsVisible(true);
     m_line->setMarkerSize(6);
@@ -77,6 +78,8 @@ void ChartScreen::opening() {
     const Status read = ws.readplayer(ws.currentPosition());
     if (read.isReadFailure()) m_ctx.dialogs.failure(read.message);
     m_player = read ? ws.currentPlayer() : PlayerRecord{};
+    // Charts of several players look alike: the name says whose this is.
+    m_view->chart()->setTitle(qs(trimmed(m_player.Name)));
     // The smallest screen keeps room for the longest title the arrows show.
     m_title->setText(qs(std::string(chartSeriesTitle(4))));
     m_screen->updateMinimumSize();
@@ -90,7 +93,8 @@ void ChartScreen::showSeries(int series) {
     m_title->setText(qs(std::string(chartSeriesTitle(series))));
     const auto values = chartSeriesValues(m_player, series);
     QList<QPointF> points;
-    for (int n = 0; n < kChartPoints; ++n) points.append(QPointF(n + 1, values[std::size_t(n)]));
+    for (int n = 0; n < kChartPoints; ++n)
+        if (const std::optional<double>& v = values[std::size_t(n)]) points.append(QPointF(n + 1, *v));
     m_line->replace(points);
     const ChartScale scale = chartScale(values);
     m_values->setRange(scale.low, scale.high);

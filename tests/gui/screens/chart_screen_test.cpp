@@ -29,6 +29,7 @@ const QString kTitles[5] = {" Differentials ", " Fairways Hit ", " Sand Saves ",
 // Baker (record 2) with three stored rounds; each statistic tells its series apart.
 void storeBakersRounds(Workspace& ws) {
     PlayerRecord p = *ws.playerRecord(2);
+    p.HistScores = {84, 86, 81};
     p.HistDiffs = {12.5f, 13.5f, 9.2f};
     p.HistFairways = {7, 8, 9};
     p.HistSandSaves = {1, 2, 3};
@@ -49,25 +50,12 @@ struct Chart : ScreenHarness<ChartScreen> {
     void arrow(bool up) {
         QTest::mouseClick(find("SpinButton1")->findChild<QToolButton*>(up ? "up" : "down"), Qt::LeftButton);
     }
-    QList<double> plotted() {
+    QList<QPointF> plotted() {
         auto* line = qobject_cast<QLineSeries*>(view()->chart()->series().value(0));
-        QList<double> ys;
-        if (!line) return ys;
-        const QList<QPointF> points = line->points();
-        for (int n = 0; n < points.size(); ++n) {
-            // Point n + 1 stands at round n + 1.
-            if (points[n].x() != n + 1) return {};
-            ys << points[n].y();
-        }
-        return ys;
+        return line ? line->points() : QList<QPointF>();
     }
-    QList<double> expected(double a, double b, double c) {
-        QList<double> ys(20, 0.0);
-        ys[0] = a;
-        ys[1] = b;
-        ys[2] = c;
-        return ys;
-    }
+    // Rounds 1 to 3; the empty slots after them have no point.
+    static QList<QPointF> expected(double a, double b, double c) { return {{1, a}, {2, b}, {3, c}}; }
 };
 
 }  // namespace
@@ -79,6 +67,7 @@ private slots:
     void arrowsShowEachSeriesAndWrap();
     void reopensOnTheFirstSeriesWithTheRecordReadAgain();
     void valueAxisCoversThePoints();
+    void namesThePlayerAndSkipsAMissedRound();
     void rightClickOpensItsHelp();
     void mainWindowNeedsAShownPlayer();
 };
@@ -87,9 +76,9 @@ void ChartScreenTest::arrowsShowEachSeriesAndWrap() {
     Chart c;
     QCOMPARE(c.window->windowTitle(), QStringLiteral("Statistics"));
     QCOMPARE(c.window->objectName(), QStringLiteral("chart"));
-    // Differentials to whole strokes, halves to even; the empty rounds at 0.
-    const QList<double> want[5] = {c.expected(12, 14, 9), c.expected(7, 8, 9), c.expected(1, 2, 3),
-                                   c.expected(10, 11, 12), c.expected(31, 34, 29)};
+    // Differentials to whole strokes, halves to even.
+    const QList<QPointF> want[5] = {c.expected(12, 14, 9), c.expected(7, 8, 9), c.expected(1, 2, 3),
+                                    c.expected(10, 11, 12), c.expected(31, 34, 29)};
     for (int k = 0; k < 5; ++k) {
         QCOMPARE(c.title(), kTitles[k]);
         QCOMPARE(c.plotted(), want[k]);
@@ -134,11 +123,27 @@ void ChartScreenTest::valueAxisCoversThePoints() {
         QCOMPARE(x->max(), 20.0);
         QCOMPARE(x->tickCount(), 20);
         QCOMPARE(y->min(), 0.0);
-        const QList<double> ys = c.plotted();
-        QVERIFY2(y->max() >= *std::max_element(ys.begin(), ys.end()), qPrintable(c.title()));
-        QVERIFY2(y->max() < 2 * *std::max_element(ys.begin(), ys.end()), qPrintable(c.title()));
+        double highest = 0;
+        for (const QPointF& point : c.plotted()) highest = std::max(highest, point.y());
+        QVERIFY2(y->max() >= highest, qPrintable(c.title()));
+        QVERIFY2(y->max() < 2 * highest, qPrintable(c.title()));
         c.arrow(true);
     }
+}
+
+void ChartScreenTest::namesThePlayerAndSkipsAMissedRound() {
+    Chart c;
+    QCOMPARE(c.view()->chart()->title(), QStringLiteral("BAKER SUE"));
+    c.window->close();
+    // Round 2 missed: its score 0 kept the differential and putts of no round.
+    PlayerRecord p = *c.f.ws.playerRecord(2);
+    p.HistScores[1] = 0;
+    p.HistDiffs[1] = -64.4f;
+    must(c.f.ws.writePlayerRecord(2, p));
+    c.window->show();
+    QCOMPARE(c.plotted(), (QList<QPointF>{{1, 12}, {3, 9}}));
+    for (int i = 0; i < 4; ++i) c.arrow(true);
+    QCOMPARE(c.plotted(), (QList<QPointF>{{1, 31}, {3, 29}}));
 }
 
 void ChartScreenTest::rightClickOpensItsHelp() {
