@@ -74,20 +74,25 @@ void paintPage(QPainter& painter, const QRectF& area, const PrintedPage& page) {
     painter.restore();
 }
 
-bool paintReport(QPagedPaintDevice& device, const PrintedReport& report) {
+std::optional<std::size_t> paintPages(QPagedPaintDevice& device, const PrintedReport& report,
+                                      std::size_t first) {
     QPainter painter;
-    if (!painter.begin(&device)) return false;
+    if (!painter.begin(&device)) return first;
     const QRectF area(0, 0, device.width(), device.height());
-    bool first = true;
-    for (const PrintedPage& page : report.pages()) {
-        if (!first && !device.newPage()) {
-            painter.end();
-            return false;
+    const auto& pages = report.pages();
+    for (std::size_t i = first; i < pages.size(); ++i) {
+        if (i > first && !device.newPage()) {
+            // The pages before it went, unless the job itself failed.
+            return painter.end() ? i : first;
         }
-        first = false;
-        paintPage(painter, area, page);
+        paintPage(painter, area, pages[i]);
     }
-    return painter.end();
+    if (!painter.end()) return first;
+    return std::nullopt;
+}
+
+bool paintReport(QPagedPaintDevice& device, const PrintedReport& report) {
+    return !paintPages(device, report, 0).has_value();
 }
 
 Result<std::string> reportPdf(const PrintedReport& report, const QString& title) {

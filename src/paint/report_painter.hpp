@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "core/data/status.hpp"
 #include "core/results/report_output.hpp"
@@ -33,8 +34,13 @@ PageGeometry pageGeometry(QPaintDevice* device, const QSizeF& area);
 // Draws one page into `area` of the painter's device (no background).
 void paintPage(QPainter& painter, const QRectF& area, const PrintedPage& page);
 
-// Draws every page; false when the device could not be painted on (the
-// painter did not start or a new page was refused).
+// Draws the pages from index `first` on as one job. Returns the index of the
+// first page that did not print, or none: the page the device refused to
+// start, or `first` when the job could not start or finish at all.
+std::optional<std::size_t> paintPages(QPagedPaintDevice& device, const PrintedReport& report,
+                                      std::size_t first);
+
+// Draws every page; false when the device could not be painted on.
 bool paintReport(QPagedPaintDevice& device, const PrintedReport& report);
 
 // What a print job answers with when the fixed-pitch font does not resolve.

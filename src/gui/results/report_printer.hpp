@@ -4,13 +4,19 @@
 // printer is installed. Failures are answered as every report answers them
 // (" Check Printer! ", "No Font Selected", " Error Number ").
 
+#include <QDialog>
+#include <QRect>
 #include <QString>
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "core/models/dialogs.hpp"
 #include "core/results/report_output.hpp"
 
+class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace teecard {
@@ -22,8 +28,21 @@ inline constexpr int kFontRejected = 380;
 inline constexpr int kPrintCancelled = 32755;
 
 // Shows what a failed print step answers with; true when the step is to be
-// tried again (OK on " Check Printer! "), false when the report ends.
+// tried again (OK on " Check Printer! ": a new job from the page that failed),
+// false when the report ends.
 bool retryAfterPrintFailure(Dialogs& dialogs, int code);
+
+// The pages as they will print, fitted to the width, with the way on to the
+// printer ("&Print...") or to a file ("&Save PDF..."). It opens within the
+// available area of its screen and can be resized, its buttons always shown.
+class PrintPreview : public QDialog {
+public:
+    PrintPreview(QWidget* parent, QPrinter& printer, const PrintedReport& report, bool toPrinter);
+};
+
+// The window frame's place for the preview on a screen whose available area
+// is `available`: the designed size where it fits, centred, never beyond it.
+QRect printPreviewFrame(const QRect& available);
 
 // The preview shows the pages first; its "&Print..." leads to the system
 // print dialog, or, with no printer installed, "&Save PDF..." to a file
@@ -38,5 +57,8 @@ bool printReport(QWidget* parent, const PrintedReport& report, Dialogs& dialogs,
 // code makes one print attempt fail with it before the device is touched.
 void setPrintTargetForTests(const QString& path);
 void setPrintFailuresForTests(std::deque<int> codes);
+// With a maker set, printReport sends each print job, without any dialog, to a
+// new device from it, as to the printer chosen in the print dialog.
+void setPrinterForTests(std::function<std::unique_ptr<QPagedPaintDevice>()> newJob);
 
 }  // namespace teecard

@@ -13,10 +13,13 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
 #include "core/data/export_file.hpp"
+#include "fake_printer.hpp"
 #include "gui/results/report_printer.hpp"
 #include "gui_fixture.hpp"
 #include "paint/report_painter.hpp"
@@ -83,6 +86,7 @@ private slots:
     void init() {
         setPrintTargetForTests({});
         setPrintFailuresForTests({});
+        setPrinterForTests({});
     }
 
     void fullLineAndLastUnitFitTheArea_data() {
@@ -250,6 +254,42 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // OK on " Check Printer! " starts a new job at the page that failed, so
+    // no page prints twice; Cancel leaves what had printed.
+    void checkPrinterGoesOnFromThePageThatFailed_data() {
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("first page, OK") << 1 << true;
+        QTest::newRow("second page, OK") << 2 << true;
+        QTest::newRow("last page, OK") << 4 << true;
+        QTest::newRow("third page, Cancel") << 3 << false;
+    }
+    void checkPrinterGoesOnFromThePageThatFailed() {
+        QFETCH(int, refused);
+        QFETCH(bool, goOn);
+        const PrintedReport report = samplePrintedReport(150);
+        ScriptedDialogs dialogs;
+        PrinterLog whole;
+        printTo(whole);
+        QVERIFY(printReport(nullptr, report, dialogs, QStringLiteral("Results")));
+        QCOMPARE(whole.jobs.size(), 1);
+        const QStringList pages = whole.jobs[0];
+        QCOMPARE(pages.size(), 4);
+        QCOMPARE(QSet<QString>(pages.begin(), pages.end()).size(), 4);
+
+        PrinterLog log;
+        log.refuseSheet = refused;
+        printTo(log);
+        dialogs.answers = {goOn ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
+        QCOMPARE(printReport(nullptr, report, dialogs, QStringLiteral("Results")), goOn);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].title, std::string(" Check Printer! "));
+        QCOMPARE(log.jobs.size(), goOn ? 2 : 1);
+        QCOMPARE(log.jobs[0], pages.mid(0, refused - 1));
+        if (goOn) QCOMPARE(log.jobs[1], pages.mid(refused - 1));
+        QVERIFY(!dialogs.busyNow);
+    }
+
     // The organiser sees the pages before anything is printed or saved.
     void previewShowsThePagesFirst() {
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
@@ -284,6 +324,53 @@ private slots:
         whenModal([](QWidget* preview) { qobject_cast<QDialog*>(preview)->reject(); });
         QVERIFY(!printReport(nullptr, report, dialogs, QStringLiteral("Results")));
         QVERIFY(dialogs.messages.empty());
+    }
+
+    void previewFrameStaysOnTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("laptop, taskbar below") << QRect(0, 0, 1366, 728) << QRect(315, 0, 736, 728);
+        QTest::newRow("second screen, panel above") << QRect(1366, 24, 800, 576) << QRect(1398, 24, 736, 576);
+        QTest::newRow("large screen keeps the designed size")
+            << QRect(0, 0, 1920, 1040) << QRect(592, 50, 736, 940);
+    }
+    void previewFrameStaysOnTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QRect, frame);
+        QCOMPARE(printPreviewFrame(available), frame);
+    }
+
+    // The preview opens within the screen, resizable, its buttons in view and
+    // the page as wide as the window.
+    void previewFitsTheScreenWithItsButtons() {
+        ScriptedDialogs dialogs;
+        QRect available, frame, inside;
+        QList<QRect> buttons;
+        bool fixedSize = true;
+        QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::FitInView;
+        whenModal([&](QWidget* preview) {
+            available = preview->screen()->availableGeometry();
+            frame = preview->frameGeometry();
+            inside = preview->rect();
+            fixedSize = preview->minimumSize() == preview->maximumSize();
+            for (auto* b : preview->findChildren<QPushButton*>())
+                buttons << QRect(b->mapTo(preview, QPoint()), b->size());
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>(QStringLiteral("preview")))
+                zoom = widget->zoomMode();
+            qobject_cast<QDialog*>(preview)->reject();
+        });
+        QVERIFY(!printReport(nullptr, samplePrintedReport(), dialogs, QStringLiteral("Results")));
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4 on a %5x%6 screen")
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(available.width())
+                                                           .arg(available.height())));
+        QCOMPARE(buttons.size(), 2);
+        for (const QRect& b : buttons) QVERIFY(inside.contains(b));
+        QVERIFY(!fixedSize);
+        QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
     }
 
     void cancelledDialogEndsSilently() {
