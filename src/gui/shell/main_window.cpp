@@ -240,6 +240,7 @@ void MainWindow::screenLeft() {
 }
 
 void MainWindow::askexit() {
+    if (!m_panel->cardSettled()) return;
     if (m_ctx.dialogs.ask("Exit Program?")) endex(m_ctx);
 }
 
