@@ -1,7 +1,7 @@
 // What a desktop user expects of every window: Enter presses the focused
-// button, the focus mark shows, questions that delete default to No, help
-// opens over the program, and no screen can be shrunk until its text is cut
-// nor enlarged into small text in huge boxes.
+// button, the focus mark shows, questions that delete default to No, F1
+// opens the screen's help, help opens over the program, and no screen can
+// be shrunk until its text is cut nor enlarged into small text in huge boxes.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,6 +74,8 @@ private slots:
     void enterAnswersTheDefaultButton_data();
     void enterAnswersTheDefaultButton();
     void helpOpensCentredOverTheProgramAndEscCloses();
+    void f1OpensTheScreensHelp_data() { addProgramWindowRows(); }
+    void f1OpensTheScreensHelp();
     void noTextIsCutAtAnySize_data() { addProgramWindowRows(); }
     void noTextIsCutAtAnySize();
     void fontsGrowWithTheSmallerFactor_data() { addProgramWindowRows(); }
@@ -163,6 +165,20 @@ void DesktopConventionsTest::helpOpensCentredOverTheProgramAndEscCloses() {
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Escape);
     QVERIFY(!s.f.help.window() || !s.f.help.window()->isVisible());
+}
+
+void DesktopConventionsTest::f1OpensTheScreensHelp() {
+    QFETCH(QString, window);
+    Opened s(window);
+    QVERIFY(s.active);
+    // The topic of a right click on the background, found in the help file;
+    // About has none and opens the start page.
+    const int topic = s.screen()->backgroundHelp();
+    QVERIFY(topic > 0 || window == QStringLiteral("mnuAbout"));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : s.window.get(), Qt::Key_F1);
+    QVERIFY(s.f.help.window() && s.f.help.window()->isVisible());
+    QCOMPARE(s.f.help.shownTopic(), topic);
 }
 
 void DesktopConventionsTest::noTextIsCutAtAnySize() {
