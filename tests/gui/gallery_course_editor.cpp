@@ -1,9 +1,12 @@
 // The course settings editor in the gallery: a loaded setting, a new one
-// being typed, and the screen enlarged.
+// being typed, one saved straight from its new name, and the screen
+// enlarged.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/models/course_editor.hpp"
@@ -68,6 +71,27 @@ const GalleryEntry kTcrsNew("tcrs_new", [](GuiFixture& f) -> QWidget* {
     slope->setText(QStringLiteral("120"));
     emit slope->textEdited(slope->text());
     leave(w, "Text3_1");
+    return w;
+});
+
+// Other tees typed over the loaded setting and saved straight from the new
+// name, then picked from the list: the values it was saved with.
+const GalleryEntry kTcrsSavedFromName("tcrs_saved_from_name", [](GuiFixture& f) -> QWidget* {
+    CourseEditorScreen* w = open(f);
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w)) return w;
+    auto* slope = w->findChild<QLineEdit*>("Text3_3");
+    slope->setFocus();
+    slope->setText(QStringLiteral("131"));
+    emit slope->textEdited(slope->text());
+    auto* name = w->findChild<QLineEdit*>("Text4");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("pine valley blue"));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    auto* list = w->findChild<QComboBox*>("Combo1");
+    const int saved = list->findText(QStringLiteral("PINE VALLEY BLUE"), Qt::MatchStartsWith);
+    list->setCurrentIndex(saved);
+    emit list->activated(saved);
     return w;
 });
 

@@ -291,8 +291,9 @@ void CourseEditor::stripLeft(int) {
 
 void CourseEditor::nameChanged(const std::string& text) { newName = text; }
 
-Failures CourseEditor::nameLeft() {
+Failures CourseEditor::nameLeft(bool forSave) {
     selected = -1;
+    if (forSave) return {};
     bool parsEntered = false;
     for (int h = 0; h < 10; ++h) parsEntered = parsEntered || workPars[h] > 0;
     if (!parsEntered) {

@@ -93,7 +93,9 @@ public:
     void stripChanged(int box, const std::string& text);
     void stripLeft(int box);
     void nameChanged(const std::string& text);
-    Failures nameLeft();
+    // `forSave`: the focus left the name for "&Save", which saves what is
+    // typed under the new name, so nothing is asked.
+    Failures nameLeft(bool forSave = false);
     // "&Save". After a failed write or read what was typed stays on the
     // screen for another try. The result says whether the setting was
     // written; a failure after the write (listing the settings again) is

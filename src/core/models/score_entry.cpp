@@ -71,8 +71,15 @@ std::string ScoreEntry::firstStepsHint() const {
 
 Failures ScoreEntry::selectPlayer(int recordNumber) {
     Failures failures;
-    // A failed save is said, but the user asked to move on.
-    if (unsaved && m_dialogs.ask("Save Before Clearing?)")) failures.add(save().failures);
+    if (unsaved && m_dialogs.ask("Save Before Clearing?)")) {
+        Done<SaveResult> saved = save();
+        failures.add(std::move(saved.failures));
+        // A refused save keeps the card: the user meant to keep it.
+        if (saved.result != SaveResult::Saved && saved.result != SaveResult::SavedNotReopened) {
+            if (saved.result == SaveResult::Nothing) m_dialogs.beep();
+            return failures;
+        }
+    }
     clrfrm();
     m_ws.clrplayer();
     Status read = recordNumber > 0 ? m_ws.readplayer(recordNumber) : Status::missing("No player");

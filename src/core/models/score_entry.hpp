@@ -57,7 +57,8 @@ public:
     Done<std::vector<ListEntry>> activate();
     // A click on the player list: `recordNumber` from the entry, 0 when no
     // entry is selected. With unsaved entries asks "Save Before Clearing?)"
-    // and saves on Yes.
+    // and saves on Yes; a refused save keeps the card and its player, still
+    // unsaved, and the pick is undone.
     Failures selectPlayer(int recordNumber);
     // The text of hole box i (0 to 17) changed by typing.
     void holeChanged(int i, const std::string& text);

@@ -25,7 +25,6 @@ ClearUpdateScreen::ClearUpdateScreen(AppContext& ctx, QWidget* parent)
       m_model(ctx.ws, ctx.dialogs) {
     buildControls();
     setDesign(kWidth, kHeight, kHelpTopic);
-    m_screen->setF1Help(kHelpTopic);
     m_model.open();
     showBoxes();
 }

@@ -73,6 +73,11 @@ void CompetitionFileScreen::buildControls(QWidget* canvas) {
     });
     connect(m_newName, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_model.newNameChanged(ss(t)); });
+    // Enter in the name box does what a click on "&Continue" does, leaving the box first.
+    connect(m_newName, &QLineEdit::returnPressed, this, [this] {
+        m_model.leaveNewName();
+        continueClicked();
+    });
     s.setTip(m_newFrame, 5);
     s.setHelpTopic(m_newFrame, kHelpTopic);
 

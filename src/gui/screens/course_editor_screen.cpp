@@ -1,5 +1,6 @@
 #include "gui/screens/course_editor_screen.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -160,7 +161,8 @@ void CourseEditorScreen::buildControls() {
     m_name->setFont(sansFont(9.75));
     installKeyFilter(m_name, KeyFilterMode::Capitals, m_ctx.dialogs);
     s.whenLeft(m_name, [this] {
-        m_ctx.dialogs.failure(m_editor.nameLeft());
+        // The focus has already moved on when the box hears it left.
+        m_ctx.dialogs.failure(m_editor.nameLeft(QApplication::focusWidget() == m_save));
         showState();
     });
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& t) { m_editor.nameChanged(ss(t)); });

@@ -116,7 +116,6 @@ MainWindow::MainWindow(AppContext& ctx) : m_ctx(ctx), m_panel(new ScoreEntryPane
     Screen& s = screen();
     s.addTips(kTips);
     s.setBackgroundHelp(kHelpTopic);
-    s.setF1Help(kHelpTopic);
     s.setDesignSize(twips(kWidth), twips(kHeight));
     resize(m_panel->width(), m_panel->height() + menuBar()->sizeHint().height());
     s.startTips();
@@ -240,6 +239,7 @@ void MainWindow::screenLeft() {
 }
 
 void MainWindow::askexit() {
+    if (!m_panel->cardSettled()) return;
     if (m_ctx.dialogs.ask("Exit Program?")) endex(m_ctx);
 }
 

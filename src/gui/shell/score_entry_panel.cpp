@@ -277,7 +277,22 @@ void ScoreEntryPanel::playerClicked() {
     QList<QListWidgetItem*> selected = m_list->selectedItems();
     int record = selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
     m_ctx.dialogs.failure(m_entry.selectPlayer(record));
+    // A card the save refused stays, so the list goes back to its player.
+    if (m_entry.unsaved) reselectPlayer();
     showState();
+}
+
+void ScoreEntryPanel::reselectPlayer() {
+    m_filling = true;
+    m_list->clearSelection();
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        if (item->data(Qt::UserRole).toInt() == m_ctx.ws.currentPosition()) {
+            m_list->setCurrentItem(item);
+            item->setSelected(true);
+        }
+    }
+    m_filling = false;
 }
 
 void ScoreEntryPanel::holeEdited(int i, const QString& text) {

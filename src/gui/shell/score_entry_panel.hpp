@@ -45,6 +45,8 @@ private:
     void showState();
     void applyFocus();
     void deselectPlayer();
+    // Selects the list entry of the player whose card is shown.
+    void reselectPlayer();
 
     AppContext& m_ctx;
     ScoreEntry m_entry;

@@ -30,8 +30,8 @@ protected:
                 return false;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                code = kKeyEnter;
-                break;
+                // Types nothing; the box hears it, so a screen can press the button beside it.
+                return false;
             case Qt::Key_Backspace:
                 code = kKeyBackspace;
                 break;

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard conventions every window of the program keeps, whatever the
-// desktop's style: Enter presses the focused button as Space does, and the
-// focused control always shows its focus mark, not only after a Tab.
+// desktop's style: Enter presses the focused button as Space does, typing in
+// a drop-down list picks the matching entry, and the focused control always
+// shows its focus mark, not only after a Tab.
 
 namespace teecard {
 

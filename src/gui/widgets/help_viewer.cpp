@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -207,7 +208,8 @@ void HelpViewer::showResults() {
     m_results->clear();
     const QList<QHelpSearchResult> found = m_search->searchResults(0, m_search->searchResultCount());
     for (const QHelpSearchResult& r : found) {
-        auto* item = new QListWidgetItem(r.title(), m_results);
+        // The index keeps a title as the page's markup spells it ("&amp;").
+        auto* item = new QListWidgetItem(QTextDocumentFragment::fromHtml(r.title()).toPlainText(), m_results);
         item->setData(Qt::UserRole, r.url());
     }
     if (found.isEmpty()) {

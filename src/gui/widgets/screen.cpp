@@ -93,6 +93,10 @@ Screen::Screen(AppContext& ctx, QWidget* window, QWidget* canvas, QString name)
     m_canvas->setMouseTracking(true);
     m_tipTimer.setInterval(m_ctx.tipIntervalMs);
     connect(&m_tipTimer, &QTimer::timeout, this, &Screen::tick);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), m_window);
+    f1->setContext(Qt::WindowShortcut);
+    // A screen without a topic of its own (About) opens the start page.
+    connect(f1, &QShortcut::activated, this, [this] { m_ctx.help.showhelp(m_backgroundHelp); });
 }
 
 void Screen::setDesignSize(int widthTwips, int heightTwips) {
@@ -124,12 +128,6 @@ void Screen::setHelpTopic(QWidget* control, int topic) {
     m_helpTopics.insert(control, topic);
     control->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) area->viewport()->installEventFilter(this);
-}
-
-void Screen::setF1Help(int topic) {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), m_window);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this, topic] { m_ctx.help.showhelp(topic); });
 }
 
 void Screen::settip(int n) {

@@ -75,11 +75,11 @@ public:
     QList<QWidget*> tipped(int n) const { return m_tips.keys(n); }
     QTimer& tipTimer() { return m_tipTimer; }
 
-    // Help: the topic of a right click on the background, on a control, and
-    // of F1 anywhere on the screen.
+    // Help: the topic of F1 anywhere on the screen and of a right click on
+    // its background, and the topic of a right click on a control.
     void setBackgroundHelp(int topic) { m_backgroundHelp = topic; }
+    int backgroundHelp() const { return m_backgroundHelp; }
     void setHelpTopic(QWidget* control, int topic);
-    void setF1Help(int topic);
 
     // Centre the screen on its display (unless maximised or minimised).
     void centerform();

@@ -44,8 +44,8 @@ signals:
     void left();
 
 protected:
-    // The design in pixels (96 dpi) and the topic of a right click on the
-    // background.
+    // The design in pixels (96 dpi) and the help topic of F1 and of a right
+    // click on the background.
     void setDesign(int width, int height, int helpTopic);
     // Makes the screen's tip line, a sunken panel in the design font placed
     // at `design` (pixels) under its designer name, showing `tips`.

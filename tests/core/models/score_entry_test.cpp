@@ -330,22 +330,37 @@ TEST(ScoreEntry, UnsavedRoundIsOfferedForSavingBeforeAnotherPlayer) {
     }
 }
 
-// The failed save is handed back, not shown: the model asks its own question
-// only, and the list still moves on to the player clicked.
-TEST(ScoreEntry, AFailedSaveOnTheWayToAnotherPlayerIsHandedBack) {
-    League l;
-    must(l.entry.selectPlayer(1));
-    l.entry.totalChanged("85");
-    l.entry.totalLeft();
-    fileio::failNth(fileio::Op::Write, 1, ENOSPC);
-    const Failures failures = l.entry.selectPlayer(2);
-    fileio::clearFaults();
-    EXPECT_EQ(failures.messages(),
-              std::vector<std::string>{"Cannot write LEAGUE.REC: No space left on device"});
-    ASSERT_EQ(l.dialogs.messages.size(), 1u);
-    EXPECT_EQ(l.dialogs.messages[0].text, "Save Before Clearing?)");
-    EXPECT_EQ(l.stored(1).Gross, 0);
-    EXPECT_EQ(l.entry.playerName, "BAKER");
+// A save refused on the way to another player keeps the card and its player;
+// a failed write is handed back, not shown: the model asks its own question only.
+TEST(ScoreEntry, ARefusedSaveOnTheWayToAnotherPlayerKeepsTheCard) {
+    for (const bool writeFails : {false, true}) {
+        SCOPED_TRACE(writeFails ? "the write fails" : "hole 5 missing");
+        League l;
+        must(l.entry.selectPlayer(1));
+        std::vector<int> round = kRound;
+        if (!writeFails) round[4] = 0;
+        l.typeRound(round);
+        const std::string before = l.fileBytes();
+        if (writeFails) fileio::failNth(fileio::Op::Write, 1, ENOSPC);
+        const Failures failures = l.entry.selectPlayer(2);
+        fileio::clearFaults();
+        EXPECT_EQ(failures.messages(),
+                  writeFails ? std::vector<std::string>{"Cannot write LEAGUE.REC: No space left on device"}
+                             : std::vector<std::string>{});
+        ASSERT_EQ(l.dialogs.messages.size(), 1u);
+        EXPECT_EQ(l.dialogs.messages[0].text, "Save Before Clearing?)");
+        EXPECT_EQ(l.fileBytes(), before);
+        EXPECT_EQ(l.entry.playerName, "ADAMS");
+        EXPECT_EQ(l.ws.currentPosition(), 1);
+        EXPECT_TRUE(l.entry.unsaved);
+        EXPECT_EQ(l.entry.holes[3], "6");
+        // Mended, the card saves into its own player's record.
+        l.entry.holeChanged(4, "4");
+        l.entry.holeLeft(4);
+        EXPECT_EQ(l.entry.save().result, ScoreEntry::SaveResult::Saved);
+        EXPECT_EQ(l.stored(1).HoleScores[3], 6);
+        EXPECT_EQ(l.stored(2).Gross, 0);
+    }
 }
 
 TEST(ScoreEntry, AnotherScreenOpensOnlyOnceTheCardIsSettled) {

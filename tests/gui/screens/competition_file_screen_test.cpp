@@ -68,6 +68,7 @@ class CompetitionFileScreenTest : public QObject {
 private slots:
     void opensWithTheFilesAndTheFirstCourse();
     void rightClickOpensItsHelp();
+    void aTypedNameMakesTheFile_data();
     void aTypedNameMakesTheFile();
     void aNameInUseIsRefused();
     void continueAttachesTheChosenCourse();
@@ -119,12 +120,22 @@ void CompetitionFileScreenTest::rightClickOpensItsHelp() {
     t.f.help.closeAll();
 }
 
+void CompetitionFileScreenTest::aTypedNameMakesTheFile_data() {
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Continue clicked") << false;
+    QTest::newRow("Enter in the name box") << true;
+}
+
 void CompetitionFileScreenTest::aTypedNameMakesTheFile() {
+    QFETCH(bool, enter);
     Tfil t(false);
     QVERIFY(t.ready());
     QCOMPARE(t.find<QListWidget>("File1")->count(), 0);
     t.typeNewName("league");
-    QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);
+    if (enter)
+        QTest::keyClick(t.find("Text1"), Qt::Key_Return);
+    else
+        QTest::mouseClick(t.find("Cmd3"), Qt::LeftButton);
     QVERIFY(fs::exists(t.f.folder.path() / "LEAGUE.REC"));
     QCOMPARE(fs::file_size(t.f.folder.path() / "LEAGUE.REC"), std::uintmax_t(0));
     QVERIFY(t.f.dialogs.messages.empty());

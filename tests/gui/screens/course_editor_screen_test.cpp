@@ -66,6 +66,7 @@ private slots:
     void aTypedSettingIsSavedByteForByte();
     void emptySlopesAreStoredAsTheStandardSlope();
     void savingAPickedSettingKeepsItsName();
+    void saveFromTheNewNameSavesTheTypingUnderIt();
     void deleteAsksAndRenumbersTheCompetition();
     void exitAsksToSaveUnsavedTyping();
     void escapeClosesWithoutSaving();
@@ -187,6 +188,34 @@ void CourseEditorScreenTest::savingAPickedSettingKeepsItsName() {
     QCOMPARE(s.box("Text1_0")->text(), QString());
     // The competition's course in memory follows the setting written.
     QCOMPARE(s.f.ws.currentCourse().Slopes[2], std::int16_t(126));
+}
+
+void CourseEditorScreenTest::saveFromTheNewNameSavesTheTypingUnderIt() {
+    // Other tees of the loaded course: a changed par and slope, then the new
+    // name, and "&Save" clicked straight from the name box.
+    Tcrs s;
+    QVERIFY(s.ready());
+    s.type("\t\t4");
+    s.at("Text3_3");
+    s.type("131");
+    s.at("Text4");
+    s.type("pine valley blue");
+    s.click("Command2");
+    QCOMPARE(s.messages(), QStringList{});
+    const CourseRecord blue = s.stored(2);
+    QCOMPARE(QString::fromStdString(trimmed(blue.CourseName)), QStringLiteral("PINE VALLEY BLUE"));
+    QCOMPARE(blue.Pars[2], std::int16_t(4));
+    QCOMPARE(blue.TotalPar, std::int16_t(73));
+    QCOMPARE(blue.HcpHoles[3], std::int16_t(1));
+    QCOMPARE(blue.Slopes[1], std::int16_t(131));
+    QCOMPARE(s.stored(1).Pars[2], std::int16_t(3));  // the setting it started from is as it was
+    QCOMPARE(s.find<QComboBox>("Combo1")->count(), 2);
+    QCOMPARE(s.box("Text4")->text(), QString());
+
+    // Leaving the name any other way still asks.
+    s.at("Text4");
+    s.type("oak hill\t");
+    QCOMPARE(s.messages(), QStringList{"Adding New Setting. Clear Entries?"});
 }
 
 void CourseEditorScreenTest::deleteAsksAndRenumbersTheCompetition() {

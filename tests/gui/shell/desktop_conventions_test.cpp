@@ -1,10 +1,12 @@
 // What a desktop user expects of every window: Enter presses the focused
-// button, the focus mark shows, questions that delete default to No, help
+// button, typing in a drop-down list picks the entry, the focus mark shows,
+// questions that delete default to No, F1 opens the screen's help, help
 // opens over the program, and no screen can be shrunk until its text is cut
 // nor enlarged into small text in huge boxes.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
@@ -18,6 +20,7 @@
 #include <memory>
 
 #include "clipping.hpp"
+#include "gui/screens/roster_screen.hpp"
 #include "gui/widgets/qt_dialogs.hpp"
 #include "program_windows.hpp"
 #include "screen_harness.hpp"
@@ -74,6 +77,9 @@ private slots:
     void enterAnswersTheDefaultButton_data();
     void enterAnswersTheDefaultButton();
     void helpOpensCentredOverTheProgramAndEscCloses();
+    void f1OpensTheScreensHelp_data() { addProgramWindowRows(); }
+    void f1OpensTheScreensHelp();
+    void typingInADropDownListPicksTheEntry();
     void noTextIsCutAtAnySize_data() { addProgramWindowRows(); }
     void noTextIsCutAtAnySize();
     void fontsGrowWithTheSmallerFactor_data() { addProgramWindowRows(); }
@@ -163,6 +169,42 @@ void DesktopConventionsTest::helpOpensCentredOverTheProgramAndEscCloses() {
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Escape);
     QVERIFY(!s.f.help.window() || !s.f.help.window()->isVisible());
+}
+
+void DesktopConventionsTest::f1OpensTheScreensHelp() {
+    QFETCH(QString, window);
+    Opened s(window);
+    QVERIFY(s.active);
+    // The topic of a right click on the background, found in the help file;
+    // About has none and opens the start page.
+    const int topic = s.screen()->backgroundHelp();
+    QVERIFY(topic > 0 || window == QStringLiteral("mnuAbout"));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : s.window.get(), Qt::Key_F1);
+    QVERIFY(s.f.help.window() && s.f.help.window()->isVisible());
+    QCOMPARE(s.f.help.shownTopic(), topic);
+}
+
+void DesktopConventionsTest::typingInADropDownListPicksTheEntry() {
+    Opened s(QStringLiteral("mnuAddEdit"));
+    QVERIFY(s.active);
+    const Roster& roster = static_cast<RosterScreen*>(s.window.get())->roster();
+    // The roster's entries start with a blank (" 1", " Yes"); the typed
+    // character picks them all the same.
+    const struct {
+        const char* list;
+        char key;
+        const char* shown;
+    } typed[] = {{"Combo1", '3', " 3"}, {"Combo1", '1', " 1"},   {"Combo1", '4', " 4"},
+                 {"Combo1", '7', " 4"}, {"Combo3", 'Y', " Yes"}, {"Combo3", 'n', " No "}};
+    for (const auto& t : typed) {
+        auto* list = s.find<QComboBox>(QString::fromLatin1(t.list));
+        list->setFocus();
+        QTest::keyClick(list, t.key);
+        QCOMPARE(list->currentText(), QString::fromLatin1(t.shown));
+    }
+    QCOMPARE(roster.group, 4);
+    QVERIFY(!roster.inPlay);
 }
 
 void DesktopConventionsTest::noTextIsCutAtAnySize() {

@@ -59,6 +59,7 @@ private slots:
     void sameFilesAsTheCommandLine();
     void openingAScreenSettlesAnUnsavedCard_data();
     void openingAScreenSettlesAnUnsavedCard();
+    void aRefusedSaveKeepsTheCardOnAnotherPickOrExit();
 };
 
 void ScoreEntryScreenTest::pickingAPlayerShowsHim() {
@@ -380,6 +381,46 @@ void ScoreEntryScreenTest::openingAScreenSettlesAnUnsavedCard() {
     }
     endex(s.f.ctx);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ScoreEntryScreenTest::aRefusedSaveKeepsTheCardOnAnotherPickOrExit() {
+    Scor s;
+    QVERIFY(s.ready());
+    const std::string before = fileBytes(s.f.folder.path() / "LEAGUE.REC");
+    s.pick("BAKER");
+    for (int h = 0; h < 4; ++h) s.type(QString::number(kSampleRound[h]));
+    auto cardStays = [&] {
+        QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QStringLiteral("BAKER SUE"));
+        QCOMPARE(s.hole(3)->text(), QString::number(kSampleRound[3]));
+        QCOMPARE(QApplication::focusWidget(), s.hole(4));
+        const auto picked = s.find<QListWidget>("List1")->selectedItems();
+        QCOMPARE(picked.size(), 1);
+        QVERIFY(picked[0]->text().startsWith(QStringLiteral("BAKER")));
+        QCOMPARE(fileBytes(s.f.folder.path() / "LEAGUE.REC"), before);
+    };
+
+    // Yes, but the nine is incomplete: the card and its player stay.
+    s.f.dialogs.answers = {Dialogs::Answer::Yes};
+    s.pick("ADAMS");
+    QCOMPARE(s.messages(), QStringList{"Save Before Clearing?)"});
+    cardStays();
+
+    // "E&xit" asks about the card first, and a refused save ends nothing.
+    s.f.dialogs.messages.clear();
+    s.f.dialogs.answers = {Dialogs::Answer::Yes};
+    s.find<QAction>("mnuExit")->trigger();
+    QCOMPARE(s.messages(), QStringList{"Save Before Clearing?)"});
+    QCOMPARE(s.f.quits, 0);
+    cardStays();
+
+    // No discards the card, then the program asks whether to end.
+    s.f.dialogs.messages.clear();
+    s.f.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No};
+    s.find<QAction>("mnuExit")->trigger();
+    QCOMPARE(s.messages(), (QStringList{"Save Before Clearing?)", "Exit Program?"}));
+    QCOMPARE(s.f.quits, 0);
+    QCOMPARE(s.hole(0)->text(), QString());
+    QVERIFY(!s.window->entry().unsaved);
 }
 
 QTEST_MAIN(ScoreEntryScreenTest)

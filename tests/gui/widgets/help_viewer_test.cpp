@@ -63,17 +63,26 @@ void HelpViewerTest::unknownTopicShowsTheContents() {
 void HelpViewerTest::searchFindsThePagesHoldingAWord_data() {
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
     QTest::newRow("Callaway") << "Callaway"
-                              << "formats.html";
+                              << "formats.html"
+                              << "Competition Formats";
     QTest::newRow("lower case") << "callaway"
-                                << "formats.html";
+                                << "formats.html"
+                                << "Competition Formats";
     QTest::newRow("differential") << "differentials"
-                                  << "handicaps.html";
+                                  << "handicaps.html"
+                                  << "Handicaps";
+    // The page's title is listed as it reads, not as its markup spells it.
+    QTest::newRow("an ampersand in the title") << "Lakeside"
+                                               << "course_settings.html"
+                                               << "Course Settings: Ratings, Pars & Handicap Holes";
 }
 
 void HelpViewerTest::searchFindsThePagesHoldingAWord() {
     QFETCH(QString, words);
     QFETCH(QString, page);
+    QFETCH(QString, title);
     QStandardPaths::setTestModeEnabled(true);
     GuiFixture f;
     QVERIFY(f.help.showhelp(10));
@@ -88,6 +97,7 @@ void HelpViewerTest::searchFindsThePagesHoldingAWord() {
     for (int i = 0; i < results->count() && !hit; ++i)
         if (results->item(i)->data(Qt::UserRole).toUrl().fileName() == page) hit = results->item(i);
     QVERIFY2(hit, qPrintable(page));
+    QCOMPARE(hit->text(), title);
     // Choosing a result opens its page.
     auto* browser = w->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
     emit results->itemClicked(hit);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "core/models/scaling.hpp"
@@ -98,11 +99,14 @@ void ScreenServicesTest::keyFilterInABox() {
     QCOMPARE(box.text(), want);
     QCOMPARE(dialogs.beeps, beeps);
 
-    // Enter never reaches the box and never beeps, in every mode.
+    // Enter types nothing and never beeps, in every mode; the box hears it, so
+    // a screen can press the button beside it.
+    QSignalSpy entered(&box, &QLineEdit::returnPressed);
     QTest::keyClick(&box, Qt::Key_Return);
     QTest::keyClick(&box, Qt::Key_Enter);
     QCOMPARE(box.text(), want);
     QCOMPARE(dialogs.beeps, beeps);
+    QCOMPARE(entered.count(), 2);
     // Backspace still works.
     box.end(false);
     QTest::keyClick(&box, Qt::Key_Backspace);
