@@ -98,6 +98,23 @@ TEST(CliReport, RefusalsAndUsageErrors) {
     EXPECT_EQ(folderFiles(demo.dir.path()), before);
 }
 
+// Hidden Hole without hidden holes (the demo's settings) warns on stderr and
+// still reports, for every group method; with one set it says nothing.
+TEST(CliReport, HiddenHoleWithoutHiddenHolesWarnsAndRuns) {
+    Demo demo;
+    for (const char* group : {"individual", "totals", "within", "season"}) {
+        const CliRun r = demo.report({"--format", "hidden", "--group", group});
+        EXPECT_EQ(r.code, 0) << group;
+        EXPECT_EQ(r.err, "No Hidden Holes Set: Setup > Default Settings\n") << group;
+        EXPECT_NE(r.out.find("Hidden Hole"), std::string::npos) << group << ": " << r.out;
+    }
+    ASSERT_EQ(cliIn(demo.dir.path(), {"settings", "set", "hidden-holes", "0,0,0,0,0,16"}).code, 0);
+    const CliRun r = demo.report({"--format", "hidden"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("Hidden Hole"), std::string::npos);
+}
+
 // Two 74s, the first in the file finishing 5-5 and the second 3-3, typed in
 // as cards: the better finish places first, with the shown totals whole.
 TEST(CliReport, TiesGoToTheBetterFinish) {
