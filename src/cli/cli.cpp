@@ -22,11 +22,13 @@ std::vector<const CliCommand*>& registry() {
     return commands;
 }
 
+constexpr const char* kSynopsis = "teecard-cli [--data-folder DIR] COMMAND [OPTIONS]";
+
 std::string usageText() {
-    std::string text =
-        "Usage: teecard-cli [--data-folder DIR] COMMAND [OPTIONS]\n\n"
-        "Works on the same data files as the Teecard program, with the same rules.\n\n"
-        "Commands:\n";
+    std::string text = "Usage: " + std::string(kSynopsis) +
+                       "\n\n"
+                       "Works on the same data files as the Teecard program, with the same rules.\n\n"
+                       "Commands:\n";
     std::vector<const CliCommand*> sorted = registry();
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->words < b->words; });
     for (const CliCommand* c : sorted) text += "  " + str(c->usage) + "\n";
@@ -39,6 +41,41 @@ std::string usageText() {
         "Lists of values are comma-separated; options may stand anywhere, as\n"
         "--opt value or --opt=value. Exit codes: 0 done, 1 refused, 2 usage error.\n";
     return text;
+}
+
+// The usage lines of a command, each of its forms on one line: a line of its
+// help that starts at the margin opens a form, a deeper one continues it, and
+// the description (indented six) ends them.
+std::string commandUsage(const CliCommand& command) {
+    std::vector<std::string> forms;
+    for (const QString& line : command.usage.split('\n')) {
+        const QString text = line.trimmed();
+        if (!line.startsWith(' '))
+            forms.push_back(str(text));
+        else if (line.startsWith(QLatin1String("        ")) && !forms.empty())
+            forms.back() += " " + str(text);
+        else
+            break;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        out += (i ? "   or: teecard-cli " : "usage: teecard-cli ") + forms[i] + "\n";
+    return out;
+}
+
+// The longest registered command the words start with; `used` gets its
+// number of words.
+const CliCommand* commandOf(const QStringList& words, int& used) {
+    const CliCommand* command = nullptr;
+    used = 0;
+    for (const CliCommand* c : registry()) {
+        QStringList cw = c->words.split(' ');
+        if (cw.size() > used && words.mid(0, cw.size()) == cw) {
+            command = c;
+            used = static_cast<int>(cw.size());
+        }
+    }
+    return command;
 }
 }  // namespace
 
@@ -176,8 +213,16 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err, c
         }
     }
 
+    // The command a usage error names the usage of, once the words show it.
+    const CliCommand* command = nullptr;
     try {
-        if (!parser.parse(args)) throw UsageError{str(parser.errorText())};
+        const bool parsed = parser.parse(args);
+        QStringList words = parser.positionalArguments();
+        for (QString& w : words)
+            if (auto it = negatives.find(w); it != negatives.end()) w = it->second;
+        int used = 0;
+        command = commandOf(words, used);
+        if (!parsed) throw UsageError{str(parser.errorText())};
         if (parser.isSet(QStringLiteral("help"))) {
             out << usageText();
             return kExitOk;
@@ -186,20 +231,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err, c
             out << "teecard-cli " << TEECARD_VERSION << "\n";
             return kExitOk;
         }
-        QStringList words = parser.positionalArguments();
-        for (QString& w : words)
-            if (auto it = negatives.find(w); it != negatives.end()) w = it->second;
         if (words.isEmpty()) throw UsageError{"No command given."};
-        // The longest registered command the words start with.
-        const CliCommand* command = nullptr;
-        int used = 0;
-        for (const CliCommand* c : registry()) {
-            QStringList cw = c->words.split(' ');
-            if (cw.size() > used && words.mid(0, cw.size()) == cw) {
-                command = c;
-                used = static_cast<int>(cw.size());
-            }
-        }
         if (!command) throw UsageError{"Unknown command: " + str(words.join(' '))};
         if (words.size() - used > command->operands)
             throw UsageError{"Too many words for " + str(command->words) + ": " +
@@ -235,7 +267,12 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err, c
         }
         return kExitOk;
     } catch (const UsageError& e) {
-        err << e.message << "\n\n" << usageText();
+        // What is wrong and how the command goes; --help has the rest.
+        err << e.message << "\n";
+        if (command)
+            err << commandUsage(*command);
+        else
+            err << "usage: " << kSynopsis << " (--help lists the commands)\n";
         return kExitUsage;
     } catch (const Refusal& e) {
         err << e.message << "\n";

@@ -23,7 +23,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
 
-// Wrong words on the command line: exit 2 with the usage text.
+// Wrong words on the command line: exit 2 with what is wrong and the
+// command's usage lines.
 struct UsageError {
     std::string message;
 };

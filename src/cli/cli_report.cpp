@@ -93,6 +93,8 @@ Result<std::string> rendered(Rendering to, Session& s, const ReportOutput& outpu
 int report(Session& s, const CliArgs& args, std::ostream& out) {
     s.openCompetition(args.value("competition"));
     s.ws.results() = selection(args);
+    for (const std::string& warning : reportWarnings(s.ws.results(), s.ws.settings()))
+        s.dialogs.warn(warning);
     const Rendering to = rendering(args);
     ReportOutput output;
     output.target =

@@ -21,16 +21,35 @@ int status(Session& s, const CliArgs&, std::ostream& out) {
     return kExitOk;
 }
 
+// What the options type into the boxes: read before anything is opened, so
+// that a usage error changes nothing.
+struct Typed {
+    bool total = false;
+    std::vector<int> holes;
+    int typedTotal = 0;
+    std::optional<int> stats[4];
+};
+
+Typed typed(const CliArgs& args) {
+    Typed t;
+    const bool holes = args.isSet("holes");
+    t.total = args.isSet("total");
+    if (holes == t.total) throw UsageError{"score takes either --holes or --total"};
+    t.holes = holes ? args.numberList("holes", 18, 0, 99) : std::vector<int>(18, 0);
+    t.typedTotal = t.total ? args.number("total", 0, 999) : 0;
+    const char* statNames[4] = {"fairways", "sand-saves", "greens", "putts"};
+    for (int k = 0; k < 4; ++k) t.stats[k] = args.optionalNumber(statNames[k], 0, 999);
+    return t;
+}
+
 // The round as typed on the Score Entry window: each hole box in order, each
 // left again, then the total, then Save.
 int score(Session& s, const CliArgs& args, std::ostream&) {
-    bool holes = args.isSet("holes"), total = args.isSet("total");
-    if (holes == total) throw UsageError{"score takes either --holes or --total"};
-    std::vector<int> values = holes ? args.numberList("holes", 18, 0, 99) : std::vector<int>(18, 0);
-    const int typedTotal = total ? args.number("total", 0, 999) : 0;
-    const char* statNames[4] = {"fairways", "sand-saves", "greens", "putts"};
-    std::optional<int> stats[4];
-    for (int k = 0; k < 4; ++k) stats[k] = args.optionalNumber(statNames[k], 0, 999);
+    const Typed t = typed(args);
+    const bool total = t.total;
+    const std::vector<int>& values = t.holes;
+    const int typedTotal = t.typedTotal;
+    const auto& stats = t.stats;
     s.openCompetition(args.value("competition"));
     int n = s.record(args);
 
@@ -82,7 +101,8 @@ const CliCommand kScore(
     "score", {"competition", "record", "holes", "total", "fairways", "sand-saves", "greens", "putts"}, score,
     "score --competition F --record N (--holes H1,...,H18 | --total T)\n"
     "        [--fairways N] [--sand-saves N] [--greens N] [--putts N]\n"
-    "      enter a player's round as on the Score Entry window and save it (0 = an empty hole)");
+    "      enter a player's round as on the Score Entry window and save it (0 = an empty hole)",
+    {}, 0, [](const CliArgs& args) { (void)typed(args); });
 const CliCommand kClearScore("clear-score", {"competition", "record"}, clearScore,
                              "clear-score --competition F --record N\n      clear a player's current round");
 

@@ -38,6 +38,50 @@ TEST(Cli, UsageErrorsExitTwoAndTouchNothing) {
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 }
 
+// A usage error says what is wrong in one line, then how the command goes
+// (each of its forms on one line), not the whole help.
+TEST(Cli, UsageErrorsSayWhatIsWrongAndHowTheCommandGoes) {
+    TempFolder dir;
+    const std::string report =
+        "usage: teecard-cli report --competition F --format "
+        "standard|callaway|skins|quota|hidden|bestball|match"
+        " [--sort gross|net] [--group individual|totals|within|season] [--to screen|print|csv|html|pdf]"
+        " [--output PATH]\n";
+    const std::string general =
+        "usage: teecard-cli [--data-folder DIR] COMMAND [OPTIONS] (--help lists the commands)\n";
+    struct Case {
+        QStringList args;
+        std::string err;
+    } cases[] = {
+        {{"report", "--competition", "L.REC", "--format", "standard", "--to", "pdf"},
+         "--to pdf needs --output PATH\n" + report},
+        {{"report", "--competition", "L.REC"}, "report needs --format\n" + report},
+        {{"status", "extra"}, "Too many words for status: extra\nusage: teecard-cli status\n"},
+        {{"--bogus", "status"}, "Unknown option 'bogus'.\nusage: teecard-cli status\n"},
+        {{"score", "--competition", "L.REC", "--record", "1"},
+         "score takes either --holes or --total\n"
+         "usage: teecard-cli score --competition F --record N (--holes H1,...,H18 | --total T)"
+         " [--fairways N] [--sand-saves N] [--greens N] [--putts N]\n"},
+        {{"history", "--competition", "L.REC", "--record", "1", "--score", "70"},
+         "--score and --putts go with --edit\n"
+         "usage: teecard-cli history --competition F --record N"
+         " [--edit ROW [--score S] [--putts P] | --delete ROW]\n"
+         "   or: teecard-cli history --competition F [--record N] --print\n"},
+        {{"settings", "set", "canadian"},
+         "settings set takes KEY VALUE pairs\nusage: teecard-cli settings set KEY VALUE [KEY VALUE ...]\n"},
+        {{"frobnicate"}, "Unknown command: frobnicate\n" + general},
+        {{}, "No command given.\n" + general},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = cliIn(dir.path(), c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(r.code, 2) << what;
+        EXPECT_EQ(r.out, "") << what;
+        EXPECT_EQ(r.err, c.err) << what;
+    }
+    EXPECT_TRUE(filesIn(dir.path()).isEmpty());
+}
+
 TEST(Cli, OpensTheDataFolderAsTheProgramDoes) {
     TempFolder dir;
     // The option may stand after the command, in either spelling.

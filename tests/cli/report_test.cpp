@@ -98,6 +98,51 @@ TEST(CliReport, RefusalsAndUsageErrors) {
     EXPECT_EQ(folderFiles(demo.dir.path()), before);
 }
 
+// Hidden Hole without hidden holes (the demo's settings) warns on stderr and
+// still reports, for every group method; with one set it says nothing.
+TEST(CliReport, HiddenHoleWithoutHiddenHolesWarnsAndRuns) {
+    Demo demo;
+    for (const char* group : {"individual", "totals", "within", "season"}) {
+        const CliRun r = demo.report({"--format", "hidden", "--group", group});
+        EXPECT_EQ(r.code, 0) << group;
+        EXPECT_EQ(r.err, "No Hidden Holes Set: Setup > Default Settings\n") << group;
+        EXPECT_NE(r.out.find("Hidden Hole"), std::string::npos) << group << ": " << r.out;
+    }
+    ASSERT_EQ(cliIn(demo.dir.path(), {"settings", "set", "hidden-holes", "0,0,0,0,0,16"}).code, 0);
+    const CliRun r = demo.report({"--format", "hidden"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("Hidden Hole"), std::string::npos);
+}
+
+// Two 74s, the first in the file finishing 5-5 and the second 3-3, typed in
+// as cards: the better finish places first, with the shown totals whole.
+TEST(CliReport, TiesGoToTheBetterFinish) {
+    TempFolder dir;
+    const QStringList steps[] = {
+        {"course", "add", "--name", "hill", "--pars", "4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5", "--hcp-holes",
+         "7,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10", "--front", "35.6/120", "--back", "35.7/125"},
+        {"new-competition", "TIE"},
+        {"player", "add", "--competition", "TIE.REC", "--name", "FIVES FINISH", "--index", "8.0"},
+        {"player", "add", "--competition", "TIE.REC", "--name", "THREES FINISH", "--index", "8.0"},
+        {"attach", "--competition", "TIE.REC", "--course", "1"},
+        {"score", "--competition", "TIE.REC", "--record", "1", "--holes",
+         "4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,5,5"},
+        {"score", "--competition", "TIE.REC", "--record", "2", "--holes",
+         "8,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,3,3"},
+    };
+    for (const QStringList& step : steps)
+        ASSERT_EQ(cliIn(dir.path(), step).code, 0) << step.join(' ').toStdString();
+    for (const char* sort : {"gross", "net"}) {
+        const CliRun r =
+            cliIn(dir.path(), {"report", "--competition", "TIE.REC", "--format", "standard", "--sort", sort});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(" THREES FINISH"), std::string::npos) << r.out;
+        EXPECT_LT(r.out.find(" THREES FINISH"), r.out.find(" FIVES FINISH")) << sort << "\n" << r.out;
+        EXPECT_NE(r.out.find("\t74\t"), std::string::npos) << r.out;
+    }
+}
+
 // The season table to every target: the standard one writes nothing,
 // Callaway stores the round's figures first, the same whatever the target
 // (the demo's past rounds were closed without them, so it lists nobody).

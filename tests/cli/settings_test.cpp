@@ -27,7 +27,7 @@ TEST(CliSettings, ShowOnANewFolder) {
     EXPECT_EQ(r.out,
               "calc-handicaps N\n"
               "canadian N\n"
-              "allow-stats N\n"
+              "allow-stats Y\n"
               "show-tips Y\n"
               "quota-allowances 0,1,2,3,4,5\n"
               "hh-multiplier 0\n"
@@ -48,7 +48,7 @@ TEST(CliSettings, SetStoresAsTheScreenDoes) {
     teecard::SettingsRecord s = settingsIn(dir.path());
     EXPECT_EQ(s.UsHandicap, 'N');
     EXPECT_EQ(s.CalcHandicaps, 'Y');
-    EXPECT_EQ(s.AllowStats, 'N');
+    EXPECT_EQ(s.AllowStats, 'Y');  // statistics were on: the file held neither
     EXPECT_EQ(s.ShowTips, 'Y');
     EXPECT_EQ(s.QuotaAllow, (std::array<std::int16_t, 6>{0, 1, 2, 6, 4, 5}));
     EXPECT_EQ(s.HhMultiplier, 2.5f);
@@ -69,7 +69,7 @@ TEST(CliSettings, SetStoresAsTheScreenDoes) {
     EXPECT_EQ(r.out,
               "calc-handicaps Y\n"
               "canadian Y\n"
-              "allow-stats N\n"
+              "allow-stats Y\n"
               "show-tips Y\n"
               "quota-allowances 0,1,2,6,4,5\n"
               "hh-multiplier -1.5\n"

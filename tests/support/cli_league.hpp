@@ -1,6 +1,7 @@
 #pragma once
 // The league the failure tables of teecard-cli run over: the demo league
-// with the club's own title and a skins wager shared by carry-over, and
+// with the club's own title, a skins wager shared by carry-over and hidden
+// holes set (so a Hidden Hole report says nothing before its failure), and
 // CUP.REC with one player and no course yet.
 // Made once per test program; each case copies it.
 
@@ -19,7 +20,7 @@ inline const std::filesystem::path& cliLeague() {
         const QString d = q(dir.path());
         EXPECT_EQ(cli({"demo", "--data-folder", d}).code, 0);
         EXPECT_EQ(cli({"settings", "set", "title", "RIVERSIDE GOLF CLUB", "skins-wager", "120",
-                       "skins-scheme", "carry", "--data-folder", d})
+                       "skins-scheme", "carry", "hidden-holes", "3,6,8,11,14,17", "--data-folder", d})
                       .code,
                   0);
         EXPECT_EQ(cli({"new-competition", "CUP", "--data-folder", d}).code, 0);

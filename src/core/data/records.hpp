@@ -241,6 +241,10 @@ struct SettingsRecord {
     }
 };
 
+// Statistics are on unless AllowStats is "N": a new settings file holds
+// neither "Y" nor "N", and the main window shows the statistics boxes then.
+inline bool statisticsAllowed(const SettingsRecord& s) { return s.AllowStats != 'N'; }
+
 // Encode a record into exactly Rec::Size bytes, and decode it back.
 void encode(const PlayerRecord& r, std::span<std::uint8_t, PlayerRecord::Size> out);
 void encode(const CourseRecord& r, std::span<std::uint8_t, CourseRecord::Size> out);

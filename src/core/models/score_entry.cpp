@@ -42,7 +42,7 @@ Done<std::vector<ListEntry>> ScoreEntry::activate() {
     if (m_ws.currentCourseNo() > 0)
         if (Status read = m_ws.readcourse(m_ws.currentCourseNo()); read.isReadFailure())
             done.failures.add(std::move(read));
-    statsVisible = m_ws.settings().AllowStats != 'N';
+    statsVisible = statisticsAllowed(m_ws.settings());
     courseName = firstUpperRestLower(shownText(trimmed(m_ws.currentCourse().CourseName)));
     firstSteps = firstStepsHint();
     clrscore();

@@ -28,7 +28,7 @@ SettingsForm SettingsForm::load(const SettingsRecord& s) {
     SettingsForm f;
     f.calcHandicaps = s.CalcHandicaps == 'Y';
     f.canadian = s.UsHandicap == 'N';
-    f.allowStats = s.AllowStats == 'Y';
+    f.allowStats = statisticsAllowed(s);
     f.showTips = s.ShowTips == 'Y';
     f.title = titleText(s.OwnerTitle);
     // An allowance of 0 means the default, the entry's position; the double

@@ -88,8 +88,7 @@ void printPlayer(PrintedReport& pr, const PlayerRecord& p, bool statistics) {
 
 Status historyPrintout(Workspace& ws, int record, const Date& date, PrintedReport& out) {
     boldLine(out, kIndent + upperCp1252(reptitle(ws.settings())) + std::string(12, ' ') + dateText10(date));
-    // Statistics are on unless switched off.
-    const bool statistics = ws.settings().AllowStats != 'N';
+    const bool statistics = statisticsAllowed(ws.settings());
     const int first = record > 0 ? record : 1;
     const int last = record > 0 ? record : ws.playercount();
     Status status;

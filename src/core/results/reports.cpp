@@ -161,6 +161,17 @@ std::string documentTitle(const SettingsRecord& settings, const ResultsSelection
     return title;
 }
 
+std::vector<std::string> reportWarnings(const ResultsSelection& selection, const SettingsRecord& settings) {
+    std::vector<std::string> warnings;
+    // Only holes 1 to 18 take part in the calculation.
+    const bool hiddenHoleSet = std::any_of(settings.HiddenHoles.begin(), settings.HiddenHoles.end(),
+                                           [](std::int16_t hole) { return hole >= 1 && hole <= 18; });
+    if (competitionOf(selection) == Competition::Hidden && reportFor(selection) != ReportKind::None &&
+        !hiddenHoleSet)
+        warnings.emplace_back(kNoHiddenHolesMessage);
+    return warnings;
+}
+
 Status runReport(Workspace& ws, ReportOutput& out) {
     const ReportChoice choice = chooseReport(ws.results());
     if (!choice.row) return Status::success();

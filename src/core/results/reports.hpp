@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/data/status.hpp"
 #include "core/data/workspace.hpp"
@@ -30,6 +31,13 @@ ReportKind reportFor(const ResultsSelection& selection);
 // when the selection reaches no report.
 std::string documentTitle(const SettingsRecord& settings, const ResultsSelection& selection,
                           const Date& date);
+
+// Said before a Hidden Hole report when no hidden hole is set; the report
+// still runs, every player's hidden-hole handicap 0.
+inline constexpr char kNoHiddenHolesMessage[] = "No Hidden Holes Set: Setup > Default Settings";
+// The warnings to give, in order, before running the report the selection
+// reaches; the report runs after them.
+std::vector<std::string> reportWarnings(const ResultsSelection& selection, const SettingsRecord& settings);
 
 // Runs the report the workspace's selection asks for into `out` (whose
 // target and date the caller sets), over the players read once at its

@@ -107,8 +107,9 @@ void retroRecord(PlayerRecord& player) {
             n += player.NetHoles[k] * w;
         }
     }
-    player.Gross -= g;
-    player.Net -= n;
+    // Added, so among equal whole strokes the lower scores on the last holes place first.
+    player.Gross += g;
+    player.Net += n;
 }
 
 Status retro(Workspace& ws) {

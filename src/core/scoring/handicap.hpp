@@ -53,8 +53,9 @@ std::int16_t escladder(int ch, int holes);
 // and set EscLimit from it on the 18-hole ladder.
 void getesc(PlayerRecord& player, int ch);
 
-// Fold the tie-break fraction into Gross and Net: weights 0.012, 0.0036, ...
-// for the scored holes from 18 back to 2.
+// Fold the tie-break fraction into Gross and Net: the scored holes from 18
+// back to 2 weighted 0.012, 0.0036, ... and added, so a tie on whole strokes
+// goes to the better finish.
 void retroRecord(PlayerRecord& player);
 // The same on the current player record, written back.
 Status retro(Workspace& ws);

@@ -142,6 +142,8 @@ void SelectionScreen::continueClicked() {
         m_ctx.dialogs.beep();
         return;
     }
+    for (const std::string& warning : reportWarnings(ws.results(), ws.settings()))
+        m_ctx.dialogs.warn(warning);
 
     ReportOutput out;
     out.target = m_model.target();

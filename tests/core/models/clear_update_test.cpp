@@ -165,10 +165,10 @@ TEST(ClearUpdate, TheLastGameFillsSlot25ThenTheSeasonIsFull) {
 
 TEST(ClearUpdate, UpdateAndClearPutTheRoundIntoTheSeasonThenEmptyIt) {
     League l(2);
-    // 86 strokes less the tie-break fraction.
+    // 86 strokes with the tie-break fraction.
     PlayerRecord baker = l.stored(2);
-    baker.Gross = 85.96;
-    baker.Net = 73.96;
+    baker.Gross = 86.04;
+    baker.Net = 74.04;
     must(l.ws.writePlayerRecord(2, baker));
     ASSERT_EQ(l.cont(true, true, false, {Answer::Yes}).result, Outcome::Closed);
     EXPECT_EQ(l.texts(), std::vector<std::string>{kClearScoresQuestion});

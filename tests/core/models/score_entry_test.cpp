@@ -165,8 +165,8 @@ TEST(ScoreEntry, SavingAFullRoundStoresItWithTheTieBreakFraction) {
         g += kRound[h] * w;
         n += p.NetHoles[h] * w;
     }
-    EXPECT_DOUBLE_EQ(p.Gross, 78 - g);
-    EXPECT_DOUBLE_EQ(p.Net, 66 - n);
+    EXPECT_DOUBLE_EQ(p.Gross, 78 + g);
+    EXPECT_DOUBLE_EQ(p.Net, 66 + n);
     // The screen is empty for the next player.
     EXPECT_EQ(l.entry.playerName, "");
     EXPECT_EQ(l.entry.total, "");
@@ -231,7 +231,7 @@ TEST(ScoreEntry, BackNineAloneSaves) {
     PlayerRecord p = l.stored(1);
     EXPECT_EQ(p.HoleScores[0], 0);
     EXPECT_EQ(p.HoleScores[9], 4);
-    EXPECT_NEAR(p.Gross, 39 - 0.0799, 0.0001);  // less the tie-break fraction
+    EXPECT_NEAR(p.Gross, 39 + 0.0799, 0.0001);  // with the tie-break fraction
 }
 
 TEST(ScoreEntry, NothingIsSavedForNobody) {

@@ -50,13 +50,15 @@ TEST(SettingsForm, NewRecordShowsDefaultAllowancesAndStoresThem) {
     EXPECT_EQ(f.holes, (std::array<std::string, 6>{}));
     EXPECT_EQ(f.wager, "");
     EXPECT_EQ(f.title, "");
-    EXPECT_FALSE(f.calcHandicaps || f.canadian || f.allowStats || f.showTips || f.average || f.carry);
+    EXPECT_FALSE(f.calcHandicaps || f.canadian || f.showTips || f.average || f.carry);
+    EXPECT_TRUE(f.allowStats);  // the main window shows the statistics boxes for it
 
     SettingsRecord s;
     f.store(s);
     EXPECT_EQ(s.QuotaAllow, (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(s.UsHandicap, 'Y');  // the Canadian box is not ticked
     EXPECT_EQ(s.CalcHandicaps, 'N');
+    EXPECT_EQ(s.AllowStats, 'Y');
     EXPECT_EQ(s.SkinsAverage, 'N');
     EXPECT_EQ(s.SkinsCarry, 'N');
     EXPECT_EQ(s.HhMultiplier, 0.0f);
@@ -65,18 +67,20 @@ TEST(SettingsForm, NewRecordShowsDefaultAllowancesAndStoresThem) {
 }
 
 TEST(SettingsForm, CheckBoxesFollowTheirFlags) {
-    // The Canadian box is the inverse of UsHandicap.
+    // The Canadian box is the inverse of UsHandicap; statistics are on
+    // unless switched off, as the main window reads them.
     struct Row {
         char flag;
-        bool ticked;
+        bool ticked, statsTicked;
     };
-    for (Row r : {Row{'Y', true}, Row{'N', false}, Row{' ', false}, Row{0, false}}) {
+    for (Row r : {Row{'Y', true, true}, Row{'N', false, false}, Row{' ', false, true}, Row{0, false, true}}) {
         SettingsRecord s;
         s.CalcHandicaps = s.AllowStats = s.ShowTips = r.flag;
         s.UsHandicap = r.flag == 'Y' ? 'N' : r.flag == 'N' ? 'Y' : r.flag;
         SettingsForm f = SettingsForm::load(s);
         EXPECT_EQ(f.calcHandicaps, r.ticked) << r.flag;
-        EXPECT_EQ(f.allowStats, r.ticked) << r.flag;
+        EXPECT_EQ(f.allowStats, r.statsTicked) << r.flag;
+        EXPECT_EQ(f.allowStats, statisticsAllowed(s)) << r.flag;
         EXPECT_EQ(f.showTips, r.ticked) << r.flag;
         EXPECT_EQ(f.canadian, r.ticked) << r.flag;
     }

@@ -326,7 +326,7 @@ TEST(WriteFailures, AFailedSaveKeepsTheCardAndTheNextSaveStoresIt) {
     EXPECT_EQ(e.holes[0], std::to_string(kSampleRound[0]));
     EXPECT_EQ(e.save().result, ScoreEntry::SaveResult::Saved);
     ASSERT_TRUE(l.ws.readplayer(2));
-    EXPECT_NEAR(l.ws.currentPlayer().Gross, 78, 1);  // less the tie-break fraction
+    EXPECT_NEAR(l.ws.currentPlayer().Gross, 78, 1);  // with the tie-break fraction
 }
 
 // An append that fails leaves whole records only, whatever part of the

@@ -2,6 +2,7 @@
 
 #include "core/results/individual.hpp"
 #include "core/results/report_render.hpp"
+#include "core/scoring/handicap.hpp"
 #include "support/cards.hpp"
 #include "support/temp_folder.hpp"
 
@@ -31,6 +32,43 @@ const std::vector<Card> kCards = {
 };
 
 }  // namespace
+
+// Two 74s with the same handicap, one finishing 5-5 and one 3-3 (hole 1
+// making up the difference), saved as the score entry saves them: every
+// ranking on the stored totals gives the tie to the better finish, whoever
+// comes first in the file.
+TEST(IndividualResults, TiesGoToTheBetterFinish) {
+    const Holes fives = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 5};
+    const Holes threes = {8, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 3};
+    // Group totals add whole strokes, so they have no fraction to rank on.
+    struct Case {
+        const char* what;
+        ResultsSelection selection;
+    } cases[] = {
+        {"standard gross", {1, 1, 1}},      {"standard net", {1, 2, 1}},
+        {"gross within groups", {1, 1, 3}}, {"net within groups", {1, 2, 3}},
+        {"hidden hole gross", {5, 1, 1}},   {"hidden hole net", {5, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const std::vector<Holes> holes = {fives, threes};
+        std::size_t i = 0;
+        league::writeFolder(dir.path(), {cards::kHillside},
+                            {{"FIVES FINISH", 1, 0, 10, 1, 'Y'}, {"THREES FINISH", 1, 0, 10, 1, 'Y'}},
+                            [&](PlayerRecord& r) {
+                                r.HoleScores = holes[i++];
+                                r.Gross = 74;
+                                rerankRecord(r, league::courseRecord(cards::kHillside));
+                                retroRecord(r);
+                            });
+        const std::string shown =
+            gridText(cards::report(dir.path(), c.selection, OutputTarget::Display).grid);
+        ASSERT_NE(shown.find("FIVES FINISH"), std::string::npos) << c.what << "\n" << shown;
+        EXPECT_LT(shown.find("THREES FINISH"), shown.find("FIVES FINISH")) << c.what << "\n" << shown;
+        // The shown totals stay whole strokes.
+        EXPECT_NE(shown.find("\t74\t"), std::string::npos) << c.what << "\n" << shown;
+    }
+}
 
 // The printed layout column by column: position under GR (3-5) or NT (3-9),
 // the name from column 12, hole 1 in 10-12, hole 18 in 65-67 after a front

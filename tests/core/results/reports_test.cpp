@@ -128,6 +128,36 @@ TEST(ReportTable, OneRowPerKindInTheOrderOfTheKinds) {
     EXPECT_EQ(expected, static_cast<int>(K::MultipleRounds) + 1);
 }
 
+// Every Hidden Hole report warns when no hole from 1 to 18 is set, and no
+// other report does; the warning is the same for every group method.
+TEST(ReportWarnings, HiddenHoleWithoutHiddenHoles) {
+    using Holes6 = std::array<std::int16_t, 6>;
+    struct Case {
+        const char* what;
+        Holes6 hidden;
+        bool warns;
+    } cases[] = {
+        {"the default settings", {0, 0, 0, 0, 0, 0}, true},
+        {"one hole set", {0, 0, 0, 0, 0, 18}, false},
+        {"a damaged hole 19 alone", {19, 0, 0, 0, 0, 0}, true},
+        {"a damaged negative hole alone", {-3, 0, 0, 0, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord s{};
+        s.HiddenHoles = c.hidden;
+        for (std::int16_t competition = 1; competition <= 7; ++competition)
+            for (std::int16_t group = 1; group <= 4; ++group) {
+                const ResultsSelection sel{competition, 1, group};
+                const bool hidden = competition == static_cast<std::int16_t>(Competition::Hidden);
+                const std::vector<std::string> want = hidden && c.warns
+                                                          ? std::vector<std::string>{kNoHiddenHolesMessage}
+                                                          : std::vector<std::string>{};
+                EXPECT_EQ(reportWarnings(sel, s), want) << c.what << " " << competition << "/" << group;
+            }
+    }
+    EXPECT_STREQ(kNoHiddenHolesMessage, "No Hidden Holes Set: Setup > Default Settings");
+}
+
 // The printed document is named by its title line: the club's own title, the
 // report's words and the date, blanks made single.
 TEST(DocumentTitle, TheTitleLineOfTheReport) {

@@ -214,15 +214,15 @@ TEST(Handicap, RetroWeightsTheLastScoredHolesFromEighteenBack) {
          {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4},
          12,
          9,
-         12 - (5 * 0.012 + 4 * 0.0036),
-         9 - (4 * 0.012 + 3 * 0.0036)},
+         12 + (5 * 0.012 + 4 * 0.0036),
+         9 + (4 * 0.012 + 3 * 0.0036)},
         {"empty holes are skipped",
          {3, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 5, 0},
          {3, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 5, 0},
          12,
          12,
-         12 - (5 * 0.012 + 4 * 0.0036),
-         12 - (5 * 0.012 + 4 * 0.0036)},
+         12 + (5 * 0.012 + 4 * 0.0036),
+         12 + (5 * 0.012 + 4 * 0.0036)},
         {"hole 1 never counts",
          {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
          {8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -264,9 +264,9 @@ TEST(Handicap, RetroBreaksATieTowardsTheBetterFinish) {
     ASSERT_EQ(fourOn18.Gross, 80);
     retroRecord(fiveOn18);
     retroRecord(fourOn18);
-    EXPECT_NEAR(fourOn18.Gross - fiveOn18.Gross, 0.012, 1e-12);
-    EXPECT_NEAR(fourOn18.Net - fiveOn18.Net, 0.012, 1e-12);
-    EXPECT_LT(fiveOn18.Gross, fourOn18.Gross);
+    EXPECT_NEAR(fiveOn18.Gross - fourOn18.Gross, 0.012, 1e-12);
+    EXPECT_NEAR(fiveOn18.Net - fourOn18.Net, 0.012, 1e-12);
+    EXPECT_LT(fourOn18.Gross, fiveOn18.Gross);
     EXPECT_EQ(std::round(fiveOn18.Gross), 80);
 }
 
@@ -299,7 +299,7 @@ TEST(Handicap, RerankAndRetroWriteTheRecordBack) {
         EXPECT_EQ(ws.currentPlayer().Gross, want.Gross);
         EXPECT_EQ(ws.currentPlayer().Net, want.Net);
         if (doRetro)
-            EXPECT_NEAR(ws.currentPlayer().Gross, 71.93, 0.005);  // weights sum to about 0.0171
+            EXPECT_NEAR(ws.currentPlayer().Gross, 72.07, 0.005);  // weights sum to about 0.0171
         else
             EXPECT_EQ(ws.currentPlayer().Net, 60);  // holes rated 1 to 12 one stroke each
         ASSERT_TRUE(ws.readplayer(2));

@@ -185,7 +185,7 @@ TEST(History, AddroundAdjustsTheScoreByStrokeControl) {
          46,
          10},
         {"a total alone, half to even", 12, 7, 10.0f, {}, -1, 84.5, 84, 7},
-        {"the tie-break fraction rounds away", 12, 7, 10.0f, {}, -1, 79.9256, 80, 7},
+        {"the tie-break fraction rounds away", 12, 7, 10.0f, {}, -1, 80.0744, 80, 7},
     };
     for (const auto& r : rows) {
         CourseRecord c = course(72.0f, 113);

@@ -12,7 +12,7 @@ using namespace teecard;
 
 TEST(Season, AGameFillsItsSlotAndTheTotals) {
     PlayerRecord p = emptyPlayer();
-    p.Gross = 85.96;  // 86 strokes less the tie-break fraction
+    p.Gross = 86.04;  // 86 strokes with the tie-break fraction
     p.Net = 72.5;
     p.Putts = 31;
     p.CallawayNet = 74.5;

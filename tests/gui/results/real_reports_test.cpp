@@ -179,7 +179,11 @@ void RealReportsTest::everyReportToTheDisplayAndToPdf() {
             }
         }
     }
-    QVERIFY(t.f.dialogs.messages.empty());
+    // The sample settings set no hidden hole: each Hidden Hole run, to the
+    // display and to the PDF, warns once and nothing else is said.
+    QCOMPARE(t.f.dialogs.messages.size(), std::size_t(2 * 4 * 2));
+    for (const ScriptedDialogs::Message& m : t.f.dialogs.messages)
+        QCOMPARE(m.text, std::string(kNoHiddenHolesMessage));
     // Every format by all four group methods but Match Play by two; each
     // gross and net.
     QCOMPARE(reports, 2 * (6 * 4 + 2));

@@ -59,6 +59,7 @@ private slots:
     void aFailedReportSaysWhy();
     void printingHidesTheScreenMeanwhile();
     void combinationsWithoutAReport();
+    void hiddenHoleWithoutHiddenHolesWarnsThenRuns();
     void mainWindowOpensItOnce();
 };
 
@@ -307,6 +308,39 @@ void SelectionScreenTest::combinationsWithoutAReport() {
     QCOMPARE(runs, 1);
     QVERIFY(t.f.dialogs.messages.empty());
     QCOMPARE(t.f.dialogs.beeps, 2);
+}
+
+void SelectionScreenTest::hiddenHoleWithoutHiddenHolesWarnsThenRuns() {
+    Tsrt t;
+    QVERIFY(t.ready());
+    QCOMPARE(t.f.ws.settings().HiddenHoles, (std::array<std::int16_t, 6>{}));  // as a new settings file
+    std::vector<std::size_t> warnedBeforeRun;
+    t.window->setReportRunner([&](Workspace& ws, ReportOutput& out) {
+        warnedBeforeRun.push_back(t.f.dialogs.messages.size());
+        return fakeReport(ws, out, 1);
+    });
+    for (int k = 0; k < 4; ++k) t.arrow("SpinButton1", true);
+    const QStringList groups{"Individual", "Group Totals", "Within Groups", "Multiple Rounds"};
+    for (int g = 0; g < groups.size(); ++g) {
+        QCOMPARE(t.panels(), (QStringList{"Hidden Hole", "Gross", groups[g]}));
+        t.go();
+        QCOMPARE(t.f.dialogs.messages.size(), std::size_t(g + 1));
+        const ScriptedDialogs::Message& m = t.f.dialogs.messages.back();
+        QCOMPARE(m.text, std::string("No Hidden Holes Set: Setup > Default Settings"));
+        QVERIFY(m.icon == Dialogs::Icon::Warning);
+        QVERIFY(m.buttons == Dialogs::Buttons::Ok);
+        QCOMPARE(m.title, std::string("Attention"));
+        QCOMPARE(warnedBeforeRun.back(), std::size_t(g + 1));
+        QVERIFY(t.window->display() && t.window->display()->isVisible());
+        t.arrow("SpinButton3", true);
+    }
+    QCOMPARE(warnedBeforeRun.size(), std::size_t(4));
+
+    // One hidden hole set: no warning.
+    t.f.ws.settings().HiddenHoles[4] = 14;
+    t.go();
+    QCOMPARE(t.f.dialogs.messages.size(), std::size_t(4));
+    QCOMPARE(warnedBeforeRun.size(), std::size_t(5));
 }
 
 void SelectionScreenTest::mainWindowOpensItOnce() {

@@ -160,11 +160,11 @@ void SettingsScreenTest::everyWayOfClosingSaves() {
     QTRY_VERIFY(!d.window->isVisible());  // an access key clicks after a moment
     SettingsRecord s = d.stored();
     QCOMPARE(s.UsHandicap, 'Y');  // the Canadian box unticked
-    QCOMPARE(s.AllowStats, 'Y');
+    QCOMPARE(s.AllowStats, 'N');  // the statistics box, ticked for a new file, unticked
     QCOMPARE(s.OwnerTitle[0], std::int16_t('O'));
     QCOMPARE(s.OwnerTitle[7], std::int16_t('b'));
     QCOMPARE(s.OwnerTitle[8], std::int16_t(0));
-    QCOMPARE(d.f.ws.settings().AllowStats, 'Y');  // the record in memory too
+    QCOMPARE(d.f.ws.settings().AllowStats, 'N');  // the record in memory too
     QVERIFY(d.f.dialogs.messages.empty());
 }
 
@@ -230,7 +230,7 @@ void SettingsScreenTest::hiddenHoleOffTheCourseIsRefused() {
     d.window->close();
     QVERIFY(!d.window->isVisible());
     QCOMPARE(d.stored().HiddenHoles[3], std::int16_t(18));
-    QCOMPARE(d.stored().AllowStats, 'Y');
+    QCOMPARE(d.stored().AllowStats, 'N');
 }
 
 void SettingsScreenTest::skinsOptionsAndWager() {

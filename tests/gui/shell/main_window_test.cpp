@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +48,7 @@ private slots:
     void commandsOpenTheirScreensOnce();
     void closingAScreenReloadsTheMainWindow();
     void everyCommandHasItsMenuEntryAndButton();
+    void savingNewSettingsKeepsTheStatisticsBoxes();
 };
 
 void MainWindowTest::captionAndMenus() {
@@ -279,6 +282,41 @@ void MainWindowTest::everyCommandHasItsMenuEntryAndButton() {
             QVERIFY2(button && button->isEnabled(), c.button);
         }
     }
+}
+
+// A new settings file holds neither "Y" nor "N" for statistics: the boxes
+// show, and saving only a new club title must not hide them.
+void MainWindowTest::savingNewSettingsKeepsTheStatisticsBoxes() {
+    GuiFixture f;
+    QVERIFY(f.ws.settings().AllowStats != 'Y' && f.ws.settings().AllowStats != 'N');
+    MainWindow scor(f.ctx);
+    f.ctx.mainWindow = &scor;
+    scor.show();
+    scor.activate();
+    auto statisticsShown = [&scor] {
+        for (int k = 0; k < 4; ++k)
+            if (!scor.findChild<QFrame*>(QStringLiteral("Frame1_%1").arg(k))->isVisible()) return false;
+        return true;
+    };
+    QVERIFY(statisticsShown());
+
+    scor.findChild<QAction*>("mnuDefaults")->trigger();
+    QWidget* settings = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "dflt" && w->isVisible()) settings = w;
+    QVERIFY(settings);
+    auto* title = settings->findChild<QLineEdit*>("txtTitle");
+    title->selectAll();
+    QTest::keyClicks(title, "Oak Club");
+    QTest::mouseClick(settings->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    settings->close();
+    QTRY_VERIFY(!settings->isVisible());
+
+    const std::string stored = fileBytes(f.folder.path() / teecard::kSettingsFileName);
+    QCOMPARE(stored.substr(356, 2), std::string("O\0", 2));  // the title was saved
+    QVERIFY(stored[18] != 'N');
+    QVERIFY(f.ws.settings().AllowStats != 'N');
+    QTRY_VERIFY(statisticsShown());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -118,8 +118,8 @@ void ScoreEntryScreenTest::aTypedCardIsSaved() {
     PlayerRecord p = s.stored(2);
     for (int h = 0; h < 18; ++h) QCOMPARE(int(p.HoleScores[h]), kSampleRound[h]);
     QCOMPARE(int(p.Putts), 30);
-    QVERIFY(p.Gross < 78 && p.Gross > 77.9);
-    QVERIFY(p.Net < 65 && p.Net > 64.9);
+    QVERIFY(p.Gross > 78 && p.Gross < 78.1);  // with the tie-break fraction
+    QVERIFY(p.Net > 65 && p.Net < 65.1);
     // Ready for the next card.
     QCOMPARE(s.find<QLabel>("SSPanel1_4")->text(), QString());
     QCOMPARE(s.hole(0)->text(), QString());
@@ -371,7 +371,7 @@ void ScoreEntryScreenTest::openingAScreenSettlesAnUnsavedCard() {
         }
         if (card == "full" && yes) {
             for (int h = 0; h < 18; ++h) QCOMPARE(int(stored.HoleScores[h]), kSampleRound[h]);
-            QVERIFY(stored.Gross < 78 && stored.Gross > 77.9);
+            QVERIFY(stored.Gross > 78 && stored.Gross < 78.1);
         } else if (card == "total") {
             QCOMPARE(stored.Gross, 85.0);
             QCOMPARE(stored.Net, 72.0);
