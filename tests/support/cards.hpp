@@ -13,6 +13,7 @@
 #include "core/results/reports.hpp"
 #include "core/scoring/handicap.hpp"
 #include "support/league.hpp"
+#include "support/record_bytes.hpp"
 
 namespace cards {
 
@@ -39,6 +40,15 @@ inline void writeCards(const std::filesystem::path& dir, const std::vector<Card>
         r.Gross = 0;
         for (std::int16_t s : c.holes) r.Gross += s;
         teecard::rerankRecord(r, league::courseRecord(kHillside));
+    });
+}
+
+// Record n of the folder's LEAGUE.REC holds a card handed in by its total
+// alone (gross and net), without hole scores.
+inline void totalOnly(const std::filesystem::path& dir, std::size_t n, double total) {
+    changeRecordAt<teecard::PlayerRecord>(dir / "LEAGUE.REC", n, [&](teecard::PlayerRecord& r) {
+        r.Gross = total;
+        r.Net = total;
     });
 }
 

@@ -22,14 +22,6 @@ namespace {
 using cards::Card;
 using cards::Holes;
 
-// Record n holds a card handed in by its total alone.
-void totalOnly(const std::filesystem::path& dir, std::size_t n, double total) {
-    changeRecordAt<PlayerRecord>(dir / "LEAGUE.REC", n, [&](PlayerRecord& r) {
-        r.Gross = total;
-        r.Net = total;
-    });
-}
-
 ReportOutput run(const std::filesystem::path& dir, std::int16_t sort, std::int16_t group,
                  OutputTarget target) {
     return cards::report(dir, {7, sort, group}, target);
@@ -76,7 +68,7 @@ const std::vector<Card> kCards = {
 
 void writeFixture(const std::filesystem::path& dir) {
     cards::writeCards(dir, kCards);
-    totalOnly(dir, 7, 80);
+    cards::totalOnly(dir, 7, 80);
 }
 
 const std::string kHeading1 = "04|   GR  NT NAME                              GRS    NET";
@@ -171,7 +163,7 @@ TEST_P(MatchPlayEdges, Listing) {
     const MatchEdge& c = GetParam();
     TempFolder dir;
     cards::writeCards(dir.path(), c.cards);
-    if (c.totalOnlyRecord) totalOnly(dir.path(), c.totalOnlyRecord, 60);
+    if (c.totalOnlyRecord) cards::totalOnly(dir.path(), c.totalOnlyRecord, 60);
     EXPECT_EQ(listing(run(dir.path(), c.sort, 1, OutputTarget::Display).grid), c.listed);
 }
 

@@ -32,14 +32,6 @@ void writeLeague(const std::filesystem::path& dir, const std::vector<Card>& card
     must(ws.writesettings());
 }
 
-// Record n holds a card handed in by its total alone.
-void totalOnly(const std::filesystem::path& dir, std::size_t n, double total) {
-    changeRecordAt<PlayerRecord>(dir / "LEAGUE.REC", n, [&](PlayerRecord& r) {
-        r.Gross = total;
-        r.Net = total;
-    });
-}
-
 ReportOutput run(const std::filesystem::path& dir, std::int16_t sort, std::int16_t group,
                  OutputTarget target) {
     return cards::report(dir, {4, sort, group}, target);
@@ -73,7 +65,7 @@ const std::vector<Card> kCards = {
 
 void writeFixture(const std::filesystem::path& dir) {
     writeLeague(dir, kCards);
-    totalOnly(dir, 7, 92);
+    cards::totalOnly(dir, 7, 92);
 }
 
 const std::string kHeading1 = "04|   GR  NT NAME                              GRS    NET";
