@@ -59,20 +59,27 @@ void recompute(PlayerRecord& player, const CourseRecord& course, int holes) {
 void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date& day) {
     const bool both = player.HoleScores[8] != 0 && player.HoleScores[17] != 0;
     const int holes = both ? 18 : 9;
-    const int t = both ? 9 : 4;
 
     // A new player with no index yet: count at most ten strokes a hole.
     if (player.HistScores[4] == 0 && finiteOr0(player.HcIndex) == 0) player.EscLimit = 10;
+    // A limit never set (a record written elsewhere) takes this round's ladder
+    // and keeps it.
+    if (player.EscLimit <= 0) player.EscLimit = escladder(player.CourseHandicap, holes);
 
+    // The limit is read by its value, whichever column of the ladder set it:
+    // the first row (1 or 2) is strokes over par, double bogey; every other
+    // row (3 and above) is the most strokes counted on a hole. Which column
+    // set it, the roster's 18-hole one or the last round's, does not matter.
+    const bool overPar = player.EscLimit <= 2;
     int excess = 0;
     for (int k = 0; k < 18; ++k) {
         const int score = player.HoleScores[k];
         if (score <= 0) continue;
         int e = 0;
-        if (player.CourseHandicap > t)
-            e = score - player.EscLimit;  // the most strokes counted on a hole
+        if (!overPar)
+            e = score - player.EscLimit;
         else if (course.Pars[k] > 0)
-            e = score - (course.Pars[k] + player.EscLimit);  // strokes over par
+            e = score - (course.Pars[k] + player.EscLimit);
         if (e > 0) excess += e;
     }
 

@@ -30,7 +30,10 @@ float bestdiffs(const PlayerRecord& player);
 void recompute(PlayerRecord& player, const CourseRecord& course, int holes);
 
 // Add the current round to the history (dated `day`), recompute and keep the
-// record in memory; addround() also writes it back.
+// record in memory; addround() also writes it back. The round is adjusted by
+// the stroke-control limit read by its value (1 or 2 over par, 3 and above
+// the most strokes on a hole); a limit of 0 or below first takes this
+// round's ladder and keeps it.
 void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date& day);
 Status addround(Workspace& ws);
 

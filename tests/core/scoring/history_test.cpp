@@ -175,14 +175,14 @@ TEST(History, AddroundAdjustsTheScoreByStrokeControl) {
          0,
          39,
          7},
-        {"a new player: par plus 10",
+        {"a new player: at most 10 a hole",
          0,
          0,
          0.0f,
          {15, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0},
          -1,
          0,
-         46,
+         42,
          10},
         {"a total alone, half to even", 12, 7, 10.0f, {}, -1, 84.5, 84, 7},
         {"the tie-break fraction rounds away", 12, 7, 10.0f, {}, -1, 80.0744, 80, 7},
@@ -202,6 +202,109 @@ TEST(History, AddroundAdjustsTheScoreByStrokeControl) {
         EXPECT_EQ(p.EscLimit, r.wantEsc) << r.what;
         EXPECT_EQ(p.CourseHandicap, r.ch) << r.what;  // too few rounds to recompute
     }
+}
+
+// The limit is read by its value whichever column of the ladder set it: the
+// roster sets it on the 18-hole column, a recompute on the last round's.
+// Every hole is a par 4; the nine 11 9 8 7 6 5 5 5 5 (61) records 50 at par
+// plus two and 54, 57, 59 or 60 at most 7, 8, 9 or 10 a hole; eighteen holes
+// play it twice.
+TEST(History, AddroundReadsTheLimitByItsValue) {
+    const Holes nine = {11, 9, 8, 7, 6, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Holes eighteen = {11, 9, 8, 7, 6, 5, 5, 5, 5, 11, 9, 8, 7, 6, 5, 5, 5, 5};
+    struct Row {
+        int ch;
+        int esc;       // as the ladder set it on one column or the other
+        int wantNine;  // recorded score of the nine
+        int wantEighteen;
+    } rows[] = {
+        // course handicap 0 to 9: the 18-hole column's par plus two
+        {0, 2, 50, 100},
+        {4, 2, 50, 100},
+        {5, 2, 50, 100},
+        {7, 2, 50, 100},
+        {9, 2, 50, 100},
+        // the same handicaps on the 9-hole column
+        {5, 7, 54, 108},
+        {7, 7, 54, 108},
+        {9, 7, 54, 108},
+        {10, 8, 57, 114},  // 9-hole column; 7 on the 18-hole one
+        {10, 7, 54, 108},
+        {25, 8, 57, 114},  // 18-hole column; 10 on the 9-hole one
+        {25, 10, 60, 120},
+        {45, 10, 60, 120},  // both columns
+        {12, 9, 59, 118},   // 9-hole column's fourth row
+    };
+    for (const auto& r : rows)
+        for (const Holes* card : {&nine, &eighteen}) {
+            const bool full = card == &eighteen;
+            PlayerRecord p = emptyPlayer();
+            p.HcIndex = 1.0f;  // not a new player
+            p.CourseHandicap = static_cast<std::int16_t>(r.ch);
+            p.EscLimit = static_cast<std::int16_t>(r.esc);
+            p.HoleScores = *card;
+            p.Gross = sum(*card);
+            addroundRecord(p, course(72.0f, 113), Date{2024, 3, 7});
+            EXPECT_EQ(p.HistScores[0], full ? r.wantEighteen : r.wantNine)
+                << "CH " << r.ch << ", limit " << r.esc << (full ? ", 18 holes" : ", 9 holes");
+            EXPECT_EQ(p.EscLimit, r.esc) << "CH " << r.ch << ": a set limit stays";
+        }
+}
+
+TEST(History, AddroundSetsAMissingLimitFromThisRoundsLadder) {
+    struct Row {
+        int ch;
+        bool full;
+        int wantEsc, want;
+    } rows[] = {
+        {7, false, 7, 54},                         // 9-hole column: at most 7
+        {7, true, 2, 100},                         // 18-hole column: par plus two
+        {-2, false, 2, 50},                        // a plus handicap is par plus two, not par
+        {45, true, 10, 120}, {30, false, 10, 60},  // beyond the last 9-hole row
+    };
+    const Holes nine = {11, 9, 8, 7, 6, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Holes eighteen = {11, 9, 8, 7, 6, 5, 5, 5, 5, 11, 9, 8, 7, 6, 5, 5, 5, 5};
+    for (const auto& r : rows)
+        for (const int notSet : {0, -1}) {
+            PlayerRecord p = emptyPlayer();
+            p.HcIndex = 1.0f;
+            p.CourseHandicap = static_cast<std::int16_t>(r.ch);
+            p.EscLimit = static_cast<std::int16_t>(notSet);
+            p.HoleScores = r.full ? eighteen : nine;
+            p.Gross = sum(p.HoleScores);
+            addroundRecord(p, course(72.0f, 113), Date{2024, 3, 7});
+            EXPECT_EQ(p.HistScores[0], r.want) << "CH " << r.ch << ", limit " << notSet;
+            EXPECT_EQ(p.EscLimit, r.wantEsc) << "CH " << r.ch << ", limit " << notSet;
+        }
+}
+
+TEST(History, AddroundGivesANewPlayerTheMostOfTen) {
+    // No index and fewer than five rounds: at most ten a hole, whatever the
+    // roster set and however long the round.
+    const Holes nine = {15, 11, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const int esc : {0, 2, 7}) {
+        PlayerRecord p = emptyPlayer();
+        p.EscLimit = static_cast<std::int16_t>(esc);
+        p.HoleScores = nine;
+        p.Gross = sum(nine);  // 54
+        addroundRecord(p, course(72.0f, 113), Date{2024, 3, 7});
+        EXPECT_EQ(p.HistScores[0], 48) << "roster limit " << esc;
+        EXPECT_EQ(p.EscLimit, 10) << "roster limit " << esc;
+    }
+}
+
+TEST(History, ANineOfFivesAtCourseHandicapSevenWithTheRostersLimit) {
+    // The roster's double bogey on a nine-hole night: every 5 on a par 4
+    // counts in full.
+    PlayerRecord p = emptyPlayer();
+    p.HcIndex = 6.2f;
+    p.CourseHandicap = 7;
+    p.EscLimit = 2;
+    p.HoleScores = {5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    p.Gross = 45;
+    addroundRecord(p, course(36.0f, 113), Date{2024, 3, 7});
+    EXPECT_EQ(p.HistScores[0], 45);
+    EXPECT_FLOAT_EQ(p.HistDiffs[0], 9.0f);
 }
 
 TEST(History, AddroundShiftsTheSevenArraysTogether) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <cerrno>
 #include <functional>
 
@@ -29,9 +30,36 @@ std::function<void(Workspace&)> seasonLeague(int games, char calcHandicaps = 'N'
     return [=](Workspace& ws) { writeSampleCloseRound(ws, games, calcHandicaps); };
 }
 
+// A nine-hole night closed with handicaps: ADAMS (course handicap 9) with the
+// roster's double bogey and a nine of 5s; BAKER (13) with no limit set yet
+// and a 9 on the first; CLARK (17) with the roster's 7 and an 8 on the
+// first; DAVIS did not play.
+void nineHoleNight(Workspace& ws) {
+    writeSampleLeague(ws);
+    const struct {
+        std::int16_t esc;
+        std::array<std::int16_t, 9> nine;
+    } cards[3] = {
+        {2, {5, 5, 5, 5, 5, 5, 5, 5, 5}}, {0, {9, 4, 3, 5, 4, 4, 3, 4, 5}}, {7, {8, 4, 3, 5, 4, 4, 3, 4, 5}}};
+    for (int n = 1; n <= 3; ++n) {
+        PlayerRecord p = must(ws.playerRecord(n));
+        p.EscLimit = cards[n - 1].esc;
+        p.HoleScores.fill(0);
+        int gross = 0;
+        for (int h = 0; h < 9; ++h) gross += p.HoleScores[h] = cards[n - 1].nine[h];
+        p.Gross = gross;
+        p.Net = gross - p.CourseHandicap / 2;
+        must(ws.writePlayerRecord(n, p));
+    }
+    ws.settings().GamesCount = 5;
+    ws.settings().CalcHandicaps = 'Y';
+    must(ws.writesettings());
+}
+
 struct Clrs : ScreenHarness<ClearUpdateScreen> {
-    explicit Clrs(int games = 0, char calcHandicaps = 'N') {
-        seasonLeague(games, calcHandicaps)(f.ws);
+    explicit Clrs(int games = 0, char calcHandicaps = 'N') : Clrs(seasonLeague(games, calcHandicaps)) {}
+    explicit Clrs(const std::function<void(Workspace&)>& league) {
+        league(f.ws);
         reptitle(f.ws.settings());  // as the main window leaves it
         open();
     }
@@ -58,6 +86,7 @@ private slots:
     void refusalsChangeNothing();
     void aFailedCloseIsShownAndChangesNothing();
     void helpEscAndExit();
+    void aNineHoleNightRecordsTheSameScoresAsTheCommandLine();
     void sameBytesAsTheCommandLine();
 };
 
@@ -207,6 +236,22 @@ void ClearUpdateScreenTest::sameBytesAsTheCommandLine() {
     QVERIFY_PARITY(other.sameFiles(c.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
     QCOMPARE(c.stored(2).HistScores[0], std::int16_t(0));
     QCOMPARE(c.stored(1).HistScores[0], std::int16_t(78));
+}
+
+void ClearUpdateScreenTest::aNineHoleNightRecordsTheSameScoresAsTheCommandLine() {
+    // Each limit is read by its value, whichever ladder column set it.
+    Clrs c(nineHoleNight);
+    CliTwin other(nineHoleNight);
+    QVERIFY(c.ready());
+    c.click("Command3");
+    QVERIFY(!c.window->isVisible());
+    QVERIFY_PARITY(other.run({"close-round", "--competition", "league.rec"}));
+    QVERIFY_PARITY(other.sameFiles(c.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
+    QCOMPARE(c.stored(1).HistScores[0], std::int16_t(45));  // par plus two
+    QCOMPARE(c.stored(2).HistScores[0], std::int16_t(40));  // the nine-hole ladder's 8
+    QCOMPARE(c.stored(2).EscLimit, std::int16_t(8));
+    QCOMPARE(c.stored(3).HistScores[0], std::int16_t(39));  // at most 7
+    QCOMPARE(c.stored(4).HistScores[0], std::int16_t(0));
 }
 
 QTEST_MAIN(ClearUpdateScreenTest)
