@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -106,5 +108,91 @@ TEST(CliCloseRound, RefusalsChangeNothing) {
         else
             EXPECT_EQ(run.err, r.err) << name;
         EXPECT_TRUE(folderFiles(l.dir.path()) == before) << name;
+    }
+}
+
+// A nine-hole league set up and run for six weeks as an organiser would from
+// the command line: the players are added before the course is attached, so
+// the roster gives each of them the first row's limit (par plus two) until
+// the fifth round sets the nine-hole ladder from the new course handicap.
+// Every round is recorded within the limits of the ladder: never a hole
+// counted below par plus two, never more than the gross.
+TEST(CliCloseRound, ANineHoleLeagueRecordsEveryRoundWithinTheLadder) {
+    TempFolder dir;
+    auto ok = [&](const QStringList& args) {
+        const CliRun r = cliIn(dir.path(), args);
+        ASSERT_EQ(r.code, 0) << args.join(' ').toStdString() << ": " << r.err;
+    };
+    const std::int16_t pars[9] = {4, 4, 3, 5, 4, 4, 3, 4, 5};
+    ASSERT_NO_FATAL_FAILURE(
+        ok({"course", "add", "--name", "CEDAR CREEK FRONT", "--pars", "4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5",
+            "--hcp-holes", "7,3,17,1,11,5,15,9,13,8,16,4,2,12,6,18,10,14", "--front", "35.6/120"}));
+    ASSERT_NO_FATAL_FAILURE(ok({"new-competition", "league"}));
+    const QStringList f{"--competition", "LEAGUE.REC"};
+    // Course handicaps 3, 7 and 15 on a slope of 120.
+    for (const char* player : {"HILL ANN:2.8", "MORGAN PETE:6.6", "WEBB CARL:14.1"}) {
+        const QStringList nameIndex = QString(player).split(':');
+        ASSERT_NO_FATAL_FAILURE(ok(QStringList{"player", "add"} + f +
+                                   QStringList{"--name", nameIndex[0], "--index", nameIndex[1]}));
+    }
+    ASSERT_NO_FATAL_FAILURE(ok(QStringList{"attach"} + f + QStringList{"--course", "1"}));
+    ASSERT_NO_FATAL_FAILURE(ok({"settings", "set", "calc-handicaps", "Y"}));
+    const std::int16_t attached[3] = {3, 7, 15};
+    for (int n = 1; n <= 3; ++n) {
+        const PlayerRecord p = league::storedPlayer(dir.path(), n);
+        EXPECT_EQ(p.CourseHandicap, attached[n - 1]) << n;
+        EXPECT_EQ(p.EscLimit, 2) << n;
+    }
+
+    using Nine = std::array<std::int16_t, 9>;
+    struct Week {
+        Nine cards[3];
+        int recorded[3];  // HILL, MORGAN, WEBB
+    } weeks[6] = {
+        {{{5, 4, 3, 6, 5, 4, 3, 4, 6}, {5, 5, 4, 6, 5, 5, 3, 5, 5}, {6, 5, 4, 7, 6, 9, 4, 5, 6}},
+         {40, 43, 49}},
+        {{{4, 5, 4, 5, 4, 7, 3, 4, 5}, {5, 5, 5, 5, 5, 5, 5, 5, 5}, {7, 6, 4, 6, 5, 5, 5, 6, 8}},
+         {40, 45, 50}},
+        {{{4, 4, 3, 6, 4, 5, 3, 5, 5}, {6, 4, 3, 8, 5, 4, 4, 5, 6}, {6, 6, 5, 6, 5, 6, 4, 10, 6}},
+         {39, 44, 50}},
+        {{{5, 4, 3, 5, 4, 4, 6, 4, 5}, {5, 6, 4, 6, 4, 5, 3, 5, 7}, {5, 5, 4, 7, 6, 5, 4, 5, 6}},
+         {39, 45, 47}},
+        {{{4, 4, 3, 5, 5, 4, 3, 4, 5}, {5, 4, 4, 6, 5, 4, 4, 5, 6}, {6, 5, 5, 6, 5, 5, 4, 6, 7}},
+         {37, 43, 49}},
+        // From here on the nine-hole ladder: course handicaps 1, 7 and 11
+        // give par plus two, at most 7 and at most 8.
+        {{{5, 4, 3, 6, 4, 4, 3, 5, 5}, {7, 5, 4, 5, 5, 5, 3, 4, 6}, {8, 5, 4, 6, 6, 5, 4, 5, 6}},
+         {39, 44, 49}},
+    };
+    for (int w = 0; w < 6; ++w) {
+        for (int n = 1; n <= 3; ++n) {
+            QStringList holes;
+            for (std::int16_t s : weeks[w].cards[n - 1]) holes << QString::number(s);
+            for (int h = 9; h < 18; ++h) holes << "0";
+            ASSERT_NO_FATAL_FAILURE(
+                ok(QStringList{"score"} + f +
+                   QStringList{"--record", QString::number(n), "--holes", holes.join(',')}));
+        }
+        ASSERT_NO_FATAL_FAILURE(ok(QStringList{"close-round"} + f + QStringList{"--clear-scores"}));
+        for (int n = 1; n <= 3; ++n) {
+            const Nine& card = weeks[w].cards[n - 1];
+            int gross = 0, atParPlusTwo = 0;
+            for (int h = 0; h < 9; ++h) {
+                gross += card[h];
+                atParPlusTwo += std::min<int>(card[h], pars[h] + 2);
+            }
+            const int recorded = league::storedPlayer(dir.path(), n).HistScores[0];
+            const std::string at = "week " + std::to_string(w + 1) + ", player " + std::to_string(n);
+            EXPECT_EQ(recorded, weeks[w].recorded[n - 1]) << at;
+            EXPECT_GE(recorded, atParPlusTwo) << at;
+            EXPECT_LE(recorded, gross) << at;
+        }
+    }
+    const std::int16_t ch[3] = {1, 7, 11}, esc[3] = {2, 7, 8};
+    for (int n = 1; n <= 3; ++n) {
+        const PlayerRecord p = league::storedPlayer(dir.path(), n);
+        EXPECT_EQ(p.CourseHandicap, ch[n - 1]) << n;
+        EXPECT_EQ(p.EscLimit, esc[n - 1]) << n;
+        EXPECT_EQ(p.Games, 6) << n;
     }
 }
