@@ -137,12 +137,15 @@ TEST(CliCloseRound, ANineHoleLeagueRecordsEveryRoundWithinTheLadder) {
     }
     ASSERT_NO_FATAL_FAILURE(ok(QStringList{"attach"} + f + QStringList{"--course", "1"}));
     ASSERT_NO_FATAL_FAILURE(ok({"settings", "set", "calc-handicaps", "Y"}));
-    const std::int16_t attached[3] = {3, 7, 15};
-    for (int n = 1; n <= 3; ++n) {
-        const PlayerRecord p = league::storedPlayer(dir.path(), n);
-        EXPECT_EQ(p.CourseHandicap, attached[n - 1]) << n;
-        EXPECT_EQ(p.EscLimit, 2) << n;
-    }
+    auto expectHandicaps = [&](std::array<int, 3> ch, std::array<int, 3> esc, int games) {
+        for (int n = 1; n <= 3; ++n) {
+            const PlayerRecord p = league::storedPlayer(dir.path(), n);
+            EXPECT_EQ(p.CourseHandicap, ch[n - 1]) << n << " after " << games;
+            EXPECT_EQ(p.EscLimit, esc[n - 1]) << n << " after " << games;
+            EXPECT_EQ(p.Games, games) << n;
+        }
+    };
+    expectHandicaps({3, 7, 15}, {2, 2, 2}, 0);
 
     using Nine = std::array<std::int16_t, 9>;
     struct Week {
@@ -188,11 +191,5 @@ TEST(CliCloseRound, ANineHoleLeagueRecordsEveryRoundWithinTheLadder) {
             EXPECT_LE(recorded, gross) << at;
         }
     }
-    const std::int16_t ch[3] = {1, 7, 11}, esc[3] = {2, 7, 8};
-    for (int n = 1; n <= 3; ++n) {
-        const PlayerRecord p = league::storedPlayer(dir.path(), n);
-        EXPECT_EQ(p.CourseHandicap, ch[n - 1]) << n;
-        EXPECT_EQ(p.EscLimit, esc[n - 1]) << n;
-        EXPECT_EQ(p.Games, 6) << n;
-    }
+    expectHandicaps({1, 7, 11}, {2, 7, 8}, 6);
 }
