@@ -66,10 +66,9 @@ void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date
     // and keeps it.
     if (player.EscLimit <= 0) player.EscLimit = escladder(player.CourseHandicap, holes);
 
-    // The limit is read by its value, whichever column of the ladder set it:
-    // the first row (1 or 2) is strokes over par, double bogey; every other
-    // row (3 and above) is the most strokes counted on a hole. Which column
-    // set it, the roster's 18-hole one or the last round's, does not matter.
+    // The limit is read by its value, whichever column of the ladder set it
+    // (the roster's 18-hole one or the last round's): the first row, 1 or 2,
+    // is strokes over par; 3 and above is the most strokes counted on a hole.
     const bool overPar = player.EscLimit <= 2;
     int excess = 0;
     for (int k = 0; k < 18; ++k) {

@@ -204,14 +204,18 @@ TEST(History, AddroundAdjustsTheScoreByStrokeControl) {
     }
 }
 
+namespace {
+
+// On par 4s the nine 11 9 8 7 6 5 5 5 5 (61) records 50 at par plus two and
+// 54, 57, 59 or 60 at most 7, 8, 9 or 10 a hole; eighteen holes play it twice.
+const Holes nine = {11, 9, 8, 7, 6, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const Holes eighteen = {11, 9, 8, 7, 6, 5, 5, 5, 5, 11, 9, 8, 7, 6, 5, 5, 5, 5};
+
+}  // namespace
+
 // The limit is read by its value whichever column of the ladder set it: the
 // roster sets it on the 18-hole column, a recompute on the last round's.
-// Every hole is a par 4; the nine 11 9 8 7 6 5 5 5 5 (61) records 50 at par
-// plus two and 54, 57, 59 or 60 at most 7, 8, 9 or 10 a hole; eighteen holes
-// play it twice.
 TEST(History, AddroundReadsTheLimitByItsValue) {
-    const Holes nine = {11, 9, 8, 7, 6, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const Holes eighteen = {11, 9, 8, 7, 6, 5, 5, 5, 5, 11, 9, 8, 7, 6, 5, 5, 5, 5};
     struct Row {
         int ch;
         int esc;       // as the ladder set it on one column or the other
@@ -262,8 +266,6 @@ TEST(History, AddroundSetsAMissingLimitFromThisRoundsLadder) {
         {-2, false, 2, 50},                        // a plus handicap is par plus two, not par
         {45, true, 10, 120}, {30, false, 10, 60},  // beyond the last 9-hole row
     };
-    const Holes nine = {11, 9, 8, 7, 6, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const Holes eighteen = {11, 9, 8, 7, 6, 5, 5, 5, 5, 11, 9, 8, 7, 6, 5, 5, 5, 5};
     for (const auto& r : rows)
         for (const int notSet : {0, -1}) {
             PlayerRecord p = emptyPlayer();
@@ -281,12 +283,12 @@ TEST(History, AddroundSetsAMissingLimitFromThisRoundsLadder) {
 TEST(History, AddroundGivesANewPlayerTheMostOfTen) {
     // No index and fewer than five rounds: at most ten a hole, whatever the
     // roster set and however long the round.
-    const Holes nine = {15, 11, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Holes card = {15, 11, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (const int esc : {0, 2, 7}) {
         PlayerRecord p = emptyPlayer();
         p.EscLimit = static_cast<std::int16_t>(esc);
-        p.HoleScores = nine;
-        p.Gross = sum(nine);  // 54
+        p.HoleScores = card;
+        p.Gross = sum(card);  // 54
         addroundRecord(p, course(72.0f, 113), Date{2024, 3, 7});
         EXPECT_EQ(p.HistScores[0], 48) << "roster limit " << esc;
         EXPECT_EQ(p.EscLimit, 10) << "roster limit " << esc;
