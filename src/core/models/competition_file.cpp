@@ -108,7 +108,6 @@ Status createCompetitionFile(const std::filesystem::path& folder, const std::str
 }
 
 Status attachCourse(Workspace& ws, std::int16_t courseNo) {
-    const std::int16_t slope = ws.currentCourse().Slopes[2];
     // Every player changes, so the file is replaced whole: a failure or a
     // crash half way leaves no league with two courses.
     std::string bytes;
@@ -117,7 +116,8 @@ Status attachCourse(Workspace& ws, std::int16_t courseNo) {
         if (Status read = ws.readplayer(n); !read) return read;
         ws.currentPlayer().CourseNo = courseNo;
         if (finiteOr0(ws.currentPlayer().HcIndex) != 0)
-            ws.currentPlayer().CourseHandicap = coursehcpAttach(ws.currentPlayer().HcIndex, slope);
+            ws.currentPlayer().CourseHandicap =
+                courseHandicap(ws.currentPlayer().HcIndex, ws.currentCourse(), HandicapFrom::Attach);
         std::array<std::uint8_t, PlayerRecord::Size> record;
         encode(ws.currentPlayer(), record);
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size());

@@ -138,7 +138,7 @@ void Roster::fillRecord() {
     PlayerRecord& p = m_ws.currentPlayer();
     setText(p.Name, trimBlanks(utf8ToCp1252(name)));
     p.HcIndex = toFloat32(val(index));
-    p.CourseHandicap = coursehcpRoster(p.HcIndex, m_ws.currentCourse().Slopes[2]);
+    p.CourseHandicap = courseHandicap(p.HcIndex, m_ws.currentCourse(), HandicapFrom::Roster);
     if (group >= 1 && group <= kRosterGroups) p.Group = static_cast<std::int16_t>(group);
     p.InPlay = inPlay ? 'Y' : 'N';
 }
@@ -160,7 +160,7 @@ Done<Roster::AddResult> Roster::add() {
         // the file is opened again, and a delete may make any record first).
         m_ws.currentPlayer().CourseNo = m_ws.currentCourseNo();
         if (m_ws.currentPlayer().HcIndex != 0)
-            getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap);
+            getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap, m_ws.currentCourse());
         if (n <= kMaxPlayers) {
             if (Status s = m_ws.writeplayer(n); !s) {
                 // The boxes keep what was typed, so nothing has to be typed again.
@@ -199,7 +199,7 @@ Done<Roster::EditResult> Roster::edit() {
     // Net scores and the ESC limit depend on the course handicap alone.
     if (m_ws.currentPlayer().CourseHandicap != before) {
         rerankRecord(m_ws.currentPlayer(), m_ws.currentCourse());
-        getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap);
+        getesc(m_ws.currentPlayer(), m_ws.currentPlayer().CourseHandicap, m_ws.currentCourse());
     }
     if (Status s = m_ws.writeplayer(m_selected); !s) return {EditResult::Failed, s};
     auto it = std::find(list.begin(), list.end(), m_pickedEntry);

@@ -120,7 +120,7 @@ Done<ScoresEditor::EditResult> ScoresEditor::edit() {
         p.HistScores[std::size_t(e)] = score;
         p.HistPutts[std::size_t(e)] = toInt16(val(puttsBox));
         // A typed score is taken as it is: no stroke control.
-        p.HistDiffs[std::size_t(e)] = differential(score, m_ws.currentCourse());
+        p.HistDiffs[std::size_t(e)] = typedDifferential(score, m_ws.currentCourse());
     }
     // One write of the record with its new index, so a failure leaves it whole.
     if (Status written = recalcindex(m_ws); !written) {

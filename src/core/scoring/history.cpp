@@ -20,13 +20,55 @@ int countingLowest(int n) {
     return table[std::clamp(n, 0, kHistory)];
 }
 
+double ratedDifferential(double score, double rating, int slope) {
+    if (slope == 0) return 0;
+    return roundHalfEven((score - rating) * 113 / slope * 10) / 10;
+}
+
+int countingDifferentials(const PlayerRecord& player) {
+    int n = 0;
+    for (int i = 0; i < kHistory; ++i)
+        if (player.HistScores[i] != 0 && finiteOr0(player.HistDiffs[i]) != 0) ++n;
+    return n;
+}
+
 }  // namespace
 
 float differential(double score, const CourseRecord& course) {
-    const int s = course.Slopes[2];
-    if (s == 0) return 0.0f;
-    const double r = finiteOr0(course.Ratings[2]);
-    return toFloat32(roundHalfEven((score - r) * 113 / s * 10) / 10);
+    return toFloat32(ratedDifferential(score, finiteOr0(course.Ratings[2]), course.Slopes[2]));
+}
+
+Played roundPlayed(const PlayerRecord& player, const CourseRecord& course) {
+    bool front = false, back = false;
+    for (int k = 0; k < 18; ++k)
+        if (player.HoleScores[k] > 0) (k < 9 ? front : back) = true;
+    if (front && back) return Played::Eighteen;
+    if (front) return Played::FrontNine;
+    if (back) return Played::BackNine;
+    if (finiteOr0(player.Gross) <= 0) return Played::Nothing;
+    return ratedAsOneNine(course) ? Played::FrontNine : Played::Eighteen;
+}
+
+float roundDifferential(double score, const CourseRecord& course, Played played) {
+    const bool oneNine = ratedAsOneNine(course);
+    if (played == Played::Eighteen) {
+        // The one rated nine played twice.
+        if (oneNine)
+            return toFloat32(ratedDifferential(score, 2 * finiteOr0(course.Ratings[0]), course.Slopes[0]));
+        return differential(score, course);
+    }
+    const int nine = played == Played::BackNine && !oneNine ? 1 : 0;
+    double rating = finiteOr0(course.Ratings[nine]);
+    int slope = course.Slopes[nine];
+    if (rating == 0) {
+        rating = finiteOr0(course.Ratings[2]) / 2;
+        slope = course.Slopes[2];
+    }
+    return toFloat32(2 * ratedDifferential(score, rating, slope));
+}
+
+float typedDifferential(double score, const CourseRecord& course) {
+    return roundDifferential(score, course, ratedAsOneNine(course) ? Played::FrontNine : Played::Eighteen);
 }
 
 float bestdiffs(const PlayerRecord& player) {
@@ -44,21 +86,24 @@ float bestdiffs(const PlayerRecord& player) {
 }
 
 void recompute(PlayerRecord& player, const CourseRecord& course, int holes) {
-    // Fewer than five rounds on record: keep what the roster set.
-    if (player.HistScores[4] == 0) return;
+    // Fewer than five rounds on record, or fewer than five that count: keep
+    // what the roster or the last recompute set rather than play off 0.
+    if (player.HistScores[4] == 0 || countingDifferentials(player) < 5) return;
     const double out = bestdiffs(player);
     float index = toFloat32(intFloor(out * 0.96) / 10);
     if (index > kMaxIndex) index = kMaxIndex;
     player.HcIndex = index;
-    int ch = coursehcpIndex(index, course.Slopes[2]);
+    int ch = courseHandicap(index, course, HandicapFrom::Index);
     if (ch < kMinCourseHandicap) ch = kMinCourseHandicap;
     player.CourseHandicap = static_cast<std::int16_t>(ch);
-    player.EscLimit = escladder(ch, holes);
+    player.EscLimit = escladder(ch, ladderHoles(course, holes));
 }
 
-void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date& day) {
-    const bool both = player.HoleScores[8] != 0 && player.HoleScores[17] != 0;
-    const int holes = both ? 18 : 9;
+bool addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date& day) {
+    const Played played = roundPlayed(player, course);
+    // An absence leaves the history and the handicap as they were.
+    if (played == Played::Nothing) return false;
+    const int holes = ladderHoles(course, played == Played::Eighteen ? 18 : 9);
 
     // A new player with no index yet: count at most ten strokes a hole.
     if (player.HistScores[4] == 0 && finiteOr0(player.HcIndex) == 0) player.EscLimit = 10;
@@ -84,7 +129,7 @@ void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date
 
     const std::int16_t g = toInt16(roundHalfEven(finiteOr0(player.Gross)) - excess);
     const std::int16_t p = player.Putts > 0 ? player.Putts : std::int16_t{0};
-    const float d = differential(g, course);
+    const float d = roundDifferential(g, course, played);
 
     // Newest first: every parallel array moves one place, the oldest drops.
     auto shift = [](auto& a) { std::move_backward(a.begin(), a.end() - 1, a.end()); };
@@ -112,15 +157,17 @@ void addroundRecord(PlayerRecord& player, const CourseRecord& course, const Date
     player.Putts = 0;
 
     recompute(player, course, holes);
+    return true;
 }
 
 Status addround(Workspace& ws) {
-    addroundRecord(ws.currentPlayer(), ws.currentCourse(), today());
+    if (!addroundRecord(ws.currentPlayer(), ws.currentCourse(), today())) return Status::success();
     return ws.writeback();
 }
 
 Status recalcindex(Workspace& ws) {
-    // The editor has no round at hand; an index is an 18-hole figure.
+    // The editor has no round at hand: the 18-hole column, or the 9-hole one
+    // on a setting rated as one nine.
     recompute(ws.currentPlayer(), ws.currentCourse(), 18);
     return ws.writeback();
 }

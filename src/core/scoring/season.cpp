@@ -48,10 +48,9 @@ void clearSeason(PlayerRecord& p) {
 namespace teecard {
 
 void closeRoundRecord(PlayerRecord& p, const CourseRecord& course, const CloseRound& how) {
-    if (how.calcHandicaps) {
-        addroundRecord(p, course, how.day);
+    // A game counts only for a player who entered a round.
+    if (how.calcHandicaps && addroundRecord(p, course, how.day))
         p.Games = toInt16(static_cast<double>(p.Games) + 1);
-    }
     if (how.updateSeason) addSeasonGame(p, how.slot);
     if (how.clearScores) {
         p.HoleScores.fill(0);

@@ -204,7 +204,7 @@ TEST(ClearUpdate, ClearingTheSeasonWithTheUpdateCheckedAddsNoGame) {
     EXPECT_EQ(adams.HoleScores[0], 5);  // the round itself stays
 }
 
-TEST(ClearUpdate, WithHandicapsEveryPlayerGetsAHistoryEntry) {
+TEST(ClearUpdate, WithHandicapsOnlyAPlayerWithAScoreEntersTheHistory) {
     League l(0, 'Y');
     ASSERT_EQ(l.cont(true, true, false, {Answer::Yes}).result, Outcome::Closed);
     const std::string day = dateText8(today());
@@ -215,13 +215,14 @@ TEST(ClearUpdate, WithHandicapsEveryPlayerGetsAHistoryEntry) {
     EXPECT_EQ(adams.Games, 1);
     EXPECT_EQ(adams.SeasonGross[0], 78);
     EXPECT_EQ(adams.SeasonPutts[0], 0);  // the history took the putts first
-    // Baker did not play: zeros in the season, a score of 0 in the history.
-    EXPECT_EQ(baker.Games, 1);
+    // Baker did not play: zeros in the season, nothing in the history and
+    // no game played.
+    EXPECT_EQ(baker.Games, 0);
     EXPECT_EQ(baker.HistScores[0], 0);
-    EXPECT_EQ(trimmed(baker.HistDates[0]), day);
+    EXPECT_EQ(trimmed(baker.HistDates[0]), "");
     EXPECT_EQ(baker.SeasonGross[0], 0);
     EXPECT_EQ(baker.SeasonNet[0], 0);
-    EXPECT_EQ(baker.HcIndex, 12.0f);  // a score of 0 does not count
+    EXPECT_EQ(baker.HcIndex, 12.0f);
 }
 
 TEST(ClearUpdate, OnlyClearingScoresLeavesTheSeasonAndItsCount) {

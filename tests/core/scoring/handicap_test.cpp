@@ -31,6 +31,18 @@ CourseRecord courseRated(const Holes& ratings) {
     return c;
 }
 
+// A setting rated as one nine as the editor stores it (the back nine's
+// rating empty, its slope 113), the scorecard numbering its handicap holes
+// 1, 3, 5 ... 17.
+CourseRecord ratedAsOneNine(std::int16_t slope) {
+    CourseRecord c;
+    c.HcpHoles = {7, 3, 17, 1, 11, 5, 15, 9, 13};
+    c.Pars = {4, 4, 3, 5, 4, 4, 3, 4, 5};
+    c.Ratings = {36.0f, 0.0f, 36.0f};
+    c.Slopes = {slope, 113, slope};
+    return c;
+}
+
 }  // namespace
 
 TEST(Handicap, CourseHandicapVariants) {
@@ -63,6 +75,34 @@ TEST(Handicap, CourseHandicapVariants) {
                                   : coursehcpIndex(r.index, r.slope);
         EXPECT_EQ(got, r.want) << "variant " << r.v << " index " << r.index << " slope " << r.slope;
     }
+}
+
+// On a setting rated as one nine every variant gives the nine-hole course
+// handicap: the index halved to a tenth, × slope / 113, halves upwards.
+TEST(Handicap, ASettingRatedAsOneNineGivesTheNineHoleCourseHandicap) {
+    struct Row {
+        float index;
+        std::int16_t slope;
+        int want;
+    } rows[] = {
+        {.index = 8.4f, .slope = 130, .want = 5},    // 4.2 × 130 / 113 = 4.83, not 10
+        {.index = 16.8f, .slope = 130, .want = 10},  // 8.4 × 130 / 113 = 9.66
+        {.index = 8.7f, .slope = 117, .want = 5},    // 4.35 → 4.4: 4.56 (4.3 would give 4.45)
+        {.index = 9.0f, .slope = 113, .want = 5},    // 4.5 stays 4.5 and goes up
+        {.index = 12.5f, .slope = 113, .want = 6},   // 6.25 → 6.3
+        {.index = -1.0f, .slope = 113, .want = 0},   // -0.5 goes up to 0
+        {.index = -1.2f, .slope = 113, .want = -1},  // -0.6
+        {.index = 8.4f, .slope = 0, .want = 0},
+    };
+    for (const auto& r : rows)
+        for (HandicapFrom from : {HandicapFrom::Roster, HandicapFrom::Attach, HandicapFrom::Index}) {
+            EXPECT_EQ(courseHandicap(r.index, ratedAsOneNine(r.slope), from), r.want)
+                << r.index << " at " << r.slope << " from " << static_cast<int>(from);
+            EXPECT_EQ(nineHoleCourseHandicap(r.index, r.slope), r.want) << r.index << " at " << r.slope;
+        }
+    // Both nines rated: the 18-hole variants as they were.
+    EXPECT_EQ(courseHandicap(12.5f, courseRated(kInterleaved), HandicapFrom::Roster), 13);
+    EXPECT_EQ(courseHandicap(12.5f, courseRated(kInterleaved), HandicapFrom::Index), 12);
 }
 
 TEST(Handicap, RatingScaleIsPerNine) {
@@ -114,6 +154,45 @@ TEST(Handicap, RankerNetsEachHoleOnItsNinesScale) {
         EXPECT_TRUE(ranker(*r.course, r.ch, r.hole, r.score, net)) << "hole " << r.hole;
         EXPECT_EQ(net[r.hole], r.want) << "CH " << r.ch << " hole " << r.hole;
     }
+}
+
+// On a setting rated as one nine a hole's strokes go by its order in the
+// nine, whatever numbers the scorecard gives: with 1, 3, 5 ... 17 a course
+// handicap of 5 gets five strokes, not three. Ranker and rerank agree.
+TEST(Handicap, StrokesOnASettingRatedAsOneNineGoByTheNinesOrder) {
+    const CourseRecord oneNine = ratedAsOneNine(130);
+    struct Row {
+        int ch;
+        Holes wantNet;
+    } rows[] = {
+        // holes in order 1 to 9: 4 2 9 1 6 3 8 5 7
+        {.ch = 5, .wantNet = {4, 4, 5, 4, 5, 4, 5, 4, 5}},
+        {.ch = 12, .wantNet = {4, 3, 4, 3, 4, 3, 4, 4, 4}},  // every hole, the first three twice
+        {.ch = -2, .wantNet = {5, 6, 5, 6, 5, 5, 5, 5, 5}},  // a plus two gives back on 1 and 2
+    };
+    for (const auto& r : rows) {
+        PlayerRecord p = emptyPlayer();
+        p.CourseHandicap = static_cast<std::int16_t>(r.ch);
+        for (int h = 0; h < 9; ++h) p.HoleScores[h] = 5;
+        rerankRecord(p, oneNine);
+        EXPECT_EQ(p.NetHoles, r.wantNet) << "CH " << r.ch;
+        double total = 0;
+        for (int h = 0; h < 9; ++h) {
+            NetWork net{};
+            ASSERT_TRUE(ranker(oneNine, r.ch, h, 5, net));
+            EXPECT_EQ(net[h], r.wantNet[h]) << "CH " << r.ch << " hole " << h + 1;
+            total += r.wantNet[h];
+        }
+        EXPECT_EQ(p.Net, total) << "CH " << r.ch;
+    }
+    // Both nines rated: the scorecard's numbers on the 18 scale, three strokes.
+    CourseRecord eighteen = oneNine;
+    eighteen.Ratings = {36.0f, 36.0f, 72.0f};
+    PlayerRecord p = emptyPlayer();
+    p.CourseHandicap = 5;
+    for (int h = 0; h < 9; ++h) p.HoleScores[h] = 5;
+    rerankRecord(p, eighteen);
+    EXPECT_EQ(p.Net, 45 - 3);
 }
 
 TEST(Handicap, RankerWithoutARatingLeavesTheNet) {
@@ -186,20 +265,25 @@ TEST(Handicap, EscLadderIsTotal) {
         EXPECT_EQ(escladder(r.ch, r.holes), r.want) << "CH " << r.ch << " holes " << r.holes;
 }
 
-TEST(Handicap, GetescStoresTheHandicapAndTheEighteenHoleLimit) {
+TEST(Handicap, GetescStoresTheHandicapAndTheSettingsLimit) {
+    const CourseRecord eighteen = courseRated(kInterleaved);
+    const CourseRecord oneNine = ratedAsOneNine(113);
     struct Row {
+        const CourseRecord* course;
         int ch, wantCh, wantEsc;
     } rows[] = {
-        {-5, -2, 2}, {-2, -2, 2},  {-1, -1, 2},
-        {0, 0, 2},   {5, 5, 2},  // the 9-hole column would give 7
-        {15, 15, 7}, {45, 45, 10}, {70000, 32767, 10},
+        {&eighteen, -5, -2, 2}, {&eighteen, -2, -2, 2},  {&eighteen, -1, -1, 2},
+        {&eighteen, 0, 0, 2},   {&eighteen, 5, 5, 2},  // the 9-hole column would give 7
+        {&eighteen, 15, 15, 7}, {&eighteen, 45, 45, 10}, {&eighteen, 70000, 32767, 10},
+        {&oneNine, 5, 5, 7},    {&oneNine, 15, 15, 9},   {&oneNine, -5, -2, 2},
     };
     for (const auto& r : rows) {
         PlayerRecord p = emptyPlayer();
         p.EscLimit = 99;
-        getesc(p, r.ch);
-        EXPECT_EQ(p.CourseHandicap, r.wantCh) << r.ch;
-        EXPECT_EQ(p.EscLimit, r.wantEsc) << r.ch;
+        getesc(p, r.ch, *r.course);
+        const char* setting = r.course == &oneNine ? " on one nine" : "";
+        EXPECT_EQ(p.CourseHandicap, r.wantCh) << r.ch << setting;
+        EXPECT_EQ(p.EscLimit, r.wantEsc) << r.ch << setting;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "core/data/conv.hpp"
 #include "core/data/workspace.hpp"
+#include "core/scoring/handicap.hpp"
 #include "core/scoring/history.hpp"
+#include "core/scoring/season.hpp"
 #include "support/must.hpp"
 #include "support/temp_folder.hpp"
 
@@ -34,6 +37,12 @@ PlayerRecord withDiffs(const std::vector<float>& diffs) {
         p.HistDiffs[i] = diffs[i];
     }
     return p;
+}
+
+std::array<std::uint8_t, PlayerRecord::Size> encoded(const PlayerRecord& p) {
+    std::array<std::uint8_t, PlayerRecord::Size> bytes;
+    encode(p, bytes);
+    return bytes;
 }
 
 double sum(const Holes& h) {
@@ -101,7 +110,8 @@ TEST(History, RecomputeFromTheBestDifferentials) {
         {"index capped", {45, 46, 47, 48, 49}, 113, 18, 40.4f, 40, 10},
         {"handicap floored at -3", {-5, -5, -5, -5, -5}, 113, 18, -4.8f, -3, 2},
         {"Int rounds down", {-1.1f, -1.1f, -1.1f, -1.1f, -1.1f}, 113, 18, -1.1f, -1, 2},
-        {"fewer than five count", {12, 13, 14, 0, 15}, 113, 18, 0.0f, 0, 2},
+        // Entry 4 holds a score but only four count: all three stay.
+        {"fewer than five count", {12, 13, 14, 0, 15}, 113, 18, 33.3f, 33, 33},
         {"slope 0", {15.2f, 10.3f, 12, 14, 13}, 0, 18, 9.8f, 0, 2},
     };
     for (const auto& r : rows) {
@@ -198,7 +208,10 @@ TEST(History, AddroundAdjustsTheScoreByStrokeControl) {
         p.Gross = r.gross != 0 ? r.gross : sum(r.scores);
         addroundRecord(p, c, Date{2024, 3, 7});
         EXPECT_EQ(p.HistScores[0], r.want) << r.what;
-        EXPECT_FLOAT_EQ(p.HistDiffs[0], static_cast<float>(r.want - 72)) << r.what;
+        // A nine against its own 36.0, doubled; a total alone is 18 holes.
+        const bool nineOnly = r.scores[0] != 0 && r.scores[17] == 0;
+        EXPECT_FLOAT_EQ(p.HistDiffs[0], static_cast<float>(nineOnly ? 2 * (r.want - 36) : r.want - 72))
+            << r.what;
         EXPECT_EQ(p.EscLimit, r.wantEsc) << r.what;
         EXPECT_EQ(p.CourseHandicap, r.ch) << r.what;  // too few rounds to recompute
     }
@@ -304,9 +317,11 @@ TEST(History, ANineOfFivesAtCourseHandicapSevenWithTheRostersLimit) {
     p.EscLimit = 2;
     p.HoleScores = {5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     p.Gross = 45;
-    addroundRecord(p, course(36.0f, 113), Date{2024, 3, 7});
+    CourseRecord oneNine = course(36.0f, 113);
+    oneNine.Ratings = {36.0f, 0.0f, 36.0f};
+    addroundRecord(p, oneNine, Date{2024, 3, 7});
     EXPECT_EQ(p.HistScores[0], 45);
-    EXPECT_FLOAT_EQ(p.HistDiffs[0], 9.0f);
+    EXPECT_FLOAT_EQ(p.HistDiffs[0], 18.0f);  // 9.0 over the nine, doubled
 }
 
 TEST(History, AddroundShiftsTheSevenArraysTogether) {
@@ -324,6 +339,7 @@ TEST(History, AddroundShiftsTheSevenArraysTogether) {
     p.CourseHandicap = 10;
     p.EscLimit = 7;
     p.HoleScores[0] = 5;
+    p.HoleScores[17] = 5;  // both nines: eighteen holes
     p.Gross = 85;
     p.Net = 73;
     p.Putts = 31;
@@ -365,7 +381,7 @@ TEST(History, AddroundShiftsTheSevenArraysTogether) {
     EXPECT_EQ(p.HistPutts[1], 31);
 }
 
-TEST(History, AMissedSixthRoundStillRecomputes) {
+TEST(History, AnAbsenceAfterFiveRoundsChangesNothing) {
     const CourseRecord c = course(72.0f, 113);
     PlayerRecord p = emptyPlayer();
     for (int round = 0; round < 5; ++round) {
@@ -378,19 +394,15 @@ TEST(History, AMissedSixthRoundStillRecomputes) {
     }
     EXPECT_FLOAT_EQ(p.HcIndex, 12.4f);  // Int(130 × 0.96) / 10
     EXPECT_EQ(p.CourseHandicap, 12);
+    EXPECT_EQ(p.EscLimit, 7);  // a total alone is 18 holes
 
-    // Absent on the sixth day: an empty entry that pushes the others along.
+    // Absent on the sixth day, with putts left from an earlier card: no
+    // entry, nothing recomputed, nothing emptied.
     p.Gross = 0;
-    p.HcIndex = 0;
-    p.CourseHandicap = 0;
-    p.EscLimit = 0;
-    addroundRecord(p, c, Date{2024, 5, 6});
-    EXPECT_EQ(p.HistScores[0], 0);
-    EXPECT_EQ(p.HistScores[4], 86);
-    EXPECT_EQ(p.HistScores[5], 85);
-    EXPECT_FLOAT_EQ(p.HcIndex, 12.4f);
-    EXPECT_EQ(p.CourseHandicap, 12);
-    EXPECT_EQ(p.EscLimit, 8);  // a round without holes 9 and 18 reads the 9-hole column
+    p.Putts = 31;
+    const PlayerRecord before = p;
+    EXPECT_FALSE(addroundRecord(p, c, Date{2024, 5, 6}));
+    EXPECT_EQ(encoded(p), encoded(before));
 }
 
 namespace {
@@ -446,4 +458,247 @@ TEST(History, AddroundWritesBackDatedToday) {
     EXPECT_EQ(p.Putts, 0);
     EXPECT_TRUE(raw(p.HistDates[0]) == before || raw(p.HistDates[0]) == after) << raw(p.HistDates[0]);
     EXPECT_EQ(league.stored(2).HistScores[0], 0);
+}
+
+namespace {
+
+// A setting rated as one nine, as the editor stores it: the back nine's
+// rating empty, its slope 113, the totals those of the front. The scorecard
+// numbers the nine's handicap holes 1, 3, 5 ... 17.
+CourseRecord oneNineSetting(std::int16_t slope) {
+    CourseRecord c;
+    c.Pars = {4, 4, 3, 5, 4, 4, 3, 4, 5};
+    c.HcpHoles = {7, 3, 17, 1, 11, 5, 15, 9, 13};
+    c.Ratings = {36.0f, 0.0f, 36.0f};
+    c.Slopes = {slope, 113, slope};
+    return c;
+}
+
+// Two nines rated 35.5/120 and 36.5/126, the course 72.0/123.
+CourseRecord twoNineSetting() {
+    CourseRecord c = course(72.0f, 123);
+    c.Ratings = {35.5f, 36.5f, 72.0f};
+    c.Slopes = {120, 126, 123};
+    return c;
+}
+
+Holes frontNine(std::int16_t each) {
+    Holes h{};
+    std::fill(h.begin(), h.begin() + 9, each);
+    return h;
+}
+
+}  // namespace
+
+TEST(History, ADifferentialIsTakenOverWhatWasPlayed) {
+    const CourseRecord two = twoNineSetting();
+    const CourseRecord one = oneNineSetting(130);
+    CourseRecord unrated = course(72.0f, 113);  // nines without ratings of their own
+    unrated.Ratings = {0.0f, 0.0f, 72.0f};
+    Holes back{};
+    std::fill(back.begin() + 9, back.end(), std::int16_t{5});
+    Holes both = frontNine(5);
+    std::fill(both.begin() + 9, both.end(), std::int16_t{4});
+    struct Row {
+        const char* what;
+        const CourseRecord* course;
+        Holes holes;
+        double gross;
+        Played wantPlayed;
+        float want;
+    } rows[] = {
+        // (45 − 35.5) × 113 / 120 = 8.95 → 8.9, doubled; not 45 against 72.0.
+        {.what = "front nine",
+         .course = &two,
+         .holes = frontNine(5),
+         .gross = 45,
+         .wantPlayed = Played::FrontNine,
+         .want = 17.8f},
+        // (45 − 36.5) × 113 / 126 = 7.62 → 7.6, doubled
+        {.what = "back nine",
+         .course = &two,
+         .holes = back,
+         .gross = 45,
+         .wantPlayed = Played::BackNine,
+         .want = 15.2f},
+        // (81 − 72.0) × 113 / 123 = 8.27
+        {.what = "both nines",
+         .course = &two,
+         .holes = both,
+         .gross = 81,
+         .wantPlayed = Played::Eighteen,
+         .want = 8.3f},
+        {.what = "a total alone on two rated nines",
+         .course = &two,
+         .holes = {},
+         .gross = 81,
+         .wantPlayed = Played::Eighteen,
+         .want = 8.3f},
+        // (40 − 36.0) × 113 / 130 = 3.48 → 3.5, doubled
+        {.what = "a total alone on one rated nine",
+         .course = &one,
+         .holes = {},
+         .gross = 40,
+         .wantPlayed = Played::FrontNine,
+         .want = 7.0f},
+        {.what = "the one rated nine",
+         .course = &one,
+         .holes = frontNine(5),
+         .gross = 45,
+         .wantPlayed = Played::FrontNine,
+         .want = 15.6f},
+        // (45 − 36.0) × 113 / 113, doubled
+        {.what = "a nine without a rating: half the course",
+         .course = &unrated,
+         .holes = back,
+         .gross = 45,
+         .wantPlayed = Played::BackNine,
+         .want = 18.0f},
+        {.what = "absent",
+         .course = &two,
+         .holes = {},
+         .gross = 0,
+         .wantPlayed = Played::Nothing,
+         .want = 0.0f},
+    };
+    for (const auto& r : rows) {
+        PlayerRecord p = emptyPlayer();
+        p.HcIndex = 15.0f;
+        p.CourseHandicap = 16;
+        p.EscLimit = 10;
+        p.HoleScores = r.holes;
+        p.Gross = r.gross;
+        EXPECT_EQ(roundPlayed(p, *r.course), r.wantPlayed) << r.what;
+        const bool entered = addroundRecord(p, *r.course, Date{2024, 3, 7});
+        EXPECT_EQ(entered, r.wantPlayed != Played::Nothing) << r.what;
+        EXPECT_FLOAT_EQ(p.HistDiffs[0], r.want) << r.what;
+    }
+}
+
+// Two players at 15.0 (four rounds of differential 15.7 on record) play one
+// rain-shortened nine of 45, one the front and one the back: each new
+// differential stands beside the 18-hole ones.
+TEST(History, ANineOnAnEighteenHoleSettingKeepsTheIndexAnEighteenHoleFigure) {
+    struct Row {
+        const char* what;
+        int firstHole;
+        float wantIndex;
+        int wantCh;
+    } rows[] = {
+        // 17.8 beside 15.7: Int(157 × 0.96) / 10; 15.0 × 123 / 113 = 16.3
+        {.what = "front", .firstHole = 0, .wantIndex = 15.0f, .wantCh = 16},
+        // 15.2 is the lowest: Int(152 × 0.96) / 10; 14.5 × 123 / 113 = 15.8
+        {.what = "back", .firstHole = 9, .wantIndex = 14.5f, .wantCh = 16},
+    };
+    for (const auto& r : rows) {
+        PlayerRecord p = withDiffs({15.7f, 15.7f, 15.7f, 15.7f});
+        p.HcIndex = 15.0f;
+        p.CourseHandicap = 16;
+        p.EscLimit = 7;
+        for (int k = r.firstHole; k < r.firstHole + 9; ++k) p.HoleScores[k] = 5;
+        p.Gross = 45;
+        ASSERT_TRUE(addroundRecord(p, twoNineSetting(), Date{2024, 3, 7}));
+        EXPECT_EQ(p.HistScores[0], 45) << r.what;
+        EXPECT_FLOAT_EQ(p.HcIndex, r.wantIndex) << r.what;
+        EXPECT_EQ(p.CourseHandicap, r.wantCh) << r.what;
+    }
+}
+
+// A nine-hole league on a setting rated as one nine (36.0/130): the 8.4
+// player shoots 41 and the 16.8 player 45, five weeks running. The nine's
+// differentials are doubled, so the indexes stay 18-hole figures and the
+// course handicaps nine-hole ones.
+TEST(History, ANineHoleLeagueKeepsItsIndexes) {
+    struct Row {
+        float index;
+        std::int16_t nine;  // each hole
+        int rosterCh, rosterEsc;
+        float wantDiff, wantIndex;
+        int wantCh, wantEsc;
+    } rows[] = {
+        // 4.2 × 130 / 113 = 4.83; (41 − 36) × 113 / 130 = 4.35 → 4.3, doubled;
+        // Int(86 × 0.96) / 10 = 8.2; 4.1 × 130 / 113 = 4.72
+        {.index = 8.4f,
+         .nine = 0,
+         .rosterCh = 5,
+         .rosterEsc = 7,
+         .wantDiff = 8.6f,
+         .wantIndex = 8.2f,
+         .wantCh = 5,
+         .wantEsc = 7},
+        // 8.4 × 130 / 113 = 9.66; (45 − 36) × 113 / 130 = 7.82 → 7.8, doubled;
+        // Int(156 × 0.96) / 10 = 14.9, halved 7.45 → 7.5; × 130 / 113 = 8.63
+        {.index = 16.8f,
+         .nine = 5,
+         .rosterCh = 10,
+         .rosterEsc = 8,
+         .wantDiff = 15.6f,
+         .wantIndex = 14.9f,
+         .wantCh = 9,
+         .wantEsc = 7},
+    };
+    const CourseRecord c = oneNineSetting(130);
+    for (const auto& r : rows) {
+        PlayerRecord p = emptyPlayer();
+        p.HcIndex = r.index;
+        getesc(p, courseHandicap(r.index, c, HandicapFrom::Roster), c);
+        EXPECT_EQ(p.CourseHandicap, r.rosterCh) << r.index;
+        EXPECT_EQ(p.EscLimit, r.rosterEsc) << r.index;  // the 9-hole column
+        for (int week = 1; week <= 5; ++week) {
+            // 41 as 5 4 4 5 4 4 5 5 5; 45 as nine 5s
+            p.HoleScores = r.nine != 0 ? frontNine(r.nine) : Holes{5, 4, 4, 5, 4, 4, 5, 5, 5};
+            p.Gross = sum(p.HoleScores);
+            ASSERT_TRUE(addroundRecord(p, c, Date{2024, 5, week}));
+            EXPECT_FLOAT_EQ(p.HistDiffs[0], r.wantDiff) << r.index << " week " << week;
+        }
+        EXPECT_FLOAT_EQ(p.HcIndex, r.wantIndex) << r.index;
+        EXPECT_EQ(p.CourseHandicap, r.wantCh) << r.index;
+        EXPECT_EQ(p.EscLimit, r.wantEsc) << r.index;
+    }
+}
+
+TEST(History, OnASettingRatedAsOneNineTheEditorWorksInNines) {
+    League league;
+    ASSERT_NO_FATAL_FAILURE(league.open());
+    league.ws.currentCourse() = oneNineSetting(130);
+    league.ws.currentPlayer() = withDiffs({15.2f, 10.3f, 12, 14, 13});
+    must(recalcindex(league.ws));
+
+    const PlayerRecord p = league.stored(1);
+    EXPECT_FLOAT_EQ(p.HcIndex, 9.8f);
+    EXPECT_EQ(p.CourseHandicap, 6);  // 4.9 × 130 / 113 = 5.64
+    EXPECT_EQ(p.EscLimit, 7);        // the 18-hole column would give 2
+    // A typed 41 is a nine: (41 − 36) × 113 / 130 = 4.35 → 4.3, doubled.
+    EXPECT_FLOAT_EQ(typedDifferential(41, league.ws.currentCourse()), 8.6f);
+    EXPECT_FLOAT_EQ(typedDifferential(85, twoNineSetting()), 11.9f);  // 13 × 113 / 123 = 11.94
+}
+
+// BAKER, index 12.8 off the roster, misses the second of five weeks: four
+// rounds on record are too few to recompute, so he keeps his handicap and
+// has played four games, not five.
+TEST(History, AnAbsentWeekEntersNoRoundAndCountsNoGame) {
+    const CourseRecord c = course(72.0f, 113);
+    PlayerRecord baker = emptyPlayer();
+    baker.HcIndex = 12.8f;
+    getesc(baker, courseHandicap(baker.HcIndex, c, HandicapFrom::Roster), c);
+    ASSERT_EQ(baker.CourseHandicap, 13);
+    ASSERT_EQ(baker.EscLimit, 7);
+    const int gross[5] = {84, 0, 86, 83, 88};
+    for (int week = 0; week < 5; ++week) {
+        baker.Gross = gross[week];
+        closeRoundRecord(baker, c,
+                         CloseRound{.calcHandicaps = true,
+                                    .updateSeason = true,
+                                    .clearScores = true,
+                                    .slot = week,
+                                    .day = Date{2024, 5, 1 + week}});
+    }
+    EXPECT_EQ(baker.Games, 4);
+    const std::int16_t wantHistory[5] = {88, 83, 86, 84, 0};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(baker.HistScores[i], wantHistory[i]) << i;
+    EXPECT_FLOAT_EQ(baker.HcIndex, 12.8f);
+    EXPECT_EQ(baker.CourseHandicap, 13);
+    EXPECT_EQ(baker.EscLimit, 7);
+    EXPECT_EQ(baker.SeasonGross[1], 0);  // the missed game keeps its slot
+    EXPECT_EQ(baker.SeasonGrossTotal, 84 + 86 + 83 + 88);
 }
