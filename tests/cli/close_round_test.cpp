@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "core/data/workspace.hpp"
@@ -71,12 +72,12 @@ TEST(CliCloseRound, ClosesTheRoundAsTheScreenDoes) {
     }
 }
 
-TEST(CliCloseRound, WithHandicapsEveryPlayerEntersTheHistory) {
+TEST(CliCloseRound, WithHandicapsOnlyAPlayerWithAScoreEntersTheHistory) {
     League l(0, 'Y');
     ASSERT_EQ(l.run({"--clear-scores"}).code, 0);
     for (int n = 1; n <= 4; ++n) {
         const PlayerRecord p = l.player(n);
-        EXPECT_EQ(p.Games, 1) << n;
+        EXPECT_EQ(p.Games, n == 1 ? 1 : 0) << n;
         EXPECT_EQ(p.HistScores[0], n == 1 ? 78 : 0) << n;
         EXPECT_EQ(p.HoleScores[0], 0) << n;
     }
@@ -115,6 +116,9 @@ TEST(CliCloseRound, RefusalsChangeNothing) {
 // the command line: the players are added before the course is attached, so
 // the roster gives each of them the first row's limit (par plus two) until
 // the fifth round sets the nine-hole ladder from the new course handicap.
+// The setting is rated as one nine, so the course handicaps are nine-hole
+// ones and each nine's differential is doubled: the indexes stay 18-hole
+// figures.
 // Every round is recorded within the limits of the ladder: never a hole
 // counted below par plus two, never more than the gross.
 TEST(CliCloseRound, ANineHoleLeagueRecordsEveryRoundWithinTheLadder) {
@@ -129,7 +133,8 @@ TEST(CliCloseRound, ANineHoleLeagueRecordsEveryRoundWithinTheLadder) {
             "--hcp-holes", "7,3,17,1,11,5,15,9,13,8,16,4,2,12,6,18,10,14", "--front", "35.6/120"}));
     ASSERT_NO_FATAL_FAILURE(ok({"new-competition", "league"}));
     const QStringList f{"--competition", "LEAGUE.REC"};
-    // Course handicaps 3, 7 and 15 on a slope of 120.
+    // Nine-hole course handicaps on a slope of 120: 1.4, 3.3 and 7.05 → 7.1
+    // give 1.49, 3.50 and 7.54.
     for (const char* player : {"HILL ANN:2.8", "MORGAN PETE:6.6", "WEBB CARL:14.1"}) {
         const QStringList nameIndex = QString(player).split(':');
         ASSERT_NO_FATAL_FAILURE(ok(QStringList{"player", "add"} + f +
@@ -137,15 +142,17 @@ TEST(CliCloseRound, ANineHoleLeagueRecordsEveryRoundWithinTheLadder) {
     }
     ASSERT_NO_FATAL_FAILURE(ok(QStringList{"attach"} + f + QStringList{"--course", "1"}));
     ASSERT_NO_FATAL_FAILURE(ok({"settings", "set", "calc-handicaps", "Y"}));
-    auto expectHandicaps = [&](std::array<int, 3> ch, std::array<int, 3> esc, int games) {
+    auto expectHandicaps = [&](std::array<float, 3> index, std::array<int, 3> ch, std::array<int, 3> esc,
+                               int games) {
         for (int n = 1; n <= 3; ++n) {
             const PlayerRecord p = league::storedPlayer(dir.path(), n);
+            EXPECT_FLOAT_EQ(p.HcIndex, index[n - 1]) << n << " after " << games;
             EXPECT_EQ(p.CourseHandicap, ch[n - 1]) << n << " after " << games;
             EXPECT_EQ(p.EscLimit, esc[n - 1]) << n << " after " << games;
             EXPECT_EQ(p.Games, games) << n;
         }
     };
-    expectHandicaps({3, 7, 15}, {2, 2, 2}, 0);
+    expectHandicaps({2.8f, 6.6f, 14.1f}, {1, 4, 8}, {2, 2, 2}, 0);
 
     using Nine = std::array<std::int16_t, 9>;
     struct Week {
@@ -163,7 +170,9 @@ TEST(CliCloseRound, ANineHoleLeagueRecordsEveryRoundWithinTheLadder) {
         {{{4, 4, 3, 5, 5, 4, 3, 4, 5}, {5, 4, 4, 6, 5, 4, 4, 5, 6}, {6, 5, 5, 6, 5, 5, 4, 6, 7}},
          {37, 43, 49}},
         // From here on the nine-hole ladder: course handicaps 1, 7 and 11
-        // give par plus two, at most 7 and at most 8.
+        // give par plus two, at most 7 and at most 8. The lowest nines, 37,
+        // 43 and 47, are 1.3, 7.0 and 10.7 over 35.6/120, doubled: indexes
+        // 2.4, 13.4 and 20.5, halved 1.2, 6.7 and 10.3 (a half upwards).
         {{{5, 4, 3, 6, 4, 4, 3, 5, 5}, {7, 5, 4, 5, 5, 5, 3, 4, 6}, {8, 5, 4, 6, 6, 5, 4, 5, 6}},
          {39, 44, 49}},
     };
@@ -191,5 +200,89 @@ TEST(CliCloseRound, ANineHoleLeagueRecordsEveryRoundWithinTheLadder) {
             EXPECT_LE(recorded, gross) << at;
         }
     }
-    expectHandicaps({1, 7, 11}, {2, 7, 8}, 6);
+    expectHandicaps({2.4f, 13.4f, 20.5f}, {1, 7, 11}, {2, 7, 8}, 6);
+}
+
+// Six weeks on a setting whose nines are rated 35.5/120 and 36.5/126 (the
+// course 72.0/123): ALLEN (15.0) plays every week, BAKER (12.8) misses the
+// second; the sixth night is washed out after nine holes. After each close
+// the handicaps are those worked out by hand.
+TEST(CliCloseRound, AbsencesAndANineLeaveTheHandicapsAsWorkedOutByHand) {
+    TempFolder dir;
+    auto ok = [&](const QStringList& args) {
+        const CliRun r = cliIn(dir.path(), args);
+        ASSERT_EQ(r.code, 0) << args.join(' ').toStdString() << ": " << r.err;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        ok({"course", "add", "--name", "OAK HILL", "--pars", "4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4",
+            "--hcp-holes", "1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18", "--front", "35.5/120", "--back",
+            "36.5/126"}));
+    ASSERT_NO_FATAL_FAILURE(ok({"new-competition", "league"}));
+    const QStringList f{"--competition", "LEAGUE.REC"};
+    ASSERT_NO_FATAL_FAILURE(
+        ok(QStringList{"player", "add"} + f + QStringList{"--name", "ALLEN TOM", "--index", "15.0"}));
+    ASSERT_NO_FATAL_FAILURE(
+        ok(QStringList{"player", "add"} + f + QStringList{"--name", "BAKER SUE", "--index", "12.8"}));
+    ASSERT_NO_FATAL_FAILURE(ok(QStringList{"attach"} + f + QStringList{"--course", "1"}));
+    ASSERT_NO_FATAL_FAILURE(ok({"settings", "set", "calc-handicaps", "Y"}));
+
+    // A card of 5s, the first holes changed by one stroke to reach `gross`;
+    // `holes` 9 leaves the back nine empty. Never above par plus two.
+    auto card = [](int gross, int holes) {
+        QStringList scores;
+        const int off = gross - 5 * holes;
+        for (int h = 0; h < 18; ++h) {
+            int s = h < holes ? 5 : 0;
+            if (h < std::abs(off)) s += off < 0 ? -1 : 1;
+            scores << QString::number(s);
+        }
+        return scores.join(',');
+    };
+    struct Figures {
+        int recorded;  // 0: absent, no entry
+        int games;
+        float index;
+        int ch, esc;
+    };
+    struct Week {
+        int holes;
+        Figures allen, baker;
+    } weeks[] = {
+        // Attach: 15.0 × 123 / 113 = 16.3 and 12.8 × 123 / 113 = 13.9; the
+        // roster's limit, par plus two, until an index is worked out.
+        // Differentials (score − 72.0) × 113 / 123: 88 14.7, 90 16.5, 87 13.8,
+        // 91 17.5, 89 15.6; 86 12.9, 85 11.9, 88 14.7, 84 11.0.
+        {.holes = 18, .allen = {88, 1, 15.0f, 16, 2}, .baker = {86, 1, 12.8f, 14, 2}},
+        {.holes = 18, .allen = {90, 2, 15.0f, 16, 2}, .baker = {0, 1, 12.8f, 14, 2}},
+        {.holes = 18, .allen = {87, 3, 15.0f, 16, 2}, .baker = {85, 2, 12.8f, 14, 2}},
+        {.holes = 18, .allen = {91, 4, 15.0f, 16, 2}, .baker = {88, 3, 12.8f, 14, 2}},
+        // ALLEN's fifth: lowest 13.8, Int(138 × 0.96) / 10 = 13.2, × 123 / 113
+        // = 14.4. BAKER has four rounds: his handicap stays.
+        {.holes = 18, .allen = {89, 5, 13.2f, 14, 7}, .baker = {84, 4, 12.8f, 14, 2}},
+        // Nines over the front's 35.5/120, doubled: 45 (9.5 × 113 / 120 =
+        // 8.9) 17.8, 44 (8.0) 16.0. BAKER's fifth round: lowest 11.0 gives
+        // 10.5 and 11.4. The round's nine-hole ladder sets the limits.
+        {.holes = 9, .allen = {45, 6, 13.2f, 14, 8}, .baker = {44, 5, 10.5f, 11, 8}},
+    };
+    for (int w = 0; w < 6; ++w) {
+        const Week& week = weeks[w];
+        const Figures* figures[2] = {&week.allen, &week.baker};
+        for (int n = 1; n <= 2; ++n)
+            if (figures[n - 1]->recorded != 0)
+                ASSERT_NO_FATAL_FAILURE(ok(QStringList{"score"} + f +
+                                           QStringList{"--record", QString::number(n), "--holes",
+                                                       card(figures[n - 1]->recorded, week.holes)}));
+        ASSERT_NO_FATAL_FAILURE(ok(QStringList{"close-round"} + f + QStringList{"--clear-scores"}));
+        for (int n = 1; n <= 2; ++n) {
+            const Figures& want = *figures[n - 1];
+            const PlayerRecord p = league::storedPlayer(dir.path(), n);
+            const std::string at = "week " + std::to_string(w + 1) + ", player " + std::to_string(n);
+            EXPECT_EQ(p.Games, want.games) << at;
+            if (want.recorded != 0) EXPECT_EQ(p.HistScores[0], want.recorded) << at;
+            EXPECT_EQ(p.HistScores[want.games], 0) << at << ": one entry a game played";
+            EXPECT_FLOAT_EQ(p.HcIndex, want.index) << at;
+            EXPECT_EQ(p.CourseHandicap, want.ch) << at;
+            EXPECT_EQ(p.EscLimit, want.esc) << at;
+        }
+    }
 }
