@@ -124,8 +124,7 @@ std::vector<Skin> playSkins(PlayerSnapshot& players, const std::vector<std::int1
     constexpr double kLargestPot = 1e12;
     const bool paid = scheme != SkinsScheme::None && wager > 0;
     const bool exact = paid && wager < kLargestPot;
-    const std::vector<long long> cents = shareOut(exact ? std::llround(wager * 100) : 0,
-                                                  paid ? weights : std::vector<long long>(weights.size(), 0));
+    const std::vector<long long> cents = shareOut(exact ? std::llround(wager * 100) : 0, weights);
     long long whole = 0;
     for (long long w : weights) whole += w;
 
