@@ -340,9 +340,9 @@ TEST(CliReport, SkinsQuotaAndMatchShowWhatTheyStore) {
         winners += p.SkinsWon > 0;
     }
     EXPECT_EQ(summaries, winners);
-    // The three groups play for the whole wager each, give or take the
-    // half cent each skin is rounded by.
-    EXPECT_NEAR(won, 3 * 120, 0.005 * skinRows);
+    // The three groups play for the whole wager each, paid out to the cent.
+    EXPECT_GT(skinRows, 0);
+    EXPECT_NEAR(won, 3 * 120, 0.0001);
 
     const CliRun quota = demo.report(kQuota);
     ASSERT_EQ(quota.code, 0) << quota.err;
@@ -402,4 +402,72 @@ TEST(CliReport, SkinsQuotaAndMatchRunAgainWriteNothing) {
         EXPECT_EQ(second.st_mtim.tv_nsec, first.st_mtim.tv_nsec) << what;
         EXPECT_EQ(fileBytes(league), bytes) << what;
     }
+}
+
+namespace {
+
+// Eighteen holes of `total` strokes (72 to 108): fours and a stroke more on
+// each hole, the first holes first, until the total is reached.
+QString holesOf(int total) {
+    QStringList holes;
+    for (int h = 0; h < 18; ++h)
+        holes << QString::number(4 + (total - 72) / 18 + (h < (total - 72) % 18 ? 1 : 0));
+    return holes.join(',');
+}
+
+// Column 2 (the player or summary text) of every row that has one.
+std::vector<std::string> playerColumn(const std::string& screen) {
+    std::vector<std::string> out;
+    for (const std::vector<std::string>& row : gridRows(screen))
+        if (row.size() > 2 && !row[2].empty())
+            out.push_back(trimmedText(row[2]) + "|" + row[3] + "|" + row[5]);
+    return out;
+}
+
+}  // namespace
+
+// Three weeks closed from the command line: ANN plays one round of 100, BEN
+// three of 80, CY two of 85. The season ranks by the average per game, ANN
+// after the others with fewer than half of BEN's games. Tonight group 2 is
+// one card short: its two cards count a third at their average.
+TEST(CliReport, SeasonByAverageAndGroupsOverEqualCards) {
+    TempFolder dir;
+    const auto run = [&](const QStringList& step) {
+        const CliRun r = cliIn(dir.path(), step);
+        EXPECT_EQ(r.code, 0) << step.join(' ').toStdString() << ": " << r.err;
+        return r.out;
+    };
+    run({"course", "add", "--name", "hill", "--pars", "4,4,3,5,4,4,3,4,5,4,3,4,5,4,4,3,4,5", "--hcp-holes",
+         "7,3,17,1,11,5,15,9,13,8,18,2,12,6,16,4,14,10", "--front", "35.6/120", "--back", "35.7/125"});
+    run({"new-competition", "WEEK"});
+    for (const auto& [name, group] :
+         {std::pair{"ANN", "1"}, {"BEN", "1"}, {"CY", "1"}, {"DON", "2"}, {"ED", "2"}, {"FAY", "2"}})
+        run({"player", "add", "--competition", "WEEK.REC", "--name", name, "--group", group});
+    run({"attach", "--competition", "WEEK.REC", "--course", "1"});
+    const auto score = [&](int record, int total) {
+        run({"score", "--competition", "WEEK.REC", "--record", QString::number(record), "--holes",
+             holesOf(total)});
+    };
+    // Records 1 to 3: ANN, BEN, CY; each week's cards, 0 for a missed game.
+    const int weeks[][3] = {{100, 80, 85}, {0, 80, 85}, {0, 80, 0}};
+    for (const auto& week : weeks) {
+        for (int n = 0; n < 3; ++n)
+            if (week[n] > 0) score(n + 1, week[n]);
+        run({"close-round", "--competition", "WEEK.REC", "--clear-scores"});
+    }
+    const QStringList report{"report", "--competition", "WEEK.REC", "--format", "standard", "--group"};
+    EXPECT_EQ(playerColumn(run(report + QStringList{"season"})),
+              (std::vector<std::string>{"BEN                          GAMES  3  AVG  80.0|240|240",
+                                        "CY                           GAMES  2  AVG  85.0|170|170",
+                                        "ANN                          GAMES  1  AVG 100.0 *|100|100",
+                                        "* fewer than half the games||"}));
+
+    for (const auto& [record, total] : {std::pair{1, 90}, {2, 95}, {3, 100}, {4, 98}, {5, 99}})
+        score(record, total);
+    // Group 2: 98 + 99 and their average 98.5, to the even 98, for FAY; its
+    // two cards alone would have ranked first.
+    EXPECT_EQ(playerColumn(run(report + QStringList{"totals"})),
+              (std::vector<std::string>{"ANN|90|90", "BEN|95|95", "CY|100|100", "SUMMARY GROUP  1|285|",
+                                        "DON|98|98", "ED|99|99", "FAY|0|0", "SUMMARY GROUP  2|295|",
+                                        "2 cards + 1 at average||"}));
 }

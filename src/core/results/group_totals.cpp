@@ -48,13 +48,67 @@ std::vector<const PlayerRecord*> qualifyingMembers(int g, const std::vector<cons
     return out;
 }
 
-// The groups in ascending total; equal totals keep ascending group order.
-RankingList rankGroups(const std::map<int, long long>& totals) {
+// A group's total over as many cards as the largest group: each missing
+// card counts as the average of the group's own cards, in whole strokes. A
+// group with fewer than half the largest group's cards is not ranked.
+struct GroupTotal {
+    long long total = 0;
+    int cards = 0;
+    int atAverage = 0;
+    bool ranked = true;
+};
+
+GroupTotal evenedUp(long long ownTotal, int cards, int largest) {
+    GroupTotal t{ownTotal, cards, 0, 2 * cards >= largest};
+    if (!t.ranked || cards < 1) return t;
+    t.atAverage = largest - cards;
+    // Half to even, as every whole-stroke figure of the reports.
+    const long long average = roundedValue(static_cast<double>(ownTotal) / cards);
+    // In double precision: a damaged file's huge totals must not overflow.
+    t.total = roundedValue(static_cast<double>(ownTotal) + static_cast<double>(average) * t.atAverage);
+    return t;
+}
+
+using GroupTotals = std::map<int, GroupTotal>;
+
+// Every group's cards counted over the largest group's.
+GroupTotals evenedUp(const std::map<int, std::pair<long long, int>>& own) {
+    int largest = 0;
+    for (const auto& [group, t] : own) largest = std::max(largest, t.second);
+    GroupTotals out;
+    for (const auto& [group, t] : own) out[group] = evenedUp(t.first, t.second, largest);
+    return out;
+}
+
+// The ranked groups in ascending total, equal totals in ascending group
+// order; then the groups too small to rank, by number.
+RankingList rankGroups(const GroupTotals& totals) {
     RankingList list;
-    for (const auto& [group, total] : totals)
-        list.push_back({static_cast<double>(total), static_cast<std::int16_t>(group)});
+    for (const auto& [group, t] : totals)
+        if (t.ranked) list.push_back({static_cast<double>(t.total), static_cast<std::int16_t>(group)});
     exchangeSort(list);
+    for (const auto& [group, t] : totals)
+        if (!t.ranked) list.push_back({static_cast<double>(t.total), static_cast<std::int16_t>(group)});
     return list;
+}
+
+std::string cardsText(int n) { return std::to_string(n) + (n == 1 ? " card" : " cards"); }
+
+// What a summary says of the cards behind its total; empty for a full group.
+std::string cardsNote(const GroupTotal& t) {
+    if (!t.ranked) return cardsText(t.cards) + ", not ranked";
+    if (t.atAverage > 0) return cardsText(t.cards) + " + " + std::to_string(t.atAverage) + " at average";
+    return "";
+}
+
+// The note goes on a line of its own under the summary, below "SUMMARY".
+void printNote(PrintedReport& pr, const std::string& note, int limit,
+               const std::vector<std::string>& headings) {
+    if (note.empty()) return;
+    pr.tab(6);
+    pr.text(note);
+    pr.endLine();
+    pr.pagecheck(limit, headings);
 }
 
 void setMemberRow(ResultsGrid& grid, int row, const std::string& name, const Shown& v) {
@@ -116,13 +170,17 @@ Status grptotals(ReportRun& run) {
 
     const Groups groups = groupsOf(run.players);
     std::map<int, GroupHoles> written;
-    std::map<int, long long> totals;
+    std::map<int, std::pair<long long, int>> own;
     for (const auto& [g, all] : groups) {
         const std::vector<const PlayerRecord*> members = qualifyingMembers(g, all);
         if (members.empty()) continue;
         written[g] = accumulate(g, members, bestBall, gross);
-        totals[g] = written[g].total;
+        own[g] = {written[g].total, static_cast<int>(members.size())};
     }
+    // Best Ball takes one ball a hole, however many cards a group has.
+    GroupTotals totals = evenedUp(own);
+    if (bestBall)
+        for (auto& [g, t] : totals) t = {own.at(g).first, own.at(g).second, 0, true};
 
     run.begin();
     const bool printer = run.printer();
@@ -133,6 +191,7 @@ Status grptotals(ReportRun& run) {
     int row = 0;
     for (const RankingEntry& e : rankGroups(totals)) {
         const GroupHoles& acc = written.at(e.record);
+        const GroupTotal& t = totals.at(e.record);
         for (const PlayerRecord* p : groups.at(e.record)) {
             const Shown v = shownFor(*p, Competition::Standard);
             if (printer)
@@ -141,7 +200,7 @@ Status grptotals(ReportRun& run) {
             else
                 setMemberRow(grid, ++row, nameText(*p, 27), v);
         }
-        const std::string total = fmtint(acc.total, 3);
+        const std::string total = fmtint(t.total, 3);
         const std::string grossText = gross ? total : "";
         const std::string netText = gross ? "" : total;
         if (printer) {
@@ -152,6 +211,7 @@ Status grptotals(ReportRun& run) {
             pr.endLine();
             pr.bold(false);
             pagecheck();
+            printNote(pr, cardsNote(t), kTotalsPageLimit, kContinuedHeadings);
             pr.endLine();
             pagecheck();
         } else {
@@ -160,6 +220,7 @@ Status grptotals(ReportRun& run) {
             grid.set(row, 3, trimBlanks(grossText));
             grid.set(row, 4, "  ");
             grid.set(row, 5, trimBlanks(netText));
+            if (!cardsNote(t).empty()) grid.set(++row, 2, cardsNote(t));
             ++row;
         }
     }
@@ -184,17 +245,18 @@ Status grpadjtotals(ReportRun& run) {
     const Groups groups = groupsOf(run.players);
     const Competition competition = run.competition;
     auto shown = [competition](const PlayerRecord& p) { return shownFor(p, competition); };
-    std::map<int, long long> totals;
+    std::map<int, std::pair<long long, int>> own;
     for (const auto& [g, all] : groups) {
-        if (totals.size() == kAdjustedGroups) break;  // a group beyond the lists is left out
+        if (own.size() == kAdjustedGroups) break;  // a group beyond the lists is left out
         const std::vector<const PlayerRecord*> members = qualifyingMembers(g, all);
         if (members.empty()) continue;
         // Summed in double precision: a damaged file's huge values must not overflow.
         double total = 0;
         for (const PlayerRecord* p : members)
             total += static_cast<double>(gross ? shown(*p).gross : shown(*p).net);
-        totals[g] = roundedValue(total);
+        own[g] = {roundedValue(total), static_cast<int>(members.size())};
     }
+    const GroupTotals totals = evenedUp(own);
 
     run.begin();
     const bool printer = run.printer();
@@ -213,7 +275,8 @@ Status grpadjtotals(ReportRun& run) {
             else
                 setMemberRow(grid, ++row, rtrimBlanks(nameText(*p, 27)), shown(*p));
         }
-        const std::string total = fmtint(totals.at(e.record), 3);
+        const GroupTotal& t = totals.at(e.record);
+        const std::string total = fmtint(t.total, 3);
         const bool showReduction = !gross && reduction > 0;
         if (printer) {
             pr.bold(true);
@@ -228,6 +291,7 @@ Status grpadjtotals(ReportRun& run) {
             pr.endLine();
             pagecheck();
             pr.bold(false);
+            printNote(pr, cardsNote(t), kAdjustedPageLimit, headings);
             pr.endLine();
             pagecheck();
         } else {
@@ -238,6 +302,7 @@ Status grpadjtotals(ReportRun& run) {
             grid.set(row, 3, gross ? trimBlanks(total) : "");
             grid.set(row, 4, "  ");
             grid.set(row, 5, gross ? "" : trimBlanks(total));
+            if (!cardsNote(t).empty()) grid.set(++row, 2, cardsNote(t));
             ++row;
         }
     }

@@ -1,6 +1,7 @@
 #include "core/results/skins.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/data/conv.hpp"
@@ -80,37 +81,69 @@ SkinsScheme skinsScheme(const SettingsRecord& s) {
     return SkinsScheme::None;
 }
 
+std::vector<long long> shareOut(long long potCents, const std::vector<long long>& weights) {
+    std::vector<long long> cents(weights.size(), 0);
+    long long whole = 0;
+    for (long long w : weights) whole += w;
+    if (whole <= 0 || potCents <= 0) return cents;
+    // Exact in whole cents: pot × weight / whole, cut, and what each lost.
+    std::vector<long long> remainder(weights.size(), 0);
+    long long left = potCents;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        cents[i] = potCents / whole * weights[i] + potCents % whole * weights[i] / whole;
+        remainder[i] = potCents % whole * weights[i] % whole;
+        left -= cents[i];
+    }
+    std::vector<std::size_t> order(weights.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // The largest remainder first; stable, so the earlier skin wins a tie.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return remainder[a] > remainder[b]; });
+    for (std::size_t i = 0; left > 0 && i < order.size(); ++i, --left) ++cents[order[i]];
+    return cents;
+}
+
 std::vector<Skin> playSkins(PlayerSnapshot& players, const std::vector<std::int16_t>& scope, Sort sort,
                             SkinsScheme scheme, double wager) {
     std::vector<const PlayerRecord*> inScope;
     for (std::int16_t j : scope) inScope.push_back(&players.record(j));
     const std::array<std::int16_t, 18> winning = winningScores(inScope, sort);
 
-    int won = 0;
-    int last = 0;
-    for (int h = 1; h <= 18; ++h)
-        if (winning[std::size_t(h - 1)] > 0) {
-            ++won;
-            last = h;
-        }
-    double perSkin = 0;
-    if (scheme == SkinsScheme::Average && won > 0) perSkin = wager / won;
-    if (scheme == SkinsScheme::Carry && last > 0) perSkin = wager / last;
+    // Average: one share a skin; carry-over: one share a hole since the
+    // previous skin, the holes after the last skin spread over all of them.
+    std::vector<int> holes;
+    std::vector<long long> weights;
+    for (int h = 1, previous = 0; h <= 18; ++h) {
+        if (winning[std::size_t(h - 1)] == 0) continue;
+        holes.push_back(h);
+        weights.push_back(scheme == SkinsScheme::Carry ? h - previous : 1);
+        previous = h;
+    }
+    // A wager far beyond any pot (a damaged settings file) is not worth
+    // exact cents; it is shared as the reports always showed it.
+    constexpr double kLargestPot = 1e12;
+    const bool paid = scheme != SkinsScheme::None && wager > 0;
+    const bool exact = paid && wager < kLargestPot;
+    const std::vector<long long> cents = shareOut(exact ? std::llround(wager * 100) : 0, weights);
+    long long whole = 0;
+    for (long long w : weights) whole += w;
 
     std::vector<Skin> skins;
-    int previous = 0;
-    for (int h = 1; h <= 18; ++h) {
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        const int h = holes[i];
         const std::int16_t score = winning[std::size_t(h - 1)];
-        if (score == 0) continue;
-        // Carry-over: the skin takes every hole since the previous one.
-        const double value = scheme == SkinsScheme::Carry ? perSkin * (h - previous) : perSkin;
-        previous = h;
+        const double value =
+            exact ? static_cast<double>(cents[i]) / 100
+                  : (paid ? wager / static_cast<double>(whole) * static_cast<double>(weights[i]) : 0);
         for (std::int16_t j : scope) {
             PlayerRecord& p = players.record(j);
             if (holeValue(p, std::size_t(h - 1), sort) != score) continue;
             Skin skin{h, j, skinsText(value), score};
-            // What is added is the value as printed.
-            p.SkinsWon = toFloat32(static_cast<double>(p.SkinsWon) + val(skin.value));
+            // What is added is the value as shown, to the cent: the player's
+            // winnings add up exactly.
+            const double won =
+                std::round(static_cast<double>(p.SkinsWon) * 100) + std::round(val(skin.value) * 100);
+            p.SkinsWon = toFloat32(won / 100);
             skins.push_back(std::move(skin));
             break;
         }

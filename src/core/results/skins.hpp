@@ -35,9 +35,15 @@ struct Skin {
     std::int16_t score = 0;
 };
 
+// A pot of whole cents shared by weight: each share is cut to the cent and
+// the cents left over go one each to the largest remainders, the earlier
+// share first on a tie, so the shares add up to the pot. A pot or weights
+// below 1 share nothing.
+std::vector<long long> shareOut(long long potCents, const std::vector<long long>& weights);
+
 // The skins of one scope: the players of the scope in record order (with
-// their record numbers), worth `wager` among them by the scheme. Adds each
-// skin's printed value to its winner's SkinsWon.
+// their record numbers), sharing `wager` by the scheme, to the cent. Adds
+// each skin's shown value to its winner's SkinsWon.
 std::vector<Skin> playSkins(PlayerSnapshot& players, const std::vector<std::int16_t>& scope, Sort sort,
                             SkinsScheme scheme, double wager);
 

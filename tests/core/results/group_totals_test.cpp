@@ -68,8 +68,9 @@ const Holes kCarl = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};  // 
 const Holes kDave = {4, 5, 3, 5, 4, 4, 3, 4, 6, 4, 3, 5, 5, 4, 4, 3, 4, 5};  // 75
 const Holes kEddie = {5, 4, 4, 6, 4, 5, 3, 5, 5};                            // 41, the front nine
 
-// Group 4 first in the file; group 1 with a member not in play; group 2 with
-// a nine-hole player; group 3 without a score. Callaway, worked out by hand:
+// Group 4 first in the file, one card against the others' two, so it counts
+// GARY's card twice; group 1 with a member not in play; group 2 with a
+// nine-hole player; group 3 without a score. Callaway, worked out by hand:
 // GARY 34 off 116, ALAN 8 off 82, BOB (a 9 capped at 8: reduction 1) 18 off
 // 93, DAVE 3 off 75, EDDIE (nine holes) 4 off 41. Hidden holes 2, 5, 8, 11,
 // 14, 17 at 1.5 a stroke over par: GARY 23, ALAN 5, BOB 15, DAVE 2, EDDIE 2.
@@ -108,37 +109,35 @@ INSTANTIATE_TEST_SUITE_P(
         PrintedCase{"StandardGross",
                     1,
                     1,
-                    {
-                        "03| TEECARD ~ PERSONAL EDITION STANDARD  GROUP TOTAL      07-04-2026",
-                        "04| NAME                                                               GRS HC NET",
-                        "05| ----                                                               --- -- ---",
-                        "06| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  5  70",
-                        "07| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41 24  29",
-                        "08|   2 SUMMARY   9  9  7 11  8  9  6  9 11  4  3  5  5  4  4  3  4  5 116",
-                        "10| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 20  96",
-                        "11|   4 SUMMARY   7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116",
-                        "13| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82 10  72",
-                        "14| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 18  76",
-                        "15| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72 12  60",
-                        "16|   1 SUMMARY  10 14  8 13 11 10  8 10 12 10  7  9 10  9  8  7  9 11 176",
-                    }},
+                    {"03| TEECARD ~ PERSONAL EDITION STANDARD  GROUP TOTAL      07-04-2026",
+                     "04| NAME                                                               GRS HC NET",
+                     "05| ----                                                               --- -- ---",
+                     "06| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  5  70",
+                     "07| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41 24  29",
+                     "08|   2 SUMMARY   9  9  7 11  8  9  6  9 11  4  3  5  5  4  4  3  4  5 116",
+                     "10| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82 10  72",
+                     "11| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 18  76",
+                     "12| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72 12  60",
+                     "13|   1 SUMMARY  10 14  8 13 11 10  8 10 12 10  7  9 10  9  8  7  9 11 176",
+                     "15| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 20  96",
+                     "16|   4 SUMMARY   7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 232",
+                     "17|     1 card + 1 at average"}},
         PrintedCase{"StandardNet",
                     1,
                     2,
-                    {
-                        "03| TEECARD ~ PERSONAL EDITION STANDARD  GROUP TOTAL      07-04-2026",
-                        "04| NAME                                                               GRS HC NET",
-                        "05| ----                                                               --- -- ---",
-                        "06| GARY GRAY     6  6  5  6  6  6  5  6  6  5  4  4  6  5  5  4  5  6 116 20  96",
-                        "07|   4 SUMMARY   6  6  5  6  6  6  5  6  6  5  4  4  6  5  5  4  5  6         96",
-                        "09| DAVE DUNN     4  4  3  4  4  3  3  4  6  4  3  4  5  4  4  2  4  5  75  5  70",
-                        "10| EDDIE EVANS   4  2  3  4  3  3  2  4  4                             41 24  29",
-                        "11|   2 SUMMARY   8  6  6  8  7  6  5  8 10  4  3  4  5  4  4  2  4  5         99",
-                        "13| ALAN ABLE     4  4  4  5  5  4  4  4  6  4  3  3  5  3  4  2  4  4  82 10  72",
-                        "14| BOB BAKER     4  8  3  6  5  4  3  4  5  4  3  4  4  4  3  3  4  5  94 18  76",
-                        "15| CARL COLE     3  3  3  4  3  3  3  3  5  3  3  3  4  3  4  2  4  4  72 12  60",
-                        "16|   1 SUMMARY   8 12  7 11 10  8  7  8 11  8  6  7  9  7  7  5  8  9        148",
-                    }},
+                    {"03| TEECARD ~ PERSONAL EDITION STANDARD  GROUP TOTAL      07-04-2026",
+                     "04| NAME                                                               GRS HC NET",
+                     "05| ----                                                               --- -- ---",
+                     "06| DAVE DUNN     4  4  3  4  4  3  3  4  6  4  3  4  5  4  4  2  4  5  75  5  70",
+                     "07| EDDIE EVANS   4  2  3  4  3  3  2  4  4                             41 24  29",
+                     "08|   2 SUMMARY   8  6  6  8  7  6  5  8 10  4  3  4  5  4  4  2  4  5         99",
+                     "10| ALAN ABLE     4  4  4  5  5  4  4  4  6  4  3  3  5  3  4  2  4  4  82 10  72",
+                     "11| BOB BAKER     4  8  3  6  5  4  3  4  5  4  3  4  4  4  3  3  4  5  94 18  76",
+                     "12| CARL COLE     3  3  3  4  3  3  3  3  5  3  3  3  4  3  4  2  4  4  72 12  60",
+                     "13|   1 SUMMARY   8 12  7 11 10  8  7  8 11  8  6  7  9  7  7  5  8  9        148",
+                     "15| GARY GRAY     6  6  5  6  6  6  5  6  6  5  4  4  6  5  5  4  5  6 116 20  96",
+                     "16|   4 SUMMARY   6  6  5  6  6  6  5  6  6  5  4  4  6  5  5  4  5  6        192",
+                     "17|     1 card + 1 at average"}},
         PrintedCase{"BestBallGross",
                     6,
                     1,
@@ -176,71 +175,67 @@ INSTANTIATE_TEST_SUITE_P(
         PrintedCase{"CallawayGross",
                     2,
                     1,
-                    {
-                        "03| TEECARD ~ PERSONAL EDITION CALLAWAY GROUP TOTAL   07-04-2026",
-                        "04| NAME                                                               GRS HC NET",
-                        "05| ----                                                               --- -- ---",
-                        "06| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  3  72",
-                        "07| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41  4  37",
-                        "08|   2 SUMMARY   2                                                    116",
-                        "10| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 34  82",
-                        "11|   4 SUMMARY   4                                                    116",
-                        "13| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82  8  74",
-                        "14| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 18  75",
-                        "15| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72",
-                        "16|   1 SUMMARY   1                                                    176",
-                    }},
+                    {"03| TEECARD ~ PERSONAL EDITION CALLAWAY GROUP TOTAL   07-04-2026",
+                     "04| NAME                                                               GRS HC NET",
+                     "05| ----                                                               --- -- ---",
+                     "06| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  3  72",
+                     "07| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41  4  37",
+                     "08|   2 SUMMARY   2                                                    116",
+                     "10| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82  8  74",
+                     "11| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 18  75",
+                     "12| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72",
+                     "13|   1 SUMMARY   1                                                    176",
+                     "15| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 34  82",
+                     "16|   4 SUMMARY   4                                                    232",
+                     "17|     1 card + 1 at average"}},
         PrintedCase{"CallawayNet",
                     2,
                     2,
-                    {
-                        "03| TEECARD ~ PERSONAL EDITION CALLAWAY GROUP TOTAL   07-04-2026",
-                        "04| NAME                                                               GRS HC NET",
-                        "05| ----                                                               --- -- ---",
-                        "06| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 34  82",
-                        "07|   4 SUMMARY   4                                                            82",
-                        "09| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  3  72",
-                        "10| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41  4  37",
-                        "11|   2 SUMMARY   2                                                           109",
-                        "13| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82  8  74",
-                        "14| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 18  75",
-                        "15| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72",
-                        "16|   1 SUMMARY  1       DOUBLE PAR REDUCTION   1                             149",
-                    }},
+                    {"03| TEECARD ~ PERSONAL EDITION CALLAWAY GROUP TOTAL   07-04-2026",
+                     "04| NAME                                                               GRS HC NET",
+                     "05| ----                                                               --- -- ---",
+                     "06| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  3  72",
+                     "07| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41  4  37",
+                     "08|   2 SUMMARY   2                                                           109",
+                     "10| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82  8  74",
+                     "11| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 18  75",
+                     "12| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72",
+                     "13|   1 SUMMARY  1       DOUBLE PAR REDUCTION   1                             149",
+                     "15| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 34  82",
+                     "16|   4 SUMMARY   4                                                           164",
+                     "17|     1 card + 1 at average"}},
         PrintedCase{"HiddenHoleGross",
                     5,
                     1,
-                    {
-                        "03| TEECARD ~ PERSONAL EDITION HIDDEN HOLE GROUP TOTAL   07-04-2026",
-                        "04| NAME                                                               GRS HC NET",
-                        "05| ----                                                               --- -- ---",
-                        "06| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  2  73",
-                        "07| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41  2  39",
-                        "08|   2 SUMMARY   2                                                    116",
-                        "10| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 23  93",
-                        "11|   4 SUMMARY   4                                                    116",
-                        "13| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82  5  77",
-                        "14| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 15  79",
-                        "15| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72",
-                        "16|   1 SUMMARY   1                                                    176",
-                    }},
+                    {"03| TEECARD ~ PERSONAL EDITION HIDDEN HOLE GROUP TOTAL   07-04-2026",
+                     "04| NAME                                                               GRS HC NET",
+                     "05| ----                                                               --- -- ---",
+                     "06| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  2  73",
+                     "07| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41  2  39",
+                     "08|   2 SUMMARY   2                                                    116",
+                     "10| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82  5  77",
+                     "11| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 15  79",
+                     "12| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72",
+                     "13|   1 SUMMARY   1                                                    176",
+                     "15| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 23  93",
+                     "16|   4 SUMMARY   4                                                    232",
+                     "17|     1 card + 1 at average"}},
         PrintedCase{"HiddenHoleNet",
                     5,
                     2,
-                    {
-                        "03| TEECARD ~ PERSONAL EDITION HIDDEN HOLE GROUP TOTAL   07-04-2026",
-                        "04| NAME                                                               GRS HC NET",
-                        "05| ----                                                               --- -- ---",
-                        "06| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 23  93",
-                        "07|   4 SUMMARY   4                                                            93",
-                        "09| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  2  73",
-                        "10| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41  2  39",
-                        "11|   2 SUMMARY   2                                                           112",
-                        "13| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82  5  77",
-                        "14| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 15  79",
-                        "15| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72",
-                        "16|   1 SUMMARY   1                                                           156",
-                    }}),
+                    {"03| TEECARD ~ PERSONAL EDITION HIDDEN HOLE GROUP TOTAL   07-04-2026",
+                     "04| NAME                                                               GRS HC NET",
+                     "05| ----                                                               --- -- ---",
+                     "06| DAVE DUNN     4  5  3  5  4  4  3  4  6  4  3  5  5  4  4  3  4  5  75  2  73",
+                     "07| EDDIE EVANS   5  4  4  6  4  5  3  5  5                             41  2  39",
+                     "08|   2 SUMMARY   2                                                           112",
+                     "10| ALAN ABLE     5  5  4  6  5  5  4  5  6  5  3  4  5  4  4  3  4  5  82  5  77",
+                     "11| BOB BAKER     5  9  4  7  6  5  4  5  6  5  4  5  5  5  4  4  5  6  94 15  79",
+                     "12| CARL COLE     4  4  3  5  4  4  3  4  5  4  3  4  5  4  4  3  4  5  72",
+                     "13|   1 SUMMARY   1                                                           156",
+                     "15| GARY GRAY     7  7  6  8  7  7  6  7  7  6  5  6  7  6  6  5  6  7 116 23  93",
+                     "16|   4 SUMMARY   4                                                           186",
+                     "17|     1 card + 1 at average"}}),
     [](const testing::TestParamInfo<PrintedCase>& info) { return info.param.name; });
 
 TEST(GroupTotals, DisplayedRows) {
@@ -249,9 +244,6 @@ TEST(GroupTotals, DisplayedRows) {
     EXPECT_EQ(rows(run(dir.path(), 1, 2, OutputTarget::Display).grid),
               (std::vector<std::string>{
                   "Net Sort - Standard  Group Total ",
-                  "||GARY GRAY                  |116|20|96|",
-                  "||SUMMARY GROUP  4||  |96|",
-                  "||||||",
                   "||DAVE DUNN                  |75|5|70|",
                   "||EDDIE EVANS                |41|24|29|",
                   "||SUMMARY GROUP  2||  |99|",
@@ -260,13 +252,14 @@ TEST(GroupTotals, DisplayedRows) {
                   "||BOB BAKER                  |94|18|76|",
                   "||CARL COLE                  |72|12|60|",
                   "||SUMMARY GROUP  1||  |148|",
+                  "||||||",
+                  "||GARY GRAY                  |116|20|96|",
+                  "||SUMMARY GROUP  4||  |192|",
+                  "||1 card + 1 at average||||",
               }));
     EXPECT_EQ(rows(run(dir.path(), 2, 2, OutputTarget::Display).grid),
               (std::vector<std::string>{
                   "Net Sort - Callaway Group Total ",
-                  "||GARY GRAY|116|34|82|",
-                  "||SUMMARY GROUP 4||  |82|",
-                  "||||||",
                   "||DAVE DUNN|75|3|72|",
                   "||EDDIE EVANS|41|4|37|",
                   "||SUMMARY GROUP 2||  |109|",
@@ -275,6 +268,10 @@ TEST(GroupTotals, DisplayedRows) {
                   "||BOB BAKER|94|18|75|",
                   "||CARL COLE|72|0|0|",
                   "||SUMMARY GROUP 1   RED:1||  |149|",
+                  "||||||",
+                  "||GARY GRAY|116|34|82|",
+                  "||SUMMARY GROUP 4||  |164|",
+                  "||1 card + 1 at average||||",
               }));
 }
 
@@ -437,4 +434,91 @@ TEST(GroupTotals, HostileFileNeitherCrashesNorLeavesItsLists) {
                 EXPECT_EQ(summaries, adjusted ? std::min<std::size_t>(20, scored.size()) : scored.size())
                     << competition << " " << sort;
             }
+}
+
+namespace {
+
+// A front nine of `total` strokes: fours, and a five on the first holes for
+// every stroke over 36.
+Holes nine(int total) {
+    Holes h{};
+    for (int i = 0; i < 9; ++i) h[std::size_t(i)] = static_cast<std::int16_t>(i < total - 36 ? 5 : 4);
+    return h;
+}
+
+// A night of nines: group 1 three cards, 42 + 43 + 43 = 128; group 2 two
+// cards, 40 + 41 = 81, and a member without a card; group 3 one card of 38.
+const std::vector<Card> kShortGroups = {
+    {"AL", 1, 'Y', 0, nine(42)},  {"BO", 1, 'Y', 0, nine(43)}, {"CY", 1, 'Y', 0, nine(43)},
+    {"DI", 2, 'Y', 0, nine(40)},  {"ED", 2, 'Y', 0, nine(41)}, {"FAY", 2, 'Y', 0, {}},
+    {"GUS", 3, 'Y', 0, nine(38)},
+};
+
+// The summary rows, each with the row under it: group, total and note.
+std::vector<std::string> summaries(const ResultsGrid& grid) {
+    std::vector<std::string> out;
+    for (int r = 1; r <= grid.lastUsedRow(); ++r)
+        if (grid.cell(r, 2).starts_with("SUMMARY"))
+            out.push_back(grid.cell(r, 2) + "|" + grid.cell(r, 3) + "|" + grid.cell(r + 1, 2));
+    return out;
+}
+
+}  // namespace
+
+// A group short of cards counts each missing card at the average of its own,
+// whole strokes half to even (81 / 2 = 40.5 counts 40), and says so; a group
+// with fewer than half the largest group's cards comes after, not ranked.
+// Summing only the cards in put the two cards' 81 ahead of three cards' 128.
+TEST(GroupTotals, ShortGroupsCountTheirAverageForAMissingCard) {
+    struct Case {
+        Competition competition;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {.competition = Competition::Standard,
+         .rows = {"SUMMARY GROUP  2|121|2 cards + 1 at average", "SUMMARY GROUP  1|128|",
+                  "SUMMARY GROUP  3|38|1 card, not ranked"}},
+        {.competition = Competition::Callaway,
+         .rows = {"SUMMARY GROUP 2|121|2 cards + 1 at average", "SUMMARY GROUP 1|128|",
+                  "SUMMARY GROUP 3|38|1 card, not ranked"}},
+        {.competition = Competition::Hidden,
+         .rows = {"SUMMARY GROUP 2|121|2 cards + 1 at average", "SUMMARY GROUP 1|128|",
+                  "SUMMARY GROUP 3|38|1 card, not ranked"}},
+        // Best Ball needs no missing card: group 3's lone 38 wins.
+        {.competition = Competition::BestBall,
+         .rows = {"SUMMARY GROUP  3|38|", "SUMMARY GROUP  2|40|", "SUMMARY GROUP  1|42|"}},
+    };
+    TempFolder dir;
+    writeLeague(dir.path(), kShortGroups);
+    for (const Case& c : cases)
+        EXPECT_EQ(summaries(run(dir.path(), static_cast<std::int16_t>(c.competition),
+                                static_cast<std::int16_t>(Sort::Gross), OutputTarget::Display)
+                                .grid),
+                  c.rows)
+            << static_cast<int>(c.competition);
+}
+
+// On paper the note stands under the summary, from the column of "SUMMARY".
+TEST(GroupTotals, PrintedNoteUnderTheSummary) {
+    TempFolder dir;
+    writeLeague(dir.path(), kShortGroups);
+    const std::vector<std::string> lines =
+        printed(run(dir.path(), static_cast<std::int16_t>(Competition::Standard),
+                    static_cast<std::int16_t>(Sort::Gross), OutputTarget::Printer)
+                    .printed);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()),
+              (std::vector<std::string>{
+                  "06| DI            5  5  5  5  4  4  4  4  4                             40     40",
+                  "07| ED            5  5  5  5  5  4  4  4  4                             41     41",
+                  "08| FAY",
+                  "09|   2 SUMMARY  10 10 10 10  9  8  8  8  8                            121",
+                  "10|     2 cards + 1 at average",
+                  "12| AL            5  5  5  5  5  5  4  4  4                             42     42",
+                  "13| BO            5  5  5  5  5  5  5  4  4                             43     43",
+                  "14| CY            5  5  5  5  5  5  5  4  4                             43     43",
+                  "15|   1 SUMMARY  15 15 15 15 15 15 14 12 12                            128",
+                  "17| GUS           5  5  4  4  4  4  4  4  4                             38     38",
+                  "18|   3 SUMMARY   5  5  4  4  4  4  4  4  4                             38",
+                  "19|     1 card, not ranked",
+              }));
 }

@@ -59,9 +59,9 @@ ReportOutput run(const std::filesystem::path& dir, std::int16_t competition, std
     return cards::report(dir, {competition, sort, 4}, target);
 }
 
-// ANN plays fifteen games, so her row goes on under itself after game 13;
-// BEN, out of play, misses game 3; CY has no season; DON misses game 13 and
-// plays game 14.
+// ANN plays fifteen games, so every row goes on under itself after game 13;
+// BEN, out of play, misses game 3 and has fewer than half ANN's games; CY has no season; DON misses game 13
+// and plays game 14.
 const std::vector<SeasonPlayer> kSeason = {
     {"ANN ASH", 'Y', 10, {80, 82, 79, 85, 81, 78, 84, 80, 83, 79, 81, 82, 80, 77, 86}},
     {"BEN BELL", 'N', 4, {78, 75, 0, 80}},
@@ -94,28 +94,34 @@ TEST_P(PrintedSeason, Golden) {
 INSTANTIATE_TEST_SUITE_P(
     Season, PrintedSeason,
     testing::Values(
-        SeasonPage{
-            "StandardGross",
-            1,
-            1,
-            {"03|  TEECARD ~ PERSONAL EDITION STANDARD TOTALS  SEASON   07-04-2026", kHeading1, kHeading2,
-             "06|    1      BEN BELL",
-             "07|           78  75  80                                            233   221",
-             "08|    2      ANN ASH", "09|           80  82  79  85  81  78  84  80  83  79  81  82  80",
-             "10|           77  86                                               1217  1067",
-             "11|    3      DON DOE", "12|           95  92  97  90  94  99  93  96  91  98  95  92",
-             "13|           90                                                   1222   962"}},
-        SeasonPage{
-            "StandardNet",
-            1,
-            2,
-            {"03|  TEECARD ~ PERSONAL EDITION STANDARD TOTALS  SEASON   07-04-2026", kHeading1, kHeading2,
-             "06|        1  BEN BELL",
-             "07|           74  71  76                                            233   221",
-             "08|        2  DON DOE", "09|           75  72  77  70  74  79  73  76  71  78  75  72",
-             "10|           70                                                   1222   962",
-             "11|        3  ANN ASH", "12|           70  72  69  75  71  68  74  70  73  69  71  72  70",
-             "13|           67  76                                               1217  1067"}},
+        SeasonPage{"StandardGross",
+                   1,
+                   1,
+                   {"03|  TEECARD ~ PERSONAL EDITION STANDARD TOTALS  SEASON   07-04-2026", kHeading1,
+                    kHeading2, "06|    1      ANN ASH                      GAMES 15  AVG  81.1",
+                    "07|           80  82  79  85  81  78  84  80  83  79  81  82  80",
+                    "08|           77  86                                               1217  1067",
+                    "09|    2      DON DOE                      GAMES 13  AVG  94.0",
+                    "10|           95  92  97  90  94  99  93  96  91  98  95  92",
+                    "11|           90                                                   1222   962",
+                    "12|    3      BEN BELL                     GAMES  3  AVG  77.7 *",
+                    "13|           78  75      80",
+                    "14|                                                                 233   221",
+                    "16| * fewer than half the games"}},
+        SeasonPage{"StandardNet",
+                   1,
+                   2,
+                   {"03|  TEECARD ~ PERSONAL EDITION STANDARD TOTALS  SEASON   07-04-2026", kHeading1,
+                    kHeading2, "06|        1  ANN ASH                      GAMES 15  AVG  71.1",
+                    "07|           70  72  69  75  71  68  74  70  73  69  71  72  70",
+                    "08|           67  76                                               1217  1067",
+                    "09|        2  DON DOE                      GAMES 13  AVG  74.0",
+                    "10|           75  72  77  70  74  79  73  76  71  78  75  72",
+                    "11|           70                                                   1222   962",
+                    "12|        3  BEN BELL                     GAMES  3  AVG  73.7 *",
+                    "13|           74  71      76",
+                    "14|                                                                 233   221",
+                    "16| * fewer than half the games"}},
         // Points: the highest total first, the gross points beside the net.
         SeasonPage{
             "QuotaNet",
@@ -126,21 +132,24 @@ INSTANTIATE_TEST_SUITE_P(
              "08|           43  34                                                433   583",
              "09|        2  DON DOE", "10|           35  38  33  40  36  31  37  34  39  32  35  38",
              "11|           40                                                    208   468",
-             "12|        3  BEN BELL",
-             "13|           36  39  34                                             97   109"}},
+             "12|        3  BEN BELL", "13|           36  39      34",
+             "14|                                                                  97   109"}},
         // Callaway ranks by net whatever the sort, the season's gross
         // strokes beside it.
-        SeasonPage{
-            "CallawayGrossChosen",
-            2,
-            1,
-            {"03|  TEECARD ~ PERSONAL EDITION CALLAWAY TOTALS  SEASON   07-04-2026", kHeading1, kHeading2,
-             "06|        1  BEN BELL",
-             "07|           76  72  77                                            233   225",
-             "08|        2  DON DOE", "09|           85  81  87  79  84  88  83  85  81  87  85  81",
-             "10|           79                                                   1222  1085",
-             "11|        3  ANN ASH", "12|           75  76  74  79  76  72  79  74  78  73  76  76  75",
-             "13|           71  81                                               1217  1135"}}),
+        SeasonPage{"CallawayGrossChosen",
+                   2,
+                   1,
+                   {"03|  TEECARD ~ PERSONAL EDITION CALLAWAY TOTALS  SEASON   07-04-2026", kHeading1,
+                    kHeading2, "06|        1  ANN ASH                      GAMES 15  AVG  75.7",
+                    "07|           75  76  74  79  76  72  79  74  78  73  76  76  75",
+                    "08|           71  81                                               1217  1135",
+                    "09|        2  DON DOE                      GAMES 13  AVG  83.5",
+                    "10|           85  81  87  79  84  88  83  85  81  87  85  81",
+                    "11|           79                                                   1222  1085",
+                    "12|        3  BEN BELL                     GAMES  3  AVG  75.0 *",
+                    "13|           76  72      77",
+                    "14|                                                                 233   225",
+                    "16| * fewer than half the games"}}),
     [](const testing::TestParamInfo<SeasonPage>& info) { return info.param.name; });
 
 // The name line and the totals are bold, the games not.
@@ -149,44 +158,44 @@ TEST(Season, NamesAndTotalsAreBold) {
     writeSeason(dir.path(), kSeason);
     const ReportOutput out = run(dir.path(), 1, 1, OutputTarget::Printer);
     const std::vector<PrintedLine>& lines = out.printed.pages()[0].lines;
-    ASSERT_EQ(lines.size(), 11u);
-    for (std::size_t i : {3, 5, 8})
+    ASSERT_EQ(lines.size(), 13u);
+    for (std::size_t i : {3, 6, 9})
         for (const PrintedRun& r : lines[i].runs) EXPECT_TRUE(r.bold) << lines[i].text();
-    for (std::size_t i : {6, 9})
+    for (std::size_t i : {4, 7, 10, 12})
         for (const PrintedRun& r : lines[i].runs) EXPECT_FALSE(r.bold) << lines[i].text();
-    const std::vector<PrintedRun> totals{{"           78  75  80", false},
-                                         {std::string(42, ' ') + "  233   221", true}};
-    EXPECT_EQ(lines[4].runs, totals);
-    EXPECT_EQ(lines[7].runs.back(), (PrintedRun{std::string(46, ' ') + " 1217  1067", true}));
+    // BEN's second row holds only blanks for games 14 and 15, then his totals.
+    const std::vector<PrintedRun> totals{{std::string(17, ' '), false},
+                                         {std::string(46, ' ') + "  233   221", true}};
+    EXPECT_EQ(lines[11].runs, totals);
+    EXPECT_EQ(lines[5].runs.back(), (PrintedRun{std::string(46, ' ') + " 1217  1067", true}));
 }
 
 // A page fills after any line of a block, the first half of a game row
 // included: the second half goes on under the headings of the next page.
 TEST(Season, APageBreaksInsideAGameRow) {
-    // Two short seasons, then sixteen long ones, ranked in file order.
+    // Seasons of fourteen games, ranked in file order, three lines each:
+    // pages 2 and 3 start one line off, so page 3 fills inside PLAYER 49's row.
     std::vector<SeasonPlayer> season;
-    for (int n = 1; n <= 18; ++n)
-        season.push_back({"PLAYER " + std::to_string(n), 'Y', 0, std::vector<int>(n <= 2 ? 3 : 14, 70 + n)});
+    for (int n = 1; n <= 49; ++n)
+        season.push_back({"PLAYER " + std::to_string(n), 'Y', 0, std::vector<int>(14, 50 + n)});
     TempFolder dir;
     writeSeason(dir.path(), season);
     const std::vector<std::string> lines = printedLines(run(dir.path(), 1, 1, OutputTarget::Printer).printed);
-    const auto pageBreak = std::find(lines.begin(), lines.end(), "--");
-    ASSERT_NE(pageBreak, lines.end());
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "--"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "--"), 3);
+    const auto pageBreak = std::find(lines.rbegin(), lines.rend(), "--").base() - 1;
     // Thirteen games of `strokes` from column 10.
     auto row = [](const std::string& strokes) {
         std::string out(9, ' ');
         for (int g = 0; g < 13; ++g) out += "  " + strokes;
         return out;
     };
-    EXPECT_EQ(std::vector<std::string>(pageBreak - 2, lines.end()),
-              (std::vector<std::string>{
-                  "52|   17      PLAYER 17", "53|" + row("87"), "--",
-                  "03|   GR  NT  NAME                                                  GRS   NET",
-                  "04|  --- ---  ----                                                 ----  ----",
-                  "05|           87                                                   1218  1218",
-                  "06|   18      PLAYER 18", "07|" + row("88"),
-                  "08|           88                                                   1232  1232"}));
+    EXPECT_EQ(
+        std::vector<std::string>(pageBreak - 2, lines.end()),
+        (std::vector<std::string>{
+            "52|   49      PLAYER 49" + std::string(18, ' ') + "  GAMES 14  AVG  99.0", "53|" + row("99"),
+            "--", "03|   GR  NT  NAME                                                  GRS   NET",
+            "04|  --- ---  ----                                                 ----  ----",
+            "05|           99                                                   1386  1386"}));
 }
 
 namespace {
@@ -227,6 +236,8 @@ std::string named(const std::string& name) { return " " + name + std::string(27 
 
 TEST(Season, DisplayRows) {
     const std::string a = named("ANN ASH"), b = named("BEN BELL"), c = named("CY CROW"), d = named("DON DOE");
+    // A season given by its totals alone counts as one game; points show no games.
+    auto one = [](const std::string& average) { return "  GAMES  1  AVG " + average; };
     const DisplayCase cases[] = {
         {"the lowest gross first, a player without a season left out",
          1,
@@ -234,15 +245,16 @@ TEST(Season, DisplayRows) {
          {{"ANN ASH", 'Y', 250, 230, 0, 0, 0},
           {"BEN BELL", 'Y', 240, 228, 0, 0, 0},
           {"CY CROW", 'Y', 0, 0, 0, 0, 0}},
-         {"Gross Sort -  Standard Totals  Season ", "1||" + b + "|240||228|", "2||" + a + "|250||230|"}},
+         {"Gross Sort -  Standard Totals  Season ", "1||" + b + one("240.0") + "|240||228|",
+          "2||" + a + one("250.0") + "|250||230|"}},
         {"equal totals keep the file's order; out of play counts",
          1,
          2,
          {{"ANN ASH", 'Y', 250, 230, 0, 0, 0},
           {"BEN BELL", 'N', 240, 230, 0, 0, 0},
           {"CY CROW", 'Y', 260, 229, 0, 0, 0}},
-         {"Net Sort -  Standard Totals  Season ", "|1|" + c + "|260||229|", "|2|" + a + "|250||230|",
-          "|3|" + b + "|240||230|"}},
+         {"Net Sort -  Standard Totals  Season ", "|1|" + c + one("229.0") + "|260||229|",
+          "|2|" + a + one("230.0") + "|250||230|", "|3|" + b + one("230.0") + "|240||230|"}},
         {"totals rounded half to even before they rank",
          1,
          1,
@@ -250,8 +262,8 @@ TEST(Season, DisplayRows) {
           {"BEN BELL", 'Y', 239.5, 0, 0, 0, 0},
           {"CY CROW", 'Y', 0.4, 0, 0, 0, 0},
           {"DON DOE", 'Y', 0.6, 1.5, 0, 0, 0}},
-         {"Gross Sort -  Standard Totals  Season ", "1||" + d + "|1||2|", "2||" + a + "|240||0|",
-          "3||" + b + "|240||0|"}},
+         {"Gross Sort -  Standard Totals  Season ", "1||" + d + one("  1.0") + "|1||2|",
+          "2||" + a + one("240.0") + "|240||0|", "3||" + b + one("240.0") + "|240||0|"}},
         {"points: the highest first, below 1 left out",
          4,
          2,
@@ -268,12 +280,14 @@ TEST(Season, DisplayRows) {
          2,
          1,
          {{"ANN ASH", 'Y', 250, 0, 230, 0, 0}, {"BEN BELL", 'Y', 240.5, 0, 235, 0, 0}},
-         {"Gross Sort -  Callaway Totals  Season ", "|1|" + a + "|250||230|", "|2|" + b + "|240||235|"}},
+         {"Gross Sort -  Callaway Totals  Season ", "|1|" + a + one("230.0") + "|250||230|",
+          "|2|" + b + one("235.0") + "|240||235|"}},
         {"Hidden Hole likewise",
          5,
          2,
          {{"ANN ASH", 'Y', 0, 0, 230, 0, 0}, {"BEN BELL", 'Y', 240, 0, 229, 0, 0}},
-         {"Net Sort -  Hidden Hole Totals  Season ", "|1|" + b + "|240||229|", "|2|" + a + "|0||230|"}},
+         {"Net Sort -  Hidden Hole Totals  Season ", "|1|" + b + one("229.0") + "|240||229|",
+          "|2|" + a + one("230.0") + "|0||230|"}},
     };
     for (const DisplayCase& c : cases) {
         TempFolder dir;
@@ -309,5 +323,71 @@ TEST(Season, CallawayAndHiddenHoleStoreTheRoundFirst) {
         const std::string after = fileBytes(season.path() / "LEAGUE.REC");
         EXPECT_NE(after, before) << competition;
         EXPECT_EQ(after, fileBytes(individual.path() / "LEAGUE.REC")) << competition;
+    }
+}
+
+namespace {
+
+// The grid row of a listed player: place, name with his games and average,
+// gross and net totals.
+std::string listedRow(const std::string& place, const std::string& name, const std::string& games,
+                      const std::string& totals) {
+    return place + "|" + named(name) + games + "|" + totals + "|";
+}
+
+ReportOutput runSeason(const std::filesystem::path& dir, Competition competition, Sort sort,
+                       OutputTarget target) {
+    return cards::report(dir,
+                         {static_cast<std::int16_t>(competition), static_cast<std::int16_t>(sort),
+                          static_cast<std::int16_t>(Grouping::MultipleRounds)},
+                         target);
+}
+
+}  // namespace
+
+// Stroke figures rank by the average per game played, compared exactly;
+// equal averages put more games first; a player with fewer than half the
+// games of the most-played player comes after the others, marked.
+TEST(Season, RanksByTheAveragePerGamePlayed) {
+    struct Case {
+        const char* what;
+        std::vector<SeasonPlayer> players;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {.what = "one round of 100 against three rounds of 80",
+         .players = {{"ANN ASH", 'Y', 0, {100}}, {"BEN BELL", 'Y', 0, {80, 80, 80}}},
+         .rows = {listedRow("1|", "BEN BELL", "  GAMES  3  AVG  80.0", "240||240"),
+                  listedRow("2|", "ANN ASH", "  GAMES  1  AVG 100.0 *", "100||100"), "||||||",
+                  "|| * fewer than half the games||||"}},
+        {.what = "the average, not the total; half the games still ranks",
+         .players = {{"ANN ASH", 'Y', 0, {90, 90}},
+                     {"BEN BELL", 'Y', 0, {85, 85, 85, 85}},
+                     {"CY CROW", 'Y', 0, {80, 0, 0, 80}}},
+         .rows = {listedRow("1|", "CY CROW", "  GAMES  2  AVG  80.0", "160||160"),
+                  listedRow("2|", "BEN BELL", "  GAMES  4  AVG  85.0", "340||340"),
+                  listedRow("3|", "ANN ASH", "  GAMES  2  AVG  90.0", "180||180")}},
+        {.what = "equal averages: more games first",
+         .players = {{"ANN ASH", 'Y', 0, {80, 80}}, {"BEN BELL", 'Y', 0, {79, 81, 80}}},
+         .rows = {listedRow("1|", "BEN BELL", "  GAMES  3  AVG  80.0", "240||240"),
+                  listedRow("2|", "ANN ASH", "  GAMES  2  AVG  80.0", "160||160")}},
+        // 323 / 4 = 80.75 and 404 / 5 = 80.8 both show 80.8, yet the lower
+        // comes first despite fewer games; 325 / 4 = 81.25 shows 81.2, the
+        // half to the even tenth.
+        {.what = "averages compared exactly, shown half to even",
+         .players = {{"ANN ASH", 'Y', 0, {80, 81, 81, 81, 81}},
+                     {"BEN BELL", 'Y', 0, {81, 81, 81, 82}},
+                     {"CY CROW", 'Y', 0, {80, 81, 81, 81}}},
+         .rows = {listedRow("1|", "CY CROW", "  GAMES  4  AVG  80.8", "323||323"),
+                  listedRow("2|", "ANN ASH", "  GAMES  5  AVG  80.8", "404||404"),
+                  listedRow("3|", "BEN BELL", "  GAMES  4  AVG  81.2", "325||325")}},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        writeSeason(dir.path(), c.players);
+        std::vector<std::string> rows =
+            gridRows(runSeason(dir.path(), Competition::Standard, Sort::Gross, OutputTarget::Display).grid);
+        rows.erase(rows.begin());
+        EXPECT_EQ(rows, c.rows) << c.what;
     }
 }

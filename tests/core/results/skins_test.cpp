@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,24 +65,24 @@ const std::vector<Card> kCards = {
     {"GIL GREY", 4, 'N', 0, {}},
 };
 
-// Winnings added to a single-precision field one printed value at a time.
-float winnings(std::initializer_list<double> values) {
-    float sum = 0;
-    for (double v : values) sum = static_cast<float>(static_cast<double>(sum) + v);
-    return sum;
-}
+// Winnings as stored: the cent amount in single precision.
+float winnings(long long cents) { return static_cast<float>(static_cast<double>(cents) / 100); }
 
 const std::string kHeading1 = "04|  HOLE  NAME                                 GRS    NET";
 const std::string kHeading2 = "05|  ----  ----                                 ---    ---";
 
 }  // namespace
 
-// Average: 100 over 3 gross skins is 33.33 each, over 4 net skins 25.
-// Carry-over: 100 / 12 a hole; gross 3, 4 and 5 holes, net 3, 1, 3 and 5.
+// Average: 100 over 3 gross skins is 33.33 each and the cent left over goes
+// to the first; over 4 net skins 25.
+// Carry-over: 100 / 12 a hole; gross 3, 4 and 5 holes, net 3, 1, 3 and 5;
+// the cent left goes to the largest remainder, the 5 holes' .67.
 // Within groups each group plays for 100 by itself, groups 2 and 4 have
 // nobody in play:
 // group 1 gross BEN hole 3 and ANN hole 18 (100 / 18 a hole: 3 and 15);
-// group 3 gross DON on 2, 4 and 7, CY on 12; group 3 net ties on 2 and 4.
+// group 3 gross DON on 2, 4 and 7, CY on 12: three shares of .67 for two
+// cents left, the earlier holes 2 and 4 take them; group 3 net ties on 2
+// and 4.
 struct SkinsPage {
     const char* name;
     Scheme scheme;
@@ -111,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             1,
             {"03|  TEECARD ~ PERSONAL EDITION SKINS INDIVIDUAL  07-04-2026", kHeading1, kHeading2,
-             "06|    3   BEN BELL                   33.33      2",
+             "06|    3   BEN BELL                   33.34      2",
              "07|    7   DON DOE                    33.33      2",
-             "08|   12   CY CROW                    33.33      3", "10| BEN BELL                     33.33",
+             "08|   12   CY CROW                    33.33      3", "10| BEN BELL                     33.34",
              "11| CY CROW                      33.33", "12| DON DOE                      33.33"}},
         SkinsPage{"AverageNet",
                   kAverage,
@@ -161,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "16|    2   DON DOE                    16.67      4",
                    "17|    4   DON DOE                    16.67      5",
                    "18|    7   DON DOE                    25.        2",
-                   "19|   12   CY CROW                    41.67      3",
+                   "19|   12   CY CROW                    41.66      3",
                    "22|  HOLE  NAME                                 GRS    NET",
                    "23|  ----  ----                                 ---    ---",
                    "26| ANN ASH                      83.33", "27| BEN BELL                     16.67",
-                   "28| CY CROW                      41.67", "29| DON DOE                      58.34"}},
+                   "28| CY CROW                      41.66", "29| DON DOE                      58.34"}},
         SkinsPage{"InGroupNet",
                   kCarry,
                   2,
@@ -213,13 +212,13 @@ TEST(Skins, DisplayedRows) {
                                   "2|| DON DOE     16.67|4|||",
                                   "4|| DON DOE     16.67|5|||",
                                   "7|| DON DOE     25.|2|||",
-                                  "12|| CY CROW     41.67|3|||",
+                                  "12|| CY CROW     41.66|3|||",
                                   "||||||",
                                   "||||||",
                                   "||||||",
                                   "|| ANN ASH   83.33||||",
                                   "|| BEN BELL   16.67||||",
-                                  "|| CY CROW   41.67||||",
+                                  "|| CY CROW   41.66||||",
                                   "|| DON DOE   58.34||||",
                               }));
     TempFolder average;
@@ -321,13 +320,22 @@ INSTANTIATE_TEST_SUITE_P(
             kAverage,
             1,
             {"1|| CY     50.|4|||", "2|| AL     50.|3|||", "||||||", "|| AL   50.||||", "|| CY   50.||||"}},
-        // Three printed 33.33s add up to 99.99, not 100.
-        SkinsEdge{"WinningsAddThePrintedValues",
+        // Three skins of 33.33 and the cent left over: the pot in full.
+        SkinsEdge{"WinningsAddUpToThePot",
                   {{"AL", 1, 'Y', 0, fours({{1, 3}, {2, 3}, {3, 3}})}, {"BO", 1, 'Y', 0, league::kAllFours}},
                   kAverage,
                   1,
-                  {"1|| AL     33.33|3|||", "2|| AL     33.33|3|||", "3|| AL     33.33|3|||", "||||||",
-                   "|| AL   99.99||||"}},
+                  {"1|| AL     33.34|3|||", "2|| AL     33.33|3|||", "3|| AL     33.33|3|||", "||||||",
+                   "|| AL   100.||||"}},
+        // 60 / 9 a hole: 1, 1 and 7 holes, each share .67 over whole cents;
+        // rounded alone they paid 60.01, cut they leave two cents for the
+        // earlier holes.
+        SkinsEdge{"CarryPaysThePotToTheCent",
+                  {{"AL", 1, 'Y', 0, fours({{1, 3}, {9, 3}})}, {"BO", 1, 'Y', 0, fours({{2, 3}})}},
+                  {'N', 'Y', 60},
+                  1,
+                  {"1|| AL     6.67|3|||", "2|| BO     6.67|3|||", "9|| AL     46.66|3|||", "||||||",
+                   "|| AL   53.33||||", "|| BO   6.67||||"}},
         // AL's stroke falls on hole 4, rated 1.
         SkinsEdge{"NetComparesNetHoles",
                   {{"AL", 1, 'Y', 1, league::kAllFours}, {"BO", 1, 'Y', 0, league::kAllFours}},
@@ -345,8 +353,8 @@ TEST(SkinsText, TheSkinsPattern) {
     for (auto [value, text] : cases) EXPECT_EQ(skinsText(value), text) << value;
 }
 
-// SkinsWon is zeroed in every record, ED's out of play too, and the printed
-// values added; nothing else in the file changes. A second run writes nothing.
+// SkinsWon is zeroed in every record, ED's out of play too, and the shown
+// values added to the cent; nothing else in the file changes. A second run writes nothing.
 TEST(Skins, StoresThePrintedWinningsAndNothingElse) {
     TempFolder dir;
     writeLeague(dir.path(), kCards, kCarry);
@@ -354,8 +362,7 @@ TEST(Skins, StoresThePrintedWinningsAndNothingElse) {
     for (std::size_t n = 1; n <= kCards.size(); ++n)
         changeRecordAt<PlayerRecord>(file, n, [](PlayerRecord& r) { r.SkinsWon = 7.5f; });
     std::string expected = fileBytes(file);
-    const float won[] = {
-        winnings({83.33}), winnings({16.67}), winnings({41.67}), winnings({16.67, 16.67, 25}), 0, 0};
+    const float won[] = {winnings(8333), winnings(1667), winnings(4166), winnings(5834), 0, 0};
     for (std::size_t n = 1; n <= kCards.size(); ++n)
         changeRecordIn<PlayerRecord>(expected, n, [&](PlayerRecord& r) { r.SkinsWon = won[n - 1]; });
 
@@ -367,4 +374,37 @@ TEST(Skins, StoresThePrintedWinningsAndNothingElse) {
     EXPECT_EQ(again.bytes, stamp.bytes);
     EXPECT_EQ(again.inode, stamp.inode);
     EXPECT_TRUE(again.modified == stamp.modified);
+}
+
+// The pot shared to the cent: each share cut, the cents left one each to the
+// largest remainders, the earlier share first on a tie.
+TEST(SkinsShareOut, SharesAddUpToThePot) {
+    struct Case {
+        const char* what;
+        long long pot;
+        std::vector<long long> weights, cents;
+    };
+    const Case cases[] = {
+        {.what = "60 over 7 skins: 8.57 each and a cent for the first",
+         .pot = 6000,
+         .weights = {1, 1, 1, 1, 1, 1, 1},
+         .cents = {858, 857, 857, 857, 857, 857, 857}},
+        {.what = "100 over 3 skins", .pot = 10000, .weights = {1, 1, 1}, .cents = {3334, 3333, 3333}},
+        {.what = "the larger remainder before the earlier share",
+         .pot = 100,
+         .weights = {1, 2},
+         .cents = {33, 67}},
+        {.what = "carry-over by holes: 60 over 9 holes in 1, 1 and 7",
+         .pot = 6000,
+         .weights = {1, 1, 7},
+         .cents = {667, 667, 4666}},
+        {.what = "an even share leaves nothing over",
+         .pot = 12000,
+         .weights = {3, 4, 5},
+         .cents = {3000, 4000, 5000}},
+        {.what = "fewer cents than shares", .pot = 2, .weights = {1, 1, 1}, .cents = {1, 1, 0}},
+        {.what = "no pot", .pot = 0, .weights = {1, 1}, .cents = {0, 0}},
+        {.what = "no skins", .pot = 6000, .weights = {}, .cents = {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shareOut(c.pot, c.weights), c.cents) << c.what;
 }
