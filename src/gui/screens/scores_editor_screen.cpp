@@ -14,6 +14,7 @@
 
 #include "core/data/workspace.hpp"
 #include "core/models/dialogs.hpp"
+#include "core/models/scaling.hpp"
 #include "gui/widgets/text.hpp"
 #include "paint/fonts.hpp"
 
@@ -250,8 +251,13 @@ void ScoresEditorScreen::showEvent(QShowEvent* event) {
     int grid = 2 * m_grid->frameWidth();
     for (int w : widths) grid += w;
     const int height = 2 * m_grid->frameWidth() + neededHeader(font) + ScoresEditor::kRows * neededRow(font);
-    setMinimumSize(std::max(minimumWidth(), (grid * kWidth + kGridWidth - 1) / kGridWidth),
-                   std::max(minimumHeight(), (height * kHeight + kGridHeight - 1) / kGridHeight));
+    // The screen scales by whole percents, so ask for the percent that fits.
+    auto extent = [](int need, int designed, int screen) {
+        const int twipsNeeded = minimumExtent(twips(screen), minimumFactor(twips(need), twips(designed)));
+        return (twipsNeeded + kTwipsPerPixel - 1) / kTwipsPerPixel;
+    };
+    setMinimumSize(std::max(minimumWidth(), extent(grid, kGridWidth, kWidth)),
+                   std::max(minimumHeight(), extent(height, kGridHeight, kHeight)));
 }
 
 bool ScoresEditorScreen::eventFilter(QObject* watched, QEvent* event) {

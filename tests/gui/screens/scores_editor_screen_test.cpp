@@ -146,8 +146,16 @@ void ScoresEditorScreenTest::opensWithThePlayersAndAnEmptyGrid() {
         {"SSCommand1", "&Edit"}, {"SSCommand2", "&Sort"}, {"SSCommand3", "&Print"}, {"SSCommand4", "E&xit"}};
     for (auto& c : captions) QCOMPARE(s.find<QPushButton>(c[0])->text(), QString::fromUtf8(c[1]));
     QCOMPARE(s.find<QLabel>("Label1")->text(), QStringLiteral("Score    Putts"));
-    // Every row shows whole in the designed grid.
-    QVERIFY(s.grid()->rowViewportPosition(19) + s.grid()->rowHeight(19) <= s.grid()->viewport()->height());
+    // Every row and column shows whole in the designed grid, and at the
+    // smallest size the screen takes.
+    for (const QSize size : {s.window->size(), QSize(1, 1)}) {
+        s.window->resize(size);
+        QApplication::processEvents();
+        QVERIFY(s.grid()->rowViewportPosition(19) + s.grid()->rowHeight(19) <=
+                s.grid()->viewport()->height());
+        QVERIFY(s.grid()->columnViewportPosition(3) + s.grid()->columnWidth(3) <=
+                s.grid()->viewport()->width());
+    }
     // Edit before a row is chosen only beeps.
     s.click("SSCommand1");
     QCOMPARE(s.f.dialogs.beeps, 1);
