@@ -53,6 +53,8 @@ void list(const ScoresEditor& editor, std::ostream& out) {
     if (!editor.avgScore.empty()) out << "Avg. Score: " << editor.avgScore << "\n";
     if (!editor.avgPutts.empty()) out << "Avg. Putts: " << editor.avgPutts << "\n";
     out << "Games: " << editor.games << "\n";
+    out << "Hcp. Index: " << editor.hcIndex << "\n";
+    out << "Course Hcp.: " << editor.courseHandicap << "\n";
 }
 
 int print(Session& s, const CliArgs& args, ScoresEditor& editor, std::ostream& out) {
@@ -98,6 +100,8 @@ int history(Session& s, const CliArgs& args, std::ostream& out) {
             return refused(s, edited.failures);
         case ScoresEditor::EditResult::NoEntry:
             throw Refusal{"history row " + std::to_string(row) + " holds no round to delete"};
+        case ScoresEditor::EditResult::Kept:  // the delete question, which the command answers Yes
+            throw Refusal{"history row " + std::to_string(row) + " kept"};
         case ScoresEditor::EditResult::NoPlayer:
         case ScoresEditor::EditResult::NoRow:
             break;
@@ -110,10 +114,10 @@ const CliCommand kHistory(
     "history --competition F --record N [--edit ROW [--score S] [--putts P] | --delete ROW]\n"
     "history --competition F [--record N] --print\n"
     "      a player's recorded rounds (rows 1 to 20, newest first) as the scores editor\n"
-    "      shows them; --edit changes a row's round as its Edit does (what an option leaves\n"
-    "      out stays; a score of 0 is stored), --delete deletes it; the handicap index is\n"
-    "      worked out again. --print prints the history of the player, or of everyone,\n"
-    "      as its Print does",
+    "      shows them, with his index and course handicap; --edit changes a row's round\n"
+    "      as its Edit does (what an option leaves out stays; a score of 0 is stored),\n"
+    "      --delete deletes it; the handicap index is worked out again. --print prints\n"
+    "      the history of the player, or of everyone, as its Print does",
     {"print"}, 0, check);
 
 }  // namespace

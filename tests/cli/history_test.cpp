@@ -70,10 +70,12 @@ TEST(CliHistory, ListsTheRoundsAsTheEditorShowsThem) {
               "3\t06-17-26\t8\t80\t30\n"
               "Avg. Score: 82\n"  // 82.5 to even
               "Avg. Putts: 30\n"  // 30.5 to even
-              "Games: 3\n");
+              "Games: 3\n"
+              "Hcp. Index: 8\n"
+              "Course Hcp.: 8\n");
     r = l.run({"--record", "2"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "Row\tDate\tDiffer\tScore\tPutts\nGames: 0\n");
+    EXPECT_EQ(r.out, "Row\tDate\tDiffer\tScore\tPutts\nGames: 0\nHcp. Index: 12\nCourse Hcp.: 12\n");
 }
 
 TEST(CliHistory, EditChangesAndDeleteDeletes) {

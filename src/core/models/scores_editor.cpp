@@ -35,6 +35,11 @@ void dropEntry(PlayerRecord& p, int e) {
 
 }  // namespace
 
+std::string deleteRoundQuestion(const std::string& date, const std::string& score) {
+    const std::string when = trimBlanks(date).empty() ? std::string() : " of " + trimBlanks(date);
+    return "Delete the round" + when + " (score " + score + ")?";
+}
+
 ScoresEditor::ScoresEditor(Workspace& ws, Dialogs& dialogs) : m_ws(ws), m_dialogs(dialogs) {
     std::iota(m_entries.begin(), m_entries.end(), 0);
 }
@@ -45,6 +50,8 @@ Failures ScoresEditor::open() {
     emptyRows();
     scoreBox.clear();
     puttsBox.clear();
+    hcIndex.clear();
+    courseHandicap.clear();
     players.clear();
     Result<std::vector<ListEntry>> list = m_ws.fillplayers();
     if (!list) return list.status();
@@ -89,6 +96,13 @@ void ScoresEditor::showHistory(const PlayerRecord& p) {
     if (puttRounds > 0)
         avgPutts = wholeText(static_cast<long long>(roundHalfEven(double(putts) / puttRounds)));
     games = wholeText(p.Games);
+    showHandicap(p);
+}
+
+void ScoresEditor::showHandicap(const PlayerRecord& p) {
+    // As the roster's index box shows it.
+    hcIndex = trimNumtext(numtextSingle(finiteOr0(p.HcIndex)));
+    courseHandicap = wholeText(p.CourseHandicap);
 }
 
 void ScoresEditor::clickRow(int row) {
@@ -108,11 +122,15 @@ Done<ScoresEditor::EditResult> ScoresEditor::edit() {
     PlayerRecord& p = m_ws.currentPlayer();
     const int e = entryOf(m_row);
     const bool remove = scoreBox.empty() || scoreBox == " ";
+    if (e == kNoEntry || (remove && p.HistScores[std::size_t(e)] == 0)) {
+        m_dialogs.beep();
+        return {EditResult::NoEntry};
+    }
     if (remove) {
-        if (p.HistScores[std::size_t(e)] == 0) {
-            m_dialogs.beep();
-            return {EditResult::NoEntry};
-        }
+        const std::size_t i = std::size_t(e);
+        if (!m_dialogs.askDefaultNo(
+                deleteRoundQuestion(shownText(trimmed(p.HistDates[i])), wholeText(p.HistScores[i]))))
+            return {EditResult::Kept};
         dropEntry(p, e);
         if (p.Games > 0) --p.Games;
     } else {
@@ -136,12 +154,12 @@ Failures ScoresEditor::sort() {
     if (m_record == 0) return {};
     if (Status read = m_ws.readplayer(m_record); !read) return read;
     const PlayerRecord& p = m_ws.currentPlayer();
-    std::vector<int> shown, rest;
+    std::vector<int> shown;
     // A missed round (score 0) keeps the differential of a score of 0; it is
     // no round to rank, so it stays out of the sorted rows.
     for (int i = 0; i < kRows; ++i)
-        (finiteOr0(p.HistDiffs[std::size_t(i)]) != 0 && p.HistScores[std::size_t(i)] != 0 ? shown : rest)
-            .push_back(i);
+        if (finiteOr0(p.HistDiffs[std::size_t(i)]) != 0 && p.HistScores[std::size_t(i)] != 0)
+            shown.push_back(i);
     std::stable_sort(shown.begin(), shown.end(), [&p](int a, int b) {
         return finiteOr0(p.HistDiffs[std::size_t(a)]) < finiteOr0(p.HistDiffs[std::size_t(b)]);
     });
@@ -152,8 +170,10 @@ Failures ScoresEditor::sort() {
         rows[r] = {shownText(trimmed(p.HistDates[e])), differText(p.HistDiffs[e]), cell(p.HistScores[e]),
                    cell(p.HistPutts[e])};
     }
-    // The rows below stand for the rounds Sort leaves out, in history order.
-    std::copy(rest.begin(), rest.end(), std::copy(shown.begin(), shown.end(), m_entries.begin()));
+    // The rows below show nothing, so they address nothing: not even a
+    // round Sort leaves out for its differential of 0.
+    std::fill(std::copy(shown.begin(), shown.end(), m_entries.begin()), m_entries.end(), kNoEntry);
+    showHandicap(p);
     m_sorted = true;
     return {};
 }

@@ -20,6 +20,10 @@ class Dialogs;
 
 inline constexpr const char* kPrintAllQuestion = "Print all Players?";
 
+// "Delete the round of 07-01-26 (score 85)?": the round an emptied score
+// box would delete, named by its date and score.
+std::string deleteRoundQuestion(const std::string& date, const std::string& score);
+
 class ScoresEditor {
 public:
     static constexpr int kRows = 20;
@@ -31,8 +35,10 @@ public:
     };
 
     // NoPlayer, NoRow: nothing to address (beep). NoEntry: a delete on a row
-    // that shows no round (beep). Failed: a read or the write failed.
-    enum class EditResult { NoPlayer, NoRow, NoEntry, Changed, Deleted, Failed };
+    // that shows no round, or any Edit on a sorted row below the rounds
+    // (beep). Kept: the delete question answered No. Failed: a read or the
+    // write failed.
+    enum class EditResult { NoPlayer, NoRow, NoEntry, Kept, Changed, Deleted, Failed };
     // Nothing: no players (beep). Declined: "Print all Players?" not
     // answered Yes.
     enum class PrintResult { Nothing, Declined, Printed };
@@ -45,6 +51,10 @@ public:
     std::string avgScore;
     std::string avgPutts;
     std::string games;
+    // The chosen player's index and course handicap as stored now, so a
+    // correction shows at once what it did to his handicap.
+    std::string hcIndex;
+    std::string courseHandicap;
     std::string scoreBox;  // Text1(0)
     std::string puttsBox;  // Text1(1)
 
@@ -57,8 +67,9 @@ public:
     // A click on grid row 1 to 20: its score and putts into the boxes.
     void clickRow(int row);
     // "&Edit": an empty score box (or one blank) deletes the round the
-    // chosen row shows, anything else changes it; then the index is worked
-    // out again and the record written. The grid shows the record afterwards.
+    // chosen row shows, after a question whose default is No; anything else
+    // changes it. Then the index is worked out again and the record written.
+    // The grid shows the record afterwards.
     Done<EditResult> edit();
     // "&Sort": the chosen player's rounds by differential, low to high, for
     // display only; each row keeps the round it shows.
@@ -70,12 +81,15 @@ public:
     // --- state --------------------------------------------------------------
     int chosenPlayer() const { return m_record; }  // 0 = none
     int chosenRow() const { return m_row; }        // 0 = none
-    // The history entry (0 to 19) grid row `row` stands for.
+    static constexpr int kNoEntry = -1;
+    // The history entry (0 to 19) grid row `row` stands for; kNoEntry for a
+    // sorted row below the rounds, which addresses nothing.
     int entryOf(int row) const { return m_entries[std::size_t(row - 1)]; }
     bool sorted() const { return m_sorted; }
 
 private:
     void showHistory(const PlayerRecord& p);
+    void showHandicap(const PlayerRecord& p);
     void emptyRows();
 
     Workspace& m_ws;

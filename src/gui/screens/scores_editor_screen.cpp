@@ -14,6 +14,7 @@
 
 #include "core/data/workspace.hpp"
 #include "core/models/dialogs.hpp"
+#include "core/models/scaling.hpp"
 #include "gui/widgets/text.hpp"
 #include "paint/fonts.hpp"
 
@@ -22,10 +23,10 @@ namespace teecard {
 namespace {
 constexpr int kHelpTopic = 190;
 constexpr int kWidth = 414;
-constexpr int kHeight = 420;
+constexpr int kHeight = 484;
 constexpr int kGridTop = 44;
 constexpr int kGridWidth = 230;
-constexpr int kGridHeight = 346;
+constexpr int kGridHeight = 410;
 constexpr int kRight = 252;
 constexpr int kRightWidth = kWidth - kRight - 8;
 
@@ -42,7 +43,24 @@ const TipTable kTips = {
     {4, "  Sorts differentials from low to high  "},
     {5, "  Prints scores/differentials for player. No selection prints all "},
     {6, "  Number of games played"},
+    {7, "  Handicap index after the last change"},
+    {8, "  Course handicap on the attached course after the last change"},
 };
+
+// The panels beside the grid: a raised caption, its value beside it.
+struct ValuePanel {
+    const char* caption;
+    const char* captionName;
+    const char* valueName;
+    int tip;
+};
+constexpr std::array<ValuePanel, 5> kPanels{{
+    {.caption = "Avg. Score", .captionName = "Panel3D1", .valueName = "Panel3D4", .tip = 6},
+    {.caption = "Avg. Putts", .captionName = "Panel3D2", .valueName = "Panel3D5", .tip = 6},
+    {.caption = "Games", .captionName = "Panel3D3", .valueName = "Panel3D6", .tip = 6},
+    {.caption = "Hcp. Index", .captionName = "lblHcIndex", .valueName = "pnlHcIndex", .tip = 7},
+    {.caption = "Course Hcp.", .captionName = "lblCourseHcp", .valueName = "pnlCourseHcp", .tip = 8},
+}};
 }  // namespace
 
 ScoresEditorScreen::ScoresEditorScreen(AppContext& ctx, Printer print, QWidget* parent)
@@ -95,27 +113,28 @@ void ScoresEditorScreen::buildControls() {
     s.setTip(m_grid, 1);
     s.setHelpTopic(m_grid, kHelpTopic);
 
-    // The averages and the games: a raised caption, its value beside it.
-    const char* captions[3] = {"Avg. Score", "Avg. Putts", "Games"};
-    for (int i = 0; i < 3; ++i) {
-        const int y = kGridTop + i * 32;
-        auto* caption = s.put(new QLabel(QString::fromLatin1(captions[i]), this),
-                              QStringLiteral("Panel3D%1").arg(i + 1), {kRight, y, 90, 26});
+    // The averages, the games and the handicap as it stands.
+    static_assert(kPanels.size() == kShownValues);
+    for (std::size_t i = 0; i < kPanels.size(); ++i) {
+        const ValuePanel& panel = kPanels[i];
+        const int y = kGridTop + int(i) * 32;
+        auto* caption = s.put(new QLabel(QString::fromLatin1(panel.caption), this),
+                              QString::fromLatin1(panel.captionName), {kRight, y, 90, 26});
         caption->setFont(designFont());
         caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
         caption->setLineWidth(2);
         caption->setAlignment(Qt::AlignCenter);
-        QLabel* value = s.put(sunkenPanel(this), QStringLiteral("Panel3D%1").arg(i + 4),
+        QLabel* value = s.put(sunkenPanel(this), QString::fromLatin1(panel.valueName),
                               {kRight + 96, y, kRightWidth - 96, 26});
         value->setFont(sansFont(9.75));
         value->setAlignment(Qt::AlignCenter);
-        m_values[std::size_t(i)] = value;
-        s.setTip(caption, 6);
-        s.setTip(value, 6);
+        m_values[i] = value;
+        s.setTip(caption, panel.tip);
+        s.setTip(value, panel.tip);
     }
 
     // The two boxes under their one label.
-    const int boxY = kGridTop + 3 * 32 + 28;
+    const int boxY = kGridTop + int(kPanels.size()) * 32 + 28;
     auto* label = s.put(new QLabel(QStringLiteral("Score    Putts"), this), QStringLiteral("Label1"),
                         {kRight, boxY - 20, kRightWidth, 18});
     label->setFont(designFont());
@@ -217,8 +236,9 @@ void ScoresEditorScreen::showState() {
         const std::string* cells[4] = {&row.date, &row.differ, &row.score, &row.putts};
         for (int c = 0; c < 4; ++c) m_grid->item(r, c)->setText(qs(*cells[c]));
     }
-    const std::string* values[3] = {&e.avgScore, &e.avgPutts, &e.games};
-    for (int i = 0; i < 3; ++i) m_values[std::size_t(i)]->setText(qs(*values[i]));
+    const std::string* values[kShownValues] = {&e.avgScore, &e.avgPutts, &e.games, &e.hcIndex,
+                                               &e.courseHandicap};
+    for (std::size_t i = 0; i < kShownValues; ++i) m_values[i]->setText(qs(*values[i]));
     setTextIfChanged(m_score, e.scoreBox);
     setTextIfChanged(m_putts, e.puttsBox);
 }
@@ -231,8 +251,13 @@ void ScoresEditorScreen::showEvent(QShowEvent* event) {
     int grid = 2 * m_grid->frameWidth();
     for (int w : widths) grid += w;
     const int height = 2 * m_grid->frameWidth() + neededHeader(font) + ScoresEditor::kRows * neededRow(font);
-    setMinimumSize(std::max(minimumWidth(), (grid * kWidth + kGridWidth - 1) / kGridWidth),
-                   std::max(minimumHeight(), (height * kHeight + kGridHeight - 1) / kGridHeight));
+    // The screen scales by whole percents, so ask for the percent that fits.
+    auto extent = [](int need, int designed, int screen) {
+        const int twipsNeeded = minimumExtent(twips(screen), minimumFactor(twips(need), twips(designed)));
+        return (twipsNeeded + kTwipsPerPixel - 1) / kTwipsPerPixel;
+    };
+    setMinimumSize(std::max(minimumWidth(), extent(grid, kGridWidth, kWidth)),
+                   std::max(minimumHeight(), extent(height, kGridHeight, kHeight)));
 }
 
 bool ScoresEditorScreen::eventFilter(QObject* watched, QEvent* event) {

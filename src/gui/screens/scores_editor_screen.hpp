@@ -57,7 +57,9 @@ private:
     QTableWidget* m_grid = nullptr;
     QLineEdit* m_score = nullptr;
     QLineEdit* m_putts = nullptr;
-    std::array<QLabel*, 3> m_values{};
+    // Avg. Score, Avg. Putts, Games, the index and the course handicap.
+    static constexpr std::size_t kShownValues = 5;
+    std::array<QLabel*, kShownValues> m_values{};
 };
 
 }  // namespace teecard

@@ -86,6 +86,14 @@ const std::vector<Round> kFive = {
     {90, 18.0f, "06-10-26", 34}, {84, 12.0f, "06-03-26", 32},
 };
 
+// Eight rounds, one of them a 72 on the 72.0 / 113 course: a real round
+// whose differential of 0.0 keeps it out of the sorted rows.
+const std::vector<Round> kEightWithAScratchRound = {
+    {85, 13.0f, "07-01-26", 31}, {88, 16.0f, "06-24-26", 33}, {72, 0.0f, "06-17-26", 28},
+    {90, 18.0f, "06-10-26", 34}, {84, 12.0f, "06-03-26", 32}, {86, 14.0f, "05-27-26", 30},
+    {83, 11.0f, "05-20-26", 31}, {87, 15.0f, "05-13-26", 33},
+};
+
 std::vector<std::int16_t> scores(const PlayerRecord& p) { return {p.HistScores.begin(), p.HistScores.end()}; }
 
 }  // namespace
@@ -156,6 +164,8 @@ TEST_P(ScoresEditorEdit, StoresWhatTheRowAddresses) {
     const bool changes =
         result == ScoresEditor::EditResult::Changed || result == ScoresEditor::EditResult::Deleted;
     EXPECT_EQ(e.dialogs.beeps, changes ? 0 : 1);
+    // Only a delete asks, and only when there is a round to delete.
+    EXPECT_EQ(e.dialogs.messages.size(), result == ScoresEditor::EditResult::Deleted ? 1u : 0u);
     if (!changes) {
         EXPECT_EQ(e.file(), before);
         return;
@@ -281,7 +291,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {85, 88, 80, 84, 0, 0},
                  {13, 16, 8, 12, 0, 0},
                  4},
-        // Below the sorted rows stand the rounds Sort leaves out: here none holds a score.
         EditCase{"DeleteBelowTheSortedRows",
                  kFive,
                  5,
@@ -292,7 +301,43 @@ INSTANTIATE_TEST_SUITE_P(
                  ScoresEditor::EditResult::NoEntry,
                  {},
                  {},
-                 5}),
+                 5},
+        // Seven rounds sorted: row 8 shows nothing, so it must not reach the
+        // hidden scratch round, whichever way Edit is pressed.
+        EditCase{"DeleteBelowTheSortedRowsLeavesAHiddenRound",
+                 kEightWithAScratchRound,
+                 8,
+                 kSort,
+                 8,
+                 "",
+                 "",
+                 ScoresEditor::EditResult::NoEntry,
+                 {},
+                 {},
+                 8},
+        EditCase{"ChangeBelowTheSortedRowsLeavesAHiddenRound",
+                 kEightWithAScratchRound,
+                 8,
+                 kSort,
+                 8,
+                 "95",
+                 "",
+                 ScoresEditor::EditResult::NoEntry,
+                 {},
+                 {},
+                 8},
+        // Unsorted, the scratch round has its row like any other.
+        EditCase{"DeleteAScratchRound",
+                 kEightWithAScratchRound,
+                 8,
+                 {},
+                 3,
+                 "",
+                 "",
+                 ScoresEditor::EditResult::Deleted,
+                 {85, 88, 90, 84, 86, 83},
+                 {13, 16, 18, 12, 14, 11},
+                 7}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoresEditor, DeletingMovesEveryHistoryColumnTogether) {
@@ -313,6 +358,8 @@ TEST(ScoresEditor, DeletingMovesEveryHistoryColumnTogether) {
 
 TEST(ScoresEditor, EditWorksOutTheIndexAgainOnTheEighteenHoleLadder) {
     Editor e(kFive);
+    EXPECT_EQ(e.editor.hcIndex, "11");
+    EXPECT_EQ(e.editor.courseHandicap, "11");
     e.edit(3, "74");  // differential 2.0 becomes the lowest of five
     ASSERT_EQ(must(e.editor.edit()), ScoresEditor::EditResult::Changed);
     const PlayerRecord p = e.stored();
@@ -320,6 +367,68 @@ TEST(ScoresEditor, EditWorksOutTheIndexAgainOnTheEighteenHoleLadder) {
     EXPECT_EQ(p.CourseHandicap, 2);
     EXPECT_EQ(p.EscLimit, 2);  // the 18-hole column for course handicap 2
     EXPECT_EQ(e.editor.rows[2], (ScoresEditor::Row{"06-17-26", " 2", "74", "0"}));
+    // The screen shows the new handicap at once.
+    EXPECT_EQ(e.editor.hcIndex, "1.9");
+    EXPECT_EQ(e.editor.courseHandicap, "2");
+    // Four rounds left keep it; Sort shows it too.
+    e.edit(1, "");
+    ASSERT_EQ(must(e.editor.edit()), ScoresEditor::EditResult::Deleted);
+    must(e.editor.sort());
+    EXPECT_EQ(e.editor.hcIndex, "1.9");
+    EXPECT_EQ(e.editor.courseHandicap, "2");
+    // No player chosen, no handicap shown.
+    must(e.editor.open());
+    EXPECT_EQ(e.editor.hcIndex, "");
+    EXPECT_EQ(e.editor.courseHandicap, "");
+}
+
+TEST(ScoresEditor, DeletingARoundAsksFirstAndNoKeepsIt) {
+    const std::vector<Round> undated = {{85, 13.0f, "", 31}};
+    struct Case {
+        const char* name;
+        const std::vector<Round>& rounds;
+        Dialogs::Answer answer;
+        ScoresEditor::EditResult want;
+        const char* question;
+    } cases[] = {
+        {.name = "No",
+         .rounds = kFive,
+         .answer = Dialogs::Answer::No,
+         .want = ScoresEditor::EditResult::Kept,
+         .question = "Delete the round of 06-24-26 (score 88)?"},
+        {.name = "Yes",
+         .rounds = kFive,
+         .answer = Dialogs::Answer::Yes,
+         .want = ScoresEditor::EditResult::Deleted,
+         .question = "Delete the round of 06-24-26 (score 88)?"},
+        {.name = "a round without a date",
+         .rounds = undated,
+         .answer = Dialogs::Answer::No,
+         .want = ScoresEditor::EditResult::Kept,
+         .question = "Delete the round (score 85)?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.rounds);
+        const std::string before = e.file();
+        const ScoresEditor::Row shown = e.editor.rows[c.rounds.size() > 1 ? 1 : 0];
+        e.dialogs.answers = {c.answer};
+        e.edit(c.rounds.size() > 1 ? 2 : 1, "");
+        EXPECT_EQ(must(e.editor.edit()), c.want);
+        ASSERT_EQ(e.dialogs.messages.size(), 1u);
+        const ScriptedDialogs::Message& m = e.dialogs.messages[0];
+        EXPECT_EQ(m.text, c.question);
+        EXPECT_EQ(m.icon, Dialogs::Icon::Question);
+        EXPECT_EQ(m.buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(m.defaultButton, Dialogs::Default::Decline);
+        EXPECT_EQ(e.dialogs.beeps, 0);
+        if (c.want == ScoresEditor::EditResult::Kept) {
+            EXPECT_EQ(e.file(), before);
+            EXPECT_EQ(e.editor.rows[c.rounds.size() > 1 ? 1 : 0], shown);
+        } else {
+            EXPECT_NE(e.file(), before);
+        }
+    }
 }
 
 TEST(ScoresEditor, SortShowsTheLowestDifferentialsFirstAndChangesNothing) {
@@ -337,9 +446,10 @@ TEST(ScoresEditor, SortShowsTheLowestDifferentialsFirstAndChangesNothing) {
     EXPECT_EQ(e.column(&ScoresEditor::Row::differ)[2], " 15");
     EXPECT_EQ(e.editor.rows[0], (ScoresEditor::Row{"06-24-26", " 9.4", "82", ""}));  // putts of 0 empty
     EXPECT_EQ(e.editor.rows[3], ScoresEditor::Row{});
+    // The rows below the rounds address nothing.
     EXPECT_EQ((std::vector<int>{e.editor.entryOf(1), e.editor.entryOf(2), e.editor.entryOf(3),
-                                e.editor.entryOf(4)}),
-              (std::vector<int>{1, 0, 3, 2}));
+                                e.editor.entryOf(4), e.editor.entryOf(20)}),
+              (std::vector<int>{1, 0, 3, ScoresEditor::kNoEntry, ScoresEditor::kNoEntry}));
     EXPECT_EQ(e.file(), before);
     EXPECT_EQ(scores(e.stored())[0], 85);
     // Choosing the player again shows history order.

@@ -75,6 +75,8 @@ struct Hcpp : ScreenHarness<ScoresEditorScreen> {
     QLineEdit* score() { return find<QLineEdit>("Text1_0"); }
     QLineEdit* putts() { return find<QLineEdit>("Text1_1"); }
     QString value(int i) { return find<QLabel>(QStringLiteral("Panel3D%1").arg(i + 4))->text(); }
+    QString shownIndex() { return find<QLabel>("pnlHcIndex")->text(); }
+    QString shownCourseHandicap() { return find<QLabel>("pnlCourseHcp")->text(); }
     // Picks entry `steps` of the player box with the arrow key, as the keyboard does.
     void choosePlayer(int steps) {
         players()->setFocus();
@@ -117,6 +119,7 @@ private slots:
     void choosingAPlayerShowsHisRounds();
     void editAndDeleteChangeTheFileAndRedrawTheGrid();
     void editAfterSortChangesTheRoundTheRowShows();
+    void editBelowTheSortedRowsLeavesAHiddenRound();
     void printSendsThePrintoutWithTheScreenHidden();
     void menuEntryFollowsTheHandicapSetting();
     void rightClickOpensItsHelp();
@@ -143,8 +146,16 @@ void ScoresEditorScreenTest::opensWithThePlayersAndAnEmptyGrid() {
         {"SSCommand1", "&Edit"}, {"SSCommand2", "&Sort"}, {"SSCommand3", "&Print"}, {"SSCommand4", "E&xit"}};
     for (auto& c : captions) QCOMPARE(s.find<QPushButton>(c[0])->text(), QString::fromUtf8(c[1]));
     QCOMPARE(s.find<QLabel>("Label1")->text(), QStringLiteral("Score    Putts"));
-    // Every row shows whole in the designed grid.
-    QVERIFY(s.grid()->rowViewportPosition(19) + s.grid()->rowHeight(19) <= s.grid()->viewport()->height());
+    // Every row and column shows whole in the designed grid, and at the
+    // smallest size the screen takes.
+    for (const QSize size : {s.window->size(), QSize(1, 1)}) {
+        s.window->resize(size);
+        QApplication::processEvents();
+        QVERIFY(s.grid()->rowViewportPosition(19) + s.grid()->rowHeight(19) <=
+                s.grid()->viewport()->height());
+        QVERIFY(s.grid()->columnViewportPosition(3) + s.grid()->columnWidth(3) <=
+                s.grid()->viewport()->width());
+    }
     // Edit before a row is chosen only beeps.
     s.click("SSCommand1");
     QCOMPARE(s.f.dialogs.beeps, 1);
@@ -174,6 +185,10 @@ void ScoresEditorScreenTest::editAndDeleteChangeTheFileAndRedrawTheGrid() {
     Hcpp s;
     QVERIFY(s.ready());
     s.choosePlayer(1);
+    QCOMPARE(s.find<QLabel>("lblHcIndex")->text(), QStringLiteral("Hcp. Index"));
+    QCOMPARE(s.find<QLabel>("lblCourseHcp")->text(), QStringLiteral("Course Hcp."));
+    QCOMPARE(s.shownIndex(), QStringLiteral("8"));
+    QCOMPARE(s.shownCourseHandicap(), QStringLiteral("9"));
     s.clickRow(2);
     QCOMPARE(s.score()->text(), QStringLiteral("88"));
     s.retype(s.score(), QStringLiteral("86"));
@@ -185,11 +200,25 @@ void ScoresEditorScreenTest::editAndDeleteChangeTheFileAndRedrawTheGrid() {
     QCOMPARE(p.HcIndex, 7.5f);  // the lowest of five, 7.9, × 0.96
     QCOMPARE(p.CourseHandicap, std::int16_t(8));
     QCOMPARE(s.row(2), (QStringList{"06-24-26", " 13.5", "86", "33"}));
+    // The new handicap shows at once.
+    QCOMPARE(s.shownIndex(), QStringLiteral("7.5"));
+    QCOMPARE(s.shownCourseHandicap(), QStringLiteral("8"));
 
-    // An emptied score box deletes: the rounds behind move up.
+    // An emptied score box deletes after asking; No keeps the round.
+    const std::string edited = s.league();
     s.clickRow(1);
     s.retype(s.score(), QString());
+    s.f.dialogs.answers = {Dialogs::Answer::No};
     s.click("SSCommand1");
+    QCOMPARE(s.f.dialogs.messages.size(), size_t(1));
+    QCOMPARE(s.lastMessage(), QStringLiteral("Delete the round of 07-01-26 (score 85)?"));
+    QCOMPARE(s.f.dialogs.messages[0].defaultButton, Dialogs::Default::Decline);
+    QCOMPARE(s.league(), edited);
+    QCOMPARE(s.row(1), (QStringList{"07-01-26", " 12.4", "85", "31"}));
+    // Yes deletes: the rounds behind move up.
+    s.f.dialogs.answers = {Dialogs::Answer::Yes};
+    s.click("SSCommand1");
+    QCOMPARE(s.f.dialogs.messages.size(), size_t(2));
     p = s.stored(1);
     QCOMPARE(firstScores(p), (std::vector<std::int16_t>{86, 80, 90, 84, 0, 0}));
     QCOMPARE(p.Games, std::int16_t(4));
@@ -204,7 +233,7 @@ void ScoresEditorScreenTest::editAndDeleteChangeTheFileAndRedrawTheGrid() {
     s.click("SSCommand1");
     QCOMPARE(s.f.dialogs.beeps, 1);
     QCOMPARE(s.league(), before);
-    QVERIFY(s.f.dialogs.messages.empty());
+    QCOMPARE(s.f.dialogs.messages.size(), size_t(2));  // no question for it
 }
 
 void ScoresEditorScreenTest::editAfterSortChangesTheRoundTheRowShows() {
@@ -224,6 +253,36 @@ void ScoresEditorScreenTest::editAfterSortChangesTheRoundTheRowShows() {
     QCOMPARE(firstScores(s.stored(1)), (std::vector<std::int16_t>{85, 88, 79, 90, 84, 0}));
     // Back in history order.
     QCOMPARE(s.row(3)[2], QStringLiteral("79"));
+}
+
+void ScoresEditorScreenTest::editBelowTheSortedRowsLeavesAHiddenRound() {
+    Hcpp s;
+    QVERIFY(s.ready());
+    // A sixth round stored with a differential of 0.0, which keeps it out of
+    // the sorted rows.
+    must(s.f.ws.readplayer(1));
+    PlayerRecord& adams = s.f.ws.currentPlayer();
+    adams.HistScores[5] = 71;
+    adams.HistDiffs[5] = 0.0f;
+    setText(adams.HistDates[5], "05-27-26");
+    adams.Games = 6;
+    must(s.f.ws.writeback());
+    s.choosePlayer(1);
+    s.click("SSCommand2");
+    QCOMPARE(s.row(5)[1], QStringLiteral(" 17"));
+    QCOMPARE(s.row(6), (QStringList{"", "", "", ""}));
+    const std::string before = s.league();
+    // The empty row addresses nothing: neither a delete nor a typed score.
+    for (const QString& typed : {QString(), QStringLiteral("90")}) {
+        s.clickRow(6);
+        s.retype(s.score(), typed);
+        s.click("SSCommand1");
+    }
+    QCOMPARE(s.f.dialogs.beeps, 2);
+    QVERIFY(s.f.dialogs.messages.empty());
+    QCOMPARE(s.league(), before);
+    QCOMPARE(s.stored(1).Games, std::int16_t(6));
+    QCOMPARE(s.value(2), QStringLiteral("6"));
 }
 
 void ScoresEditorScreenTest::printSendsThePrintoutWithTheScreenHidden() {

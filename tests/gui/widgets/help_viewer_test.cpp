@@ -73,6 +73,9 @@ void HelpViewerTest::searchFindsThePagesHoldingAWord_data() {
     QTest::newRow("differential") << "differentials"
                                   << "handicaps.html"
                                   << "Handicaps";
+    QTest::newRow("the season page") << "absence"
+                                     << "season.html"
+                                     << "Running a Season";
     // The page's title is listed as it reads, not as its markup spells it.
     QTest::newRow("an ampersand in the title") << "Lakeside"
                                                << "course_settings.html"
