@@ -44,8 +44,9 @@ declare -A command=(
   [quota]="report --competition LEAGUE.REC --format quota --group totals --to print"
   [match]="report --competition LEAGUE.REC --format match --sort net"
   [close]="close-round --competition LEAGUE.REC --clear-scores"
+  [undo]="close-round --competition LEAGUE.REC --undo"
 )
-ops="course player attach report skins quota match close"
+ops="course player attach report skins quota match close undo"
 for op in $ops; do
   cp -a "$b" "$work/after-$op"
   run "$work/after-$op" ${command[$op]} >/dev/null
