@@ -28,6 +28,8 @@ for comp in LEAGUE CUP; do
 done
 run "$b" attach --competition LEAGUE.REC --course 3
 run "$b" attach --competition CUP.REC --course 2
+# A close of the empty first round, kept to be undone.
+run "$b" close-round --competition LEAGUE.REC --empty
 # Two rounds in LEAGUE.REC for the reports to work on, and a wager for the
 # skins to share.
 run "$b" settings set skins-wager 60 skins-scheme carry
