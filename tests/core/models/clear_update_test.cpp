@@ -256,3 +256,89 @@ TEST(ClearUpdate, AFailedCloseHandsTheFailureBackAndChangesNothing) {
     EXPECT_TRUE(l.files() == before);
     EXPECT_EQ(l.ws.settings().GamesCount, 1);
 }
+
+// A close that would add a game or enter rounds into the histories while no
+// card holds a score asks first (the window) or is refused (the command
+// line without --empty); a season clear alone asks nothing new.
+TEST(ClearUpdate, ARoundWithNoScoresAsksBeforeItIsClosed) {
+    using Empty = ClearUpdate::EmptyRound;
+    const std::string none = kNoScoresQuestion;
+    struct Row {
+        const char* name;
+        bool update, clearSeason;
+        char calcHandicaps;
+        Empty empty;
+        std::vector<Answer> answers;
+        Outcome outcome;
+        bool asked;  // the no-scores question came first
+    };
+    const Row rows[] = {
+        {.name = "No",
+         .update = true,
+         .clearSeason = false,
+         .calcHandicaps = 'N',
+         .empty = Empty::Ask,
+         .answers = {Answer::No},
+         .outcome = Outcome::Declined,
+         .asked = true},
+        {.name = "Yes",
+         .update = true,
+         .clearSeason = false,
+         .calcHandicaps = 'N',
+         .empty = Empty::Ask,
+         .answers = {},
+         .outcome = Outcome::Closed,
+         .asked = true},
+        {.name = "refused",
+         .update = true,
+         .clearSeason = false,
+         .calcHandicaps = 'N',
+         .empty = Empty::Refuse,
+         .answers = {},
+         .outcome = Outcome::NoScores,
+         .asked = false},
+        {.name = "--empty",
+         .update = true,
+         .clearSeason = false,
+         .calcHandicaps = 'N',
+         .empty = Empty::Close,
+         .answers = {},
+         .outcome = Outcome::Closed,
+         .asked = false},
+        {.name = "histories",
+         .update = false,
+         .clearSeason = false,
+         .calcHandicaps = 'Y',
+         .empty = Empty::Refuse,
+         .answers = {},
+         .outcome = Outcome::NoScores,
+         .asked = false},
+        {.name = "season clear alone",
+         .update = true,
+         .clearSeason = true,
+         .calcHandicaps = 'N',
+         .empty = Empty::Refuse,
+         .answers = {},
+         .outcome = Outcome::Closed,
+         .asked = false},
+    };
+    for (const Row& r : rows) {
+        League l(4, r.calcHandicaps);
+        PlayerRecord adams = l.stored(1);
+        adams.HoleScores.fill(0);
+        adams.Gross = adams.Net = 0;
+        must(l.ws.writePlayerRecord(1, adams));
+        const FolderFiles before = l.files();
+        ClearUpdate c(l.ws, l.dialogs);
+        c.open();
+        c.updateSeason = r.update;
+        c.clearSeason = r.clearSeason;
+        c.emptyRound = r.empty;
+        l.dialogs.answers.assign(r.answers.begin(), r.answers.end());
+        EXPECT_EQ(c.cont().result, r.outcome) << r.name;
+        const std::vector<std::string> texts = l.texts();
+        EXPECT_EQ(!texts.empty() && texts[0] == none, r.asked) << r.name;
+        if (r.asked) EXPECT_EQ(l.dialogs.messages[0].defaultButton, Dialogs::Default::Decline) << r.name;
+        EXPECT_EQ(l.files() == before, r.outcome != Outcome::Closed) << r.name;
+    }
+}
