@@ -9,6 +9,7 @@
 #include "core/data/competition_name.hpp"
 #include "core/data/conv.hpp"
 #include "core/models/competition_file.hpp"
+#include "core/models/round_close.hpp"
 #include "core/results/report_title.hpp"
 
 namespace teecard {
@@ -167,6 +168,7 @@ void Session::openCompetition(const QString& option) {
     const std::string onDisk = findCompetitionFile(ws.dataFolder(), name);
     if (onDisk.empty()) throw Refusal{"No competition file " + name + " in the data folder"};
     Status s = ws.loadCompetition(onDisk);
+    if (s) s = adoptSeasonCount(ws);
     if (!s) throw Refusal{s.message};
     ws.setCompetitionLoaded(true);
 }

@@ -9,8 +9,8 @@
 #include "core/models/competition_file.hpp"
 #include "core/models/course_editor.hpp"
 #include "core/models/roster.hpp"
+#include "core/models/round_close.hpp"
 #include "core/models/score_entry.hpp"
-#include "core/scoring/season.hpp"
 
 namespace teecard {
 

@@ -28,6 +28,8 @@ for comp in LEAGUE CUP; do
 done
 run "$b" attach --competition LEAGUE.REC --course 3
 run "$b" attach --competition CUP.REC --course 2
+# A close of the empty first round, kept to be undone.
+run "$b" close-round --competition LEAGUE.REC --empty
 # Two rounds in LEAGUE.REC for the reports to work on, and a wager for the
 # skins to share.
 run "$b" settings set skins-wager 60 skins-scheme carry
@@ -44,8 +46,9 @@ declare -A command=(
   [quota]="report --competition LEAGUE.REC --format quota --group totals --to print"
   [match]="report --competition LEAGUE.REC --format match --sort net"
   [close]="close-round --competition LEAGUE.REC --clear-scores"
+  [undo]="close-round --competition LEAGUE.REC --undo"
 )
-ops="course player attach report skins quota match close"
+ops="course player attach report skins quota match close undo"
 for op in $ops; do
   cp -a "$b" "$work/after-$op"
   run "$work/after-$op" ${command[$op]} >/dev/null

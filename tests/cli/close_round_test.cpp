@@ -10,6 +10,7 @@
 
 #include "core/data/workspace.hpp"
 #include "core/models/clear_update.hpp"
+#include "core/models/round_close.hpp"
 #include "support/cli_run.hpp"
 #include "support/folder_files.hpp"
 #include "support/league.hpp"
@@ -52,11 +53,12 @@ TEST(CliCloseRound, ClosesTheRoundAsTheScreenDoes) {
         double gross;        // Adams's gross after
     };
     const Row rows[] = {
-        {"season update", {}, 4, 5, 78, 78},
-        {"update and clear", {"--clear-scores"}, 4, 5, 78, 0},
-        {"clear only", {"--no-update-season", "--clear-scores"}, 4, 4, 0, 0},
-        {"last game", {}, 25, 26, 78, 78},
-        {"clear the season", {"--clear-season"}, 4, 0, 0, 78},
+        {"update, scores kept", {"--keep-scores"}, 4, 5, 78, 78},
+        {"update and clear", {}, 4, 5, 78, 0},
+        {"--clear-scores still accepted", {"--clear-scores"}, 4, 5, 78, 0},
+        {"clear only", {"--no-update-season"}, 4, 4, 0, 0},
+        {"last game", {"--keep-scores"}, 25, 26, 78, 78},
+        {"clear the season", {"--clear-season", "--keep-scores"}, 4, 0, 0, 78},
     };
     for (const Row& r : rows) {
         League l(r.games);
@@ -74,7 +76,7 @@ TEST(CliCloseRound, ClosesTheRoundAsTheScreenDoes) {
 
 TEST(CliCloseRound, WithHandicapsOnlyAPlayerWithAScoreEntersTheHistory) {
     League l(0, 'Y');
-    ASSERT_EQ(l.run({"--clear-scores"}).code, 0);
+    ASSERT_EQ(l.run({}).code, 0);
     for (int n = 1; n <= 4; ++n) {
         const PlayerRecord p = l.player(n);
         EXPECT_EQ(p.Games, n == 1 ? 1 : 0) << n;
@@ -92,10 +94,10 @@ TEST(CliCloseRound, RefusalsChangeNothing) {
         std::string err;  // "" for the short description of a beep
     };
     const Row rows[] = {
-        {{"--no-update-season"}, 0, ""},
-        {{"--no-update-season", "--clear-season"}, 3, ""},
+        {{"--no-update-season", "--keep-scores"}, 0, ""},
+        {{"--no-update-season", "--keep-scores", "--clear-season"}, 3, ""},
         {{}, 26, std::string(kSeasonFull) + "\n"},
-        {{"--clear-scores"}, 26, std::string(kSeasonFull) + "\n"},
+        {{"--keep-scores"}, 26, std::string(kSeasonFull) + "\n"},
     };
     for (const Row& r : rows) {
         League l(r.games);
@@ -285,4 +287,81 @@ TEST(CliCloseRound, AbsencesAndANineLeaveTheHandicapsAsWorkedOutByHand) {
             EXPECT_EQ(p.EscLimit, want.esc) << at;
         }
     }
+}
+
+// Closing the same round twice added a game of nothing: a round with no
+// score is closed only with --empty; a season clear alone needs none.
+TEST(CliCloseRound, ARoundWithNoScoresIsClosedOnlyWithEmpty) {
+    League l(4);
+    ASSERT_EQ(l.run({}).code, 0);
+    const FolderFiles closed = folderFiles(l.dir.path());
+    const CliRun again = l.run({});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_EQ(again.err,
+              "No scores entered in LEAGUE.REC: nothing closed (--empty closes the round anyway)\n");
+    EXPECT_TRUE(folderFiles(l.dir.path()) == closed);
+    EXPECT_EQ(l.games(), 5);
+
+    const CliRun empty = l.run({"--empty"});
+    EXPECT_EQ(empty.code, 0) << empty.err;
+    EXPECT_EQ(l.games(), 6);
+    const CliRun newSeason = l.run({"--no-update-season", "--clear-season"});
+    EXPECT_EQ(newSeason.code, 0) << newSeason.err;
+    EXPECT_EQ(l.games(), 0);
+}
+
+TEST(CliCloseRound, UndoPutsTheFilesBackAsBeforeTheLastClose) {
+    League l(4, 'Y');
+    FolderFiles before = folderFiles(l.dir.path());
+    ASSERT_EQ(l.run({}).code, 0);
+    ASSERT_EQ(l.player(1).Gross, 0);
+    const CliRun undo = l.run({"--undo"});
+    EXPECT_EQ(undo.code, 0) << undo.err;
+    EXPECT_EQ(undo.out + undo.err, "");
+    FolderFiles after = folderFiles(l.dir.path());
+    EXPECT_EQ(after[kLastCloseName], "");
+    after.erase(kLastCloseName);
+    EXPECT_TRUE(after == before) << differences(after, before);
+    EXPECT_EQ(std::round(l.player(1).Gross), 78);
+
+    const CliRun nothing = l.run({"--undo"});
+    EXPECT_EQ(nothing.code, 1);
+    EXPECT_EQ(nothing.err, "Nothing to undo: no close of LEAGUE.REC is kept\n");
+}
+
+// One round of a second file used the first file's slot 14, and its season
+// clear reset the first file's count.
+TEST(CliCloseRound, EachCompetitionFileCountsItsOwnSeason) {
+    League l(13);
+    auto ok = [&](const QStringList& args) {
+        const CliRun r = cliIn(l.dir.path(), args);
+        ASSERT_EQ(r.code, 0) << args.join(' ').toStdString() << ": " << r.err;
+    };
+    const QStringList seniors{"--competition", "SENIORS.REC"};
+    ASSERT_NO_FATAL_FAILURE(ok({"new-competition", "seniors"}));
+    ASSERT_NO_FATAL_FAILURE(ok(QStringList{"player", "add"} + seniors + QStringList{"--name", "EVANS BOB"}));
+    ASSERT_NO_FATAL_FAILURE(ok(QStringList{"attach"} + seniors + QStringList{"--course", "1"}));
+    ASSERT_NO_FATAL_FAILURE(
+        ok(QStringList{"score"} + seniors +
+           QStringList{"--record", "1", "--holes", "6,5,4,6,5,5,4,5,6,5,4,5,6,5,5,4,5,8"}));
+    ASSERT_NO_FATAL_FAILURE(ok(QStringList{"close-round"} + seniors));
+    const PlayerRecord evans = league::storedPlayer(l.dir.path(), 1, "SENIORS.REC");
+    EXPECT_EQ(evans.SeasonGross[0], 93);
+    EXPECT_EQ(evans.SeasonGrossTotal, 93);
+    EXPECT_EQ(l.games(), 1);
+
+    // The last close is the seniors': LEAGUE.REC has none to undo.
+    const CliRun other = l.run({"--undo"});
+    EXPECT_EQ(other.code, 1);
+    EXPECT_EQ(other.err,
+              "The last close was of SENIORS.REC, not of LEAGUE.REC: open SENIORS.REC to undo it\n");
+
+    ASSERT_NO_FATAL_FAILURE(
+        ok(QStringList{"close-round"} + seniors + QStringList{"--clear-season", "--empty"}));
+    ASSERT_EQ(l.run({}).code, 0);
+    const PlayerRecord adams = l.player(1);
+    EXPECT_EQ(adams.SeasonGross[13], 78);
+    EXPECT_EQ(adams.SeasonGross[0], 0);
+    EXPECT_EQ(adams.SeasonGrossTotal, 78);
+    EXPECT_EQ(l.games(), 14);
 }

@@ -12,7 +12,9 @@ TEST(CliDemo, WritesASampleLeagueIntoAnEmptyFolder) {
     CliRun r = cli({"demo", "--data-folder", q(dir.path())});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(filesIn(dir.path()), (QStringList{"Courses.fpl", "LEAGUE.REC", "Settings.fpl"}));
+    // The last of its closes is kept, as every close is, to be undone.
+    EXPECT_EQ(filesIn(dir.path()),
+              (QStringList{".lastclose.bak", "Courses.fpl", "LEAGUE.REC", "Settings.fpl"}));
 
     teecard::Workspace ws;
     must(ws.openfiles(dir.path()));

@@ -39,6 +39,7 @@ TEST(CliWriteFailures, EveryFailureExitsOneAndLeavesTheFilesBeforeOrAfter) {
         {"score", "--competition", "LEAGUE.REC", "--record", "10", "--holes", holes, "--putts", "30"},
         {"clear-score", "--competition", "LEAGUE.REC", "--record", "1"},
         {"close-round", "--competition", "LEAGUE.REC", "--clear-scores"},
+        {"close-round", "--competition", "LEAGUE.REC", "--undo"},
         {"player", "add", "--competition", "CUP.REC", "--name", "FOX AL", "--index", "9.1"},
         {"player", "edit", "--competition", "LEAGUE.REC", "--record", "3", "--index", "5.5"},
         {"player", "delete", "--competition", "LEAGUE.REC", "--record", "2"},

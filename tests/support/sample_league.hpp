@@ -92,6 +92,12 @@ inline void writeSampleCloseRound(teecard::Workspace& ws, int games, char calcHa
     teecard::PlayerRecord adams = must(ws.playerRecord(1));
     adams.EscLimit = 2;
     must(ws.writePlayerRecord(1, adams));
+    // The file carries its count, as a close writes it.
+    for (int n = 1; n <= 4; ++n) {
+        teecard::PlayerRecord p = must(ws.playerRecord(n));
+        p.SeasonGames = static_cast<std::int16_t>(games + 1);
+        must(ws.writePlayerRecord(n, p));
+    }
     ws.settings().GamesCount = static_cast<std::int16_t>(games);
     ws.settings().CalcHandicaps = calcHandicaps;
     must(ws.writesettings());

@@ -46,7 +46,10 @@ struct PlayerRecord {
     std::int16_t EscLimit = 0;
     std::int16_t CourseNo = 0;
     std::int16_t Group = 0;
-    Bytes<2> Reserved40{};
+    // The season's game count of this competition file + 1, the same in
+    // every record a close has written; 0 (what the given layout writes
+    // here) means "not known" and the settings' GamesCount stands.
+    std::int16_t SeasonGames = 0;
     std::int16_t Games = 0;
     std::array<std::int16_t, 18> HoleScores{};
     double Gross = 0;
@@ -103,7 +106,7 @@ struct PlayerRecord {
         v(34, r.EscLimit);
         v(36, r.CourseNo);
         v(38, r.Group);
-        v(40, r.Reserved40);
+        v(40, r.SeasonGames);
         v(42, r.Games);
         v(44, r.HoleScores);
         v(80, r.Gross);

@@ -11,6 +11,7 @@
 #include "core/data/workspace.hpp"
 #include "core/models/course_editor.hpp"
 #include "core/models/dialogs.hpp"
+#include "core/models/round_close.hpp"
 #include "core/scoring/handicap.hpp"
 
 namespace teecard {
@@ -240,6 +241,8 @@ Done<CompetitionFile::Outcome> CompetitionFile::continueExisting() {
     if (!m_ws.opencompetition(selectedFile)) return {Outcome::Stay, cannotOpen(selectedFile)};
     m_dialogs.busy(true);
     Status r = attachCourse(m_ws, chosenCourseNo());
+    // The season count is the file's own.
+    if (r) r = adoptSeasonCount(m_ws);
     m_dialogs.busy(false);
     if (!r) return {Outcome::Stay, std::move(r)};
     attached = true;

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "core/data/conv.hpp"
-#include "core/data/file_io.hpp"
-#include "core/data/workspace.hpp"
 #include "core/scoring/history.hpp"
 
 namespace teecard {
@@ -48,10 +46,11 @@ void clearSeason(PlayerRecord& p) {
 namespace teecard {
 
 void closeRoundRecord(PlayerRecord& p, const CourseRecord& course, const CloseRound& how) {
+    // The season takes the round before the history step empties its putts.
+    if (how.updateSeason) addSeasonGame(p, how.slot);
     // A game counts only for a player who entered a round.
     if (how.calcHandicaps && addroundRecord(p, course, how.day))
         p.Games = toInt16(static_cast<double>(p.Games) + 1);
-    if (how.updateSeason) addSeasonGame(p, how.slot);
     if (how.clearScores) {
         p.HoleScores.fill(0);
         p.NetHoles.fill(0);
@@ -59,51 +58,6 @@ void closeRoundRecord(PlayerRecord& p, const CourseRecord& course, const CloseRo
         p.Net = 0;
     }
     if (how.clearSeason) clearSeason(p);
-}
-
-Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook) {
-    if (!ws.competitionOpen()) return Status::failure("No competition file is open");
-    CloseRound round = how;
-    round.slot = ws.settings().GamesCount;
-
-    // Records are changed in place; a torn tail stays as it is.
-    const std::filesystem::path competition = ws.competitionPath();
-    Result<std::string> playersRead = fileio::readWholeFile(competition);
-    if (!playersRead) return playersRead.status();
-    std::string& players = *playersRead;
-    const std::size_t count = players.size() / PlayerRecord::Size;
-    for (std::size_t n = 0; n < count; ++n) {
-        auto* at = reinterpret_cast<std::uint8_t*>(players.data()) + n * PlayerRecord::Size;
-        PlayerRecord p;
-        decode(std::span<const std::uint8_t, PlayerRecord::Size>(at, PlayerRecord::Size), p);
-        closeRoundRecord(p, ws.currentCourse(), round);
-        encode(p, std::span<std::uint8_t, PlayerRecord::Size>(at, PlayerRecord::Size));
-    }
-
-    // The game counter moves only when the season does: one more game, or a
-    // new season. The settings record is record 1 of its file; anything
-    // behind it stays.
-    SettingsRecord settings = ws.settings();
-    if (how.updateSeason) settings.GamesCount = toInt16(static_cast<double>(settings.GamesCount) + 1);
-    if (how.clearSeason) settings.GamesCount = 0;
-    const bool counts = how.updateSeason || how.clearSeason;
-    const std::filesystem::path settingsFile = ws.settingsPath();
-    std::string settingsBytes;
-    if (counts) {
-        Result<std::string> settingsRead = fileio::readWholeFile(settingsFile);
-        if (!settingsRead) return settingsRead.status();
-        settingsBytes = std::move(*settingsRead);
-        if (settingsBytes.size() < SettingsRecord::Size) settingsBytes.resize(SettingsRecord::Size);
-        encode(settings, std::span<std::uint8_t, SettingsRecord::Size>(
-                             reinterpret_cast<std::uint8_t*>(settingsBytes.data()), SettingsRecord::Size));
-    }
-
-    FilePlan plan(ws.dataFolder());
-    Status s = plan.stage(competition.filename().string(), players);
-    if (s && counts) s = plan.stage(settingsFile.filename().string(), settingsBytes);
-    if (s) s = ws.replaceFiles(plan, hook);
-    if (s) ws.settings() = settings;
-    return s;
 }
 
 }  // namespace teecard

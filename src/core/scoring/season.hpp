@@ -3,9 +3,7 @@
 // arrays of a player, with a running total beside each.
 
 #include "core/data/conv.hpp"
-#include "core/data/file_plan.hpp"
 #include "core/data/records.hpp"
-#include "core/data/status.hpp"
 
 namespace teecard {
 
@@ -26,21 +24,12 @@ struct CloseRound {
     bool updateSeason = true;    // add the round to the season as game `slot`
     bool clearScores = false;    // empty the current round
     bool clearSeason = false;    // empty the whole season
-    int slot = 0;                // the settings' game counter
+    int slot = 0;                // the competition file's game count
     Date day;                    // the date of the history entry
 };
 
-// Closes the round for one player, in this order: history (and one more
-// game), season slot, current round emptied, season emptied.
+// Closes the round for one player, in this order: season slot, history
+// (and one more game), current round emptied, season emptied.
 void closeRoundRecord(PlayerRecord& player, const CourseRecord& course, const CloseRound& how);
-
-class Workspace;
-// Closes the round for every player of the open competition file on the
-// current course, with the settings' GamesCount as the season slot. An
-// update counts one more game, a cleared season starts the count at 0;
-// otherwise the settings stay as they are. The competition file and the
-// settings change together or not at all; the current player record in
-// memory is left as it was (the caller reads it again).
-Status closeRound(Workspace& ws, const CloseRound& how, const PlanHook& hook = {});
 
 }  // namespace teecard

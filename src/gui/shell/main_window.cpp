@@ -8,6 +8,7 @@
 
 #include "core/data/conv.hpp"
 #include "core/data/workspace.hpp"
+#include "core/models/clear_update.hpp"
 #include "core/models/dialogs.hpp"
 #include "gui/results/report_printer.hpp"
 #include "gui/results/selection_screen.hpp"
@@ -161,6 +162,13 @@ void MainWindow::buildMenus() {
     competition->setObjectName(QStringLiteral("mnuCompetition"));
     addEntry(competition, "mnuSelectFile", QStringLiteral("&Select File"));
     addEntry(competition, "mnuClearAll", QStringLiteral("Clear All Scores"));
+    QAction* undo = competition->addAction(QStringLiteral("Undo Last Close"));
+    undo->setObjectName(QStringLiteral("mnuUndoClose"));
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, this, &MainWindow::undoLastClose);
+    // Greyed while the open file has no close to undo.
+    connect(competition, &QMenu::aboutToShow, this,
+            [this, undo] { undo->setEnabled(m_ctx.ws.competitionLoaded() && closeToUndo(m_ctx.ws)); });
     addEntry(competition, "mnuSortedScores", QStringLiteral("&Display/Print Sorted Scores"));
 
     QMenu* players = bar->addMenu(QStringLiteral("&Players"));
@@ -230,6 +238,19 @@ void MainWindow::activate() {
     // The history editor follows the handicap setting as it stands now.
     if (auto* scores = findChild<QAction*>(QStringLiteral("mnuScoresHcp")))
         scores->setEnabled(entry().scoresEditorAllowed);
+    if (auto* undo = findChild<QAction*>(QStringLiteral("mnuUndoClose")))
+        undo->setEnabled(m_ctx.ws.competitionLoaded() && closeToUndo(m_ctx.ws));
+}
+
+void MainWindow::undoLastClose() {
+    if (!m_ctx.ws.competitionLoaded() || !closeToUndo(m_ctx.ws)) {
+        m_ctx.dialogs.beep();
+        return;
+    }
+    if (!m_panel->cardSettled()) return;
+    const Done<bool> done = teecard::undoClose(m_ctx.ws, m_ctx.dialogs);
+    m_ctx.dialogs.failure(done.failures);
+    activate();
 }
 
 void MainWindow::screenLeft() {

@@ -66,6 +66,9 @@ private:
     template <class Control, class Signal>
     void bindCommand(Control* control, Signal signal, const ScreenCommand* command);
     void screenLeft();
+    // "Undo Last Close": the card settled, its question, then the panel shows
+    // the files as they were.
+    void undoLastClose();
 
     struct OpenScreen {
         QPointer<ScreenWindow> window;

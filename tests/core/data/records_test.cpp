@@ -98,7 +98,7 @@ TEST(Records, PlayerFieldsSitAtTheirOffsets) {
         {"EscLimit", [](R& r) { r.EscLimit = 7; }, {{34, le16(7)}}},
         {"CourseNo", [](R& r) { r.CourseNo = 3; }, {{36, le16(3)}}},
         {"Group", [](R& r) { r.Group = 4; }, {{38, le16(4)}}},
-        {"reserved 40", [](R& r) { r.Reserved40 = {1, 2}; }, {{40, {1, 2}}}},
+        {"SeasonGames", [](R& r) { r.SeasonGames = 27; }, {{40, le16(27)}}},
         {"Games", [](R& r) { r.Games = 0x1234; }, {{42, le16(0x1234)}}},
         {"HoleScores", [](R& r) { r.HoleScores[0] = 4; r.HoleScores[17] = 5; }, {{44, le16(4)}, {78, le16(5)}}},
         {"Gross", [](R& r) { r.Gross = 84.987; }, {{80, le64d(84.987)}}},
@@ -219,7 +219,7 @@ TEST(Records, ClearedPlayerIsBlankTextAndZeros) {
     PlayerRecord r{};
     r.Gross = 80;
     r.HistScores[3] = 90;
-    r.Reserved40 = {1, 1};
+    r.SeasonGames = 5;
     clrplayer(r);
     auto b = bytesOf(r);
     std::vector<std::uint8_t> want(PlayerRecord::Size, 0);

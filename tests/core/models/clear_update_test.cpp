@@ -63,20 +63,25 @@ struct League {
 
 }  // namespace
 
-TEST(ClearUpdate, OpensWithOnlyTheSeasonUpdateChecked) {
+TEST(ClearUpdate, OpensWithTheUpdateAndTheClearingOfScoresChecked) {
     League l;
     ClearUpdate c(l.ws, l.dialogs);
     c.clearScores = c.clearSeason = true;
     c.updateSeason = false;
     c.open();
     EXPECT_TRUE(c.updateSeason);
-    EXPECT_FALSE(c.clearScores);
+    EXPECT_TRUE(c.clearScores);
     EXPECT_FALSE(c.clearSeason);
 }
 
 // Every way "&Continue" ends without touching a file.
 TEST(ClearUpdate, RefusalsAndDeclinedQuestionsChangeNothing) {
     const std::string sure = kClearScoresQuestion, season = kClearSeasonQuestion, full = kSeasonFull;
+    const std::string game1 = "Close LEAGUE.REC as game 1: 1 card, handicaps not updated, cards cleared.\n";
+    const std::string newSeason3 =
+        "Close LEAGUE.REC and clear its season (3 games): 1 card, handicaps not updated, cards kept.\n";
+    const std::string newSeason0 =
+        "Close LEAGUE.REC and clear its season (no games): 1 card, handicaps not updated, cards cleared.\n";
     struct Row {
         const char* name;
         bool update, clear, clearSeason;
@@ -90,7 +95,16 @@ TEST(ClearUpdate, RefusalsAndDeclinedQuestionsChangeNothing) {
     const Row rows[] = {
         {"nothing checked", false, false, false, 0, {}, Outcome::Nothing, {}, 1, false},
         {"only the season clear", false, false, true, 0, {}, Outcome::Nothing, {}, 1, false},
-        {"No to clearing scores", true, true, false, 0, {Answer::No}, Outcome::Declined, {sure}, 0, true},
+        {"No to clearing scores",
+         true,
+         true,
+         false,
+         0,
+         {Answer::No},
+         Outcome::Declined,
+         {game1 + sure},
+         0,
+         true},
         {"No to clearing the season",
          true,
          false,
@@ -98,7 +112,7 @@ TEST(ClearUpdate, RefusalsAndDeclinedQuestionsChangeNothing) {
          3,
          {Answer::No},
          Outcome::Declined,
-         {season},
+         {newSeason3 + season},
          0,
          false},
         {"Yes, then No",
@@ -108,20 +122,12 @@ TEST(ClearUpdate, RefusalsAndDeclinedQuestionsChangeNothing) {
          0,
          {Answer::Yes, Answer::No},
          Outcome::Declined,
-         {sure, season},
+         {newSeason0 + sure, season},
          0,
          false},
         {"season full", true, false, false, 26, {}, Outcome::SeasonFull, {full}, 0, true},
-        {"season full after Yes",
-         true,
-         true,
-         false,
-         30,
-         {Answer::Yes},
-         Outcome::SeasonFull,
-         {sure, full},
-         0,
-         true},
+        // A full season asks nothing before it refuses.
+        {"season full, clearing scores", true, true, false, 30, {}, Outcome::SeasonFull, {full}, 0, true},
     };
     for (const Row& r : rows) {
         League l(r.games);
@@ -137,6 +143,7 @@ TEST(ClearUpdate, RefusalsAndDeclinedQuestionsChangeNothing) {
         for (const auto& m : l.dialogs.messages) {
             EXPECT_EQ(m.title, "Attention") << r.name;
             const bool question = m.text != full;
+            // The first question says what the close would do.
             EXPECT_EQ(m.icon, question ? Dialogs::Icon::Question : Dialogs::Icon::Warning) << r.name;
             // Both questions throw something away: Enter answers No.
             if (question) {
@@ -171,7 +178,9 @@ TEST(ClearUpdate, UpdateAndClearPutTheRoundIntoTheSeasonThenEmptyIt) {
     baker.Net = 74.04;
     must(l.ws.writePlayerRecord(2, baker));
     ASSERT_EQ(l.cont(true, true, false, {Answer::Yes}).result, Outcome::Closed);
-    EXPECT_EQ(l.texts(), std::vector<std::string>{kClearScoresQuestion});
+    EXPECT_EQ(l.texts(),
+              std::vector<std::string>{"Close LEAGUE.REC as game 3: 2 cards, handicaps not updated, "
+                                       "cards cleared.\nAre you Sure?"});
     EXPECT_EQ(l.storedGames(), 3);
     EXPECT_EQ(l.ws.settings().GamesCount, 3);
     const PlayerRecord adams = l.stored(1);
@@ -214,7 +223,8 @@ TEST(ClearUpdate, WithHandicapsOnlyAPlayerWithAScoreEntersTheHistory) {
     EXPECT_EQ(adams.HistPutts[0], 31);
     EXPECT_EQ(adams.Games, 1);
     EXPECT_EQ(adams.SeasonGross[0], 78);
-    EXPECT_EQ(adams.SeasonPutts[0], 0);  // the history took the putts first
+    EXPECT_EQ(adams.SeasonPutts[0], 31);  // the season took them before the history emptied them
+    EXPECT_EQ(adams.Putts, 0);
     // Baker did not play: zeros in the season, nothing in the history and
     // no game played.
     EXPECT_EQ(baker.Games, 0);
@@ -246,4 +256,90 @@ TEST(ClearUpdate, AFailedCloseHandsTheFailureBackAndChangesNothing) {
         << done.failures.list()[0].message;
     EXPECT_TRUE(l.files() == before);
     EXPECT_EQ(l.ws.settings().GamesCount, 1);
+}
+
+// A close that would add a game or enter rounds into the histories while no
+// card holds a score asks first (the window) or is refused (the command
+// line without --empty); a season clear alone asks nothing new.
+TEST(ClearUpdate, ARoundWithNoScoresAsksBeforeItIsClosed) {
+    using Empty = ClearUpdate::EmptyRound;
+    const std::string none = kNoScoresQuestion;
+    struct Row {
+        const char* name;
+        bool update, clearSeason;
+        char calcHandicaps;
+        Empty empty;
+        std::vector<Answer> answers;
+        Outcome outcome;
+        bool asked;  // the no-scores question came first
+    };
+    const Row rows[] = {
+        {.name = "No",
+         .update = true,
+         .clearSeason = false,
+         .calcHandicaps = 'N',
+         .empty = Empty::Ask,
+         .answers = {Answer::No},
+         .outcome = Outcome::Declined,
+         .asked = true},
+        {.name = "Yes",
+         .update = true,
+         .clearSeason = false,
+         .calcHandicaps = 'N',
+         .empty = Empty::Ask,
+         .answers = {},
+         .outcome = Outcome::Closed,
+         .asked = true},
+        {.name = "refused",
+         .update = true,
+         .clearSeason = false,
+         .calcHandicaps = 'N',
+         .empty = Empty::Refuse,
+         .answers = {},
+         .outcome = Outcome::NoScores,
+         .asked = false},
+        {.name = "--empty",
+         .update = true,
+         .clearSeason = false,
+         .calcHandicaps = 'N',
+         .empty = Empty::Close,
+         .answers = {},
+         .outcome = Outcome::Closed,
+         .asked = false},
+        {.name = "histories",
+         .update = false,
+         .clearSeason = false,
+         .calcHandicaps = 'Y',
+         .empty = Empty::Refuse,
+         .answers = {},
+         .outcome = Outcome::NoScores,
+         .asked = false},
+        {.name = "season clear alone",
+         .update = true,
+         .clearSeason = true,
+         .calcHandicaps = 'N',
+         .empty = Empty::Refuse,
+         .answers = {},
+         .outcome = Outcome::Closed,
+         .asked = false},
+    };
+    for (const Row& r : rows) {
+        League l(4, r.calcHandicaps);
+        PlayerRecord adams = l.stored(1);
+        adams.HoleScores.fill(0);
+        adams.Gross = adams.Net = 0;
+        must(l.ws.writePlayerRecord(1, adams));
+        const FolderFiles before = l.files();
+        ClearUpdate c(l.ws, l.dialogs);
+        c.open();
+        c.updateSeason = r.update;
+        c.clearSeason = r.clearSeason;
+        c.emptyRound = r.empty;
+        l.dialogs.answers.assign(r.answers.begin(), r.answers.end());
+        EXPECT_EQ(c.cont().result, r.outcome) << r.name;
+        const std::vector<std::string> texts = l.texts();
+        EXPECT_EQ(!texts.empty() && texts[0] == none, r.asked) << r.name;
+        if (r.asked) EXPECT_EQ(l.dialogs.messages[0].defaultButton, Dialogs::Default::Decline) << r.name;
+        EXPECT_EQ(l.files() == before, r.outcome != Outcome::Closed) << r.name;
+    }
 }

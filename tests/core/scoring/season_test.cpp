@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "core/data/file_io.hpp"
+#include "core/models/round_close.hpp"
 #include "core/scoring/season.hpp"
 #include "support/folder_files.hpp"
 #include "support/sample_league.hpp"
@@ -79,7 +80,8 @@ TEST(Season, ClosingARoundReadsTheRoundBeforeEmptyingIt) {
     EXPECT_EQ(p.HistPutts[0], 33);
     EXPECT_EQ(p.SeasonGross[3], 90);
     EXPECT_EQ(p.SeasonNet[3], 80);
-    EXPECT_EQ(p.SeasonPutts[3], 0);  // the history took the putts first
+    EXPECT_EQ(p.SeasonPutts[3], 33);  // the season took them before the history emptied them
+    EXPECT_EQ(p.Putts, 0);
     EXPECT_EQ(p.HoleScores[0], 0);
     EXPECT_EQ(p.Gross, 0);
 }
@@ -92,6 +94,11 @@ TEST(Season, ClosingARoundClosesEveryRecordAndCountsTheGame) {
         Workspace ws;
         must(ws.openfiles(dir.path()));
         writeSampleLeague(ws, true);
+        for (int n = 1; n <= 4; ++n) {  // the file counts 3 games
+            PlayerRecord p = must(ws.playerRecord(n));
+            p.SeasonGames = 4;
+            must(ws.writePlayerRecord(n, p));
+        }
         ws.settings().GamesCount = 3;
         must(ws.writesettings());
         FolderFiles before;
@@ -120,6 +127,7 @@ TEST(Season, ClosingARoundClosesEveryRecordAndCountsTheGame) {
             ASSERT_TRUE(p) << n;
             EXPECT_EQ(p->Gross, 0) << n;
             EXPECT_EQ(p->HoleScores[0], 0) << n;
+            EXPECT_EQ(p->SeasonGames, 5) << n;  // 4 games, carried in every record
         }
         // Adams's 78 went into game slot 3.
         EXPECT_EQ(ws.playerRecord(1)->SeasonGross[3], 78);

@@ -11,6 +11,7 @@
 
 #include "core/data/file_io.hpp"
 #include "core/models/clear_update.hpp"
+#include "core/models/round_close.hpp"
 #include "core/results/report_title.hpp"
 #include "gui/screens/clear_update_screen.hpp"
 #include "screen_harness.hpp"
@@ -80,17 +81,19 @@ class ClearUpdateScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void opensWithOnlyTheUpdateTicked();
+    void opensWithTheUpdateAndTheClearingTicked();
     void continueAtOnceAddsTheRoundAndCloses();
     void declinedQuestionsKeepTheScreenAndTheFiles();
     void refusalsChangeNothing();
     void aFailedCloseIsShownAndChangesNothing();
     void helpEscAndExit();
     void aNineHoleNightRecordsTheSameScoresAsTheCommandLine();
+    void aRoundWithNoScoresAsksFirst();
     void sameBytesAsTheCommandLine();
+    void keptScoresAndTheUndoMatchTheCommandLine();
 };
 
-void ClearUpdateScreenTest::opensWithOnlyTheUpdateTicked() {
+void ClearUpdateScreenTest::opensWithTheUpdateAndTheClearingTicked() {
     Clrs c;
     QVERIFY(c.ready());
     QCOMPARE(c.window->objectName(), QStringLiteral("clrs"));
@@ -104,7 +107,7 @@ void ClearUpdateScreenTest::opensWithOnlyTheUpdateTicked() {
         QCheckBox* b = c.box(names[k]);
         QVERIFY2(b, names[k]);
         QCOMPARE(b->text(), captions[k]);
-        QCOMPARE(b->isChecked(), k == 0);
+        QCOMPARE(b->isChecked(), k < 2);
         QVERIFY(b->font().bold());
         // One above the other, in this order.
         if (k > 0) QVERIFY(b->y() > c.box(names[k - 1])->y());
@@ -125,23 +128,27 @@ void ClearUpdateScreenTest::continueAtOnceAddsTheRoundAndCloses() {
     Clrs c(7);
     QVERIFY(c.ready());
     c.click("Command3");
-    QVERIFY(c.f.dialogs.messages.empty());
+    // The question says what the close will do.
+    QCOMPARE(c.messages(), QStringList{"Close LEAGUE.REC as game 8: 1 card, handicaps not updated, cards "
+                                       "cleared.\nAre you Sure?"});
     QVERIFY(!c.window->isVisible());
     QCOMPARE(c.storedGames(), 8);
     const PlayerRecord adams = c.stored(1);
     QCOMPARE(adams.SeasonGross[7], 78.0);
     QCOMPARE(adams.SeasonPutts[7], std::int16_t(31));
-    QCOMPARE(adams.HoleScores[0], std::int16_t(5));
+    QCOMPARE(adams.HoleScores[0], std::int16_t(0));
 }
 
 void ClearUpdateScreenTest::declinedQuestionsKeepTheScreenAndTheFiles() {
     Clrs c(3);
     QVERIFY(c.ready());
     const FolderFiles before = c.files();
-    c.tick("Chk1");
+    const QString game4 = "Close LEAGUE.REC as game 4: 1 card, handicaps not updated, cards cleared.\n";
+    const QString newSeason =
+        "Close LEAGUE.REC and clear its season (3 games): 1 card, handicaps not updated, cards cleared.\n";
     c.f.dialogs.answers = {Answer::No};
     c.click("Command3");
-    QCOMPARE(c.messages(), QStringList{kClearScoresQuestion});
+    QCOMPARE(c.messages(), QStringList{game4 + kClearScoresQuestion});
     QVERIFY(c.window->isVisible());
     QVERIFY(c.files() == before);
 
@@ -149,7 +156,8 @@ void ClearUpdateScreenTest::declinedQuestionsKeepTheScreenAndTheFiles() {
     c.tick("chk3");
     c.f.dialogs.answers = {Answer::Yes, Answer::No};
     c.click("Command3");
-    QCOMPARE(c.messages(), (QStringList{kClearScoresQuestion, kClearScoresQuestion, kClearSeasonQuestion}));
+    QCOMPARE(c.messages(), (QStringList{game4 + kClearScoresQuestion, newSeason + kClearScoresQuestion,
+                                        kClearSeasonQuestion}));
     QVERIFY(!c.box("chk2")->isChecked());
     QVERIFY(c.box("Chk1")->isChecked() && c.box("chk3")->isChecked());
     QVERIFY(c.window->isVisible());
@@ -169,6 +177,7 @@ void ClearUpdateScreenTest::refusalsChangeNothing() {
     QVERIFY(c.ready());
     const FolderFiles before = c.files();
     c.tick("chk2");
+    c.tick("Chk1");
     c.tick("chk3");
     c.click("Command3");
     QCOMPARE(c.f.dialogs.beeps, 1);
@@ -192,10 +201,10 @@ void ClearUpdateScreenTest::aFailedCloseIsShownAndChangesNothing() {
     QVERIFY(c.ready());
     const FolderFiles before = c.files();
     fileio::failNth(fileio::Op::Write, 1, ENOSPC);
-    c.click("Command3");
+    c.click("Command3");  // "Are you Sure?" answered Yes
     fileio::clearFaults();
-    QCOMPARE(c.f.dialogs.messages.size(), std::size_t(1));
-    QVERIFY(c.f.dialogs.messages[0].icon == Dialogs::Icon::Critical);
+    QCOMPARE(c.f.dialogs.messages.size(), std::size_t(2));
+    QVERIFY(c.f.dialogs.messages[1].icon == Dialogs::Icon::Critical);
     QVERIFY2(c.lastMessage().contains("No space left"), qPrintable(c.lastMessage()));
     QVERIFY(c.window->isVisible());
     QVERIFY(c.files() == before);
@@ -217,7 +226,7 @@ void ClearUpdateScreenTest::helpEscAndExit() {
     QVERIFY(!c.window->isVisible());
     c.show();
     QVERIFY(c.ready());
-    QVERIFY(!c.box("Chk1")->isChecked());  // each opening starts afresh
+    QVERIFY(c.box("Chk1")->isChecked());  // each opening starts afresh
     QVERIFY(c.box("chk2")->isChecked());
     c.click("SSCommand1");
     QVERIFY(!c.window->isVisible());
@@ -225,17 +234,61 @@ void ClearUpdateScreenTest::helpEscAndExit() {
     QVERIFY(c.files() == before);
 }
 
+// Closing the same round twice added a game of nothing with no question.
+void ClearUpdateScreenTest::aRoundWithNoScoresAsksFirst() {
+    Clrs c([](Workspace& ws) {
+        writeSampleCloseRound(ws, 4, 'Y');
+        PlayerRecord adams = must(ws.playerRecord(1));
+        adams.HoleScores.fill(0);
+        adams.Gross = adams.Net = 0;
+        must(ws.writePlayerRecord(1, adams));
+    });
+    QVERIFY(c.ready());
+    const FolderFiles before = c.files();
+    c.f.dialogs.answers = {Answer::No};
+    c.click("Command3");
+    QCOMPARE(c.messages(), QStringList{kNoScoresQuestion});
+    QVERIFY(c.f.dialogs.messages[0].defaultButton == Dialogs::Default::Decline);
+    QVERIFY(c.window->isVisible());
+    QVERIFY(c.files() == before);
+    c.click("Command3");  // Yes, then "Are you Sure?" Yes
+    QVERIFY(!c.window->isVisible());
+    QCOMPARE(c.storedGames(), 5);
+}
+
 void ClearUpdateScreenTest::sameBytesAsTheCommandLine() {
+    Clrs c(5, 'Y');
+    CliTwin other(seasonLeague(5, 'Y'));
+    QVERIFY(c.ready());
+    c.click("Command3");
+    QVERIFY(!c.window->isVisible());
+    QVERIFY_PARITY(other.run({"close-round", "--competition", "league.rec"}));
+    QVERIFY_PARITY(
+        other.sameFiles(c.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl", kLastCloseName}));
+    QCOMPARE(c.stored(2).HistScores[0], std::int16_t(0));
+    QCOMPARE(c.stored(1).HistScores[0], std::int16_t(78));
+}
+
+// Baker is absent: the window and the command line keep the scores alike,
+// and undo the close alike.
+void ClearUpdateScreenTest::keptScoresAndTheUndoMatchTheCommandLine() {
     Clrs c(5, 'Y');
     CliTwin other(seasonLeague(5, 'Y'));
     QVERIFY(c.ready());
     c.tick("Chk1");
     c.click("Command3");
+    QVERIFY(c.f.dialogs.messages.empty());
     QVERIFY(!c.window->isVisible());
-    QVERIFY_PARITY(other.run({"close-round", "--competition", "league.rec", "--clear-scores"}));
-    QVERIFY_PARITY(other.sameFiles(c.f.folder.path(), {"LEAGUE.REC", "Settings.fpl", "Courses.fpl"}));
-    QCOMPARE(c.stored(2).HistScores[0], std::int16_t(0));
-    QCOMPARE(c.stored(1).HistScores[0], std::int16_t(78));
+    QVERIFY_PARITY(other.run({"close-round", "--competition", "league.rec", "--keep-scores"}));
+    const std::initializer_list<const char*> files = {"LEAGUE.REC", "Settings.fpl", "Courses.fpl",
+                                                      kLastCloseName};
+    QVERIFY_PARITY(other.sameFiles(c.f.folder.path(), files));
+    QCOMPARE(c.stored(1).HoleScores[0], std::int16_t(5));
+
+    QVERIFY(undoClose(c.f.ws, c.f.dialogs).result);
+    QVERIFY_PARITY(other.run({"close-round", "--competition", "league.rec", "--undo"}));
+    QVERIFY_PARITY(other.sameFiles(c.f.folder.path(), files, true));
+    QCOMPARE(c.storedGames(), 5);
 }
 
 void ClearUpdateScreenTest::aNineHoleNightRecordsTheSameScoresAsTheCommandLine() {

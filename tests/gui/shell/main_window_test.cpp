@@ -10,10 +10,15 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/models/clear_update.hpp"
+#include "core/models/round_close.hpp"
 #include "core/results/report_title.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui_fixture.hpp"
+#include "support/folder_files.hpp"
 #include "support/league.hpp"
+#include "support/must.hpp"
+#include "support/sample_league.hpp"
 
 using namespace teecard;
 
@@ -49,6 +54,7 @@ private slots:
     void closingAScreenReloadsTheMainWindow();
     void everyCommandHasItsMenuEntryAndButton();
     void savingNewSettingsKeepsTheStatisticsBoxes();
+    void undoLastCloseFromTheMenu();
 };
 
 void MainWindowTest::captionAndMenus() {
@@ -62,7 +68,8 @@ void MainWindowTest::captionAndMenus() {
         QStringList entries;
     };
     const QList<Menu> want = {
-        {"&Competition", {"&Select File", "Clear All Scores", "&Display/Print Sorted Scores"}},
+        {"&Competition",
+         {"&Select File", "Clear All Scores", "Undo Last Close", "&Display/Print Sorted Scores"}},
         {"&Players", {"&Add/Edit Players", "Display &Statistics Chart", "&Display/Print Scores, Handicaps"}},
         {"&Setup", {"&Default Settings", "&Course Settings", "&Golf Rules/Penalties", "&About Teecard"}},
         {"&Backup", {"&Save Files", "&Restore Files"}},
@@ -317,6 +324,45 @@ void MainWindowTest::savingNewSettingsKeepsTheStatisticsBoxes() {
     QVERIFY(stored[18] != 'N');
     QVERIFY(f.ws.settings().AllowStats != 'N');
     QTRY_VERIFY(statisticsShown());
+}
+
+// "Undo Last Close" is greyed until the open file has a close to undo; it
+// asks, naming the file and the game, then puts the files back once.
+void MainWindowTest::undoLastCloseFromTheMenu() {
+    GuiFixture f;
+    writeSampleCloseRound(f.ws, 4, 'Y');
+    MainWindow scor(f.ctx);
+    f.ctx.mainWindow = &scor;
+    scor.show();
+    scor.activate();
+    auto* undo = scor.findChild<QAction*>("mnuUndoClose");
+    QVERIFY(!undo->isEnabled());
+
+    const FolderFiles before = folderFiles(f.folder.path());
+    ClearUpdate close(f.ws, f.dialogs);
+    close.open();
+    QVERIFY(close.cont().result == ClearUpdate::Outcome::Closed);
+    f.dialogs.messages.clear();
+    scor.activate();
+    QVERIFY(undo->isEnabled());
+
+    f.dialogs.answers = {Dialogs::Answer::No};
+    undo->trigger();
+    QCOMPARE(f.dialogs.messages.size(), size_t(1));
+    QCOMPARE(
+        QString::fromStdString(f.dialogs.messages[0].text),
+        QStringLiteral("Undo the last close of LEAGUE.REC (game 5)? LEAGUE.REC and the settings go back to "
+                       "how they were before it."));
+    QVERIFY(f.dialogs.messages[0].defaultButton == Dialogs::Default::Decline);
+    QCOMPARE(int(must(f.ws.playerRecord(1)).Gross), 0);
+
+    undo->trigger();  // answered Yes
+    QCOMPARE(f.dialogs.messages.size(), size_t(2));
+    FolderFiles after = folderFiles(f.folder.path());
+    after.erase(kLastCloseName);
+    QVERIFY(after == before);
+    QCOMPARE(int(f.ws.settings().GamesCount), 4);
+    QVERIFY(!undo->isEnabled());
 }
 
 QTEST_MAIN(MainWindowTest)
