@@ -270,17 +270,20 @@ TEST(CliCloseRound, AbsencesAndANineLeaveTheHandicapsAsWorkedOutByHand) {
         const Week& week = weeks[w];
         const Figures* figures[2] = {&week.allen, &week.baker};
         for (int n = 1; n <= 2; ++n)
-            if (figures[n - 1]->recorded != 0)
+            if (figures[n - 1]->recorded != 0) {
                 ASSERT_NO_FATAL_FAILURE(ok(QStringList{"score"} + f +
                                            QStringList{"--record", QString::number(n), "--holes",
                                                        card(figures[n - 1]->recorded, week.holes)}));
+            }
         ASSERT_NO_FATAL_FAILURE(ok(QStringList{"close-round"} + f + QStringList{"--clear-scores"}));
         for (int n = 1; n <= 2; ++n) {
             const Figures& want = *figures[n - 1];
             const PlayerRecord p = league::storedPlayer(dir.path(), n);
             const std::string at = "week " + std::to_string(w + 1) + ", player " + std::to_string(n);
             EXPECT_EQ(p.Games, want.games) << at;
-            if (want.recorded != 0) EXPECT_EQ(p.HistScores[0], want.recorded) << at;
+            if (want.recorded != 0) {
+                EXPECT_EQ(p.HistScores[0], want.recorded) << at;
+            }
             EXPECT_EQ(p.HistScores[want.games], 0) << at << ": one entry a game played";
             EXPECT_FLOAT_EQ(p.HcIndex, want.index) << at;
             EXPECT_EQ(p.CourseHandicap, want.ch) << at;

@@ -41,8 +41,10 @@ Done<ClearUpdate::Outcome> ClearUpdate::cont(const PlanHook& hook) {
         m_dialogs.warn(kSeasonFull);
         return Outcome::SeasonFull;
     }
-    // The same round closed twice would add a game of nothing.
-    if ((facts->updateSeason || facts->calcHandicaps) && facts->cards == 0) {
+    // The same round closed twice would add a game of nothing; a season
+    // clear with no cards in is the end of a season, not a round.
+    const bool closesARound = facts->updateSeason || (facts->calcHandicaps && !facts->clearSeason);
+    if (closesARound && facts->cards == 0) {
         if (emptyRound == EmptyRound::Refuse) return Outcome::NoScores;
         if (emptyRound == EmptyRound::Ask && !m_dialogs.askDefaultNo(kNoScoresQuestion))
             return Outcome::Declined;

@@ -322,6 +322,14 @@ TEST(ClearUpdate, ARoundWithNoScoresAsksBeforeItIsClosed) {
          .answers = {},
          .outcome = Outcome::Closed,
          .asked = false},
+        {.name = "season clear alone, handicaps on",
+         .update = true,
+         .clearSeason = true,
+         .calcHandicaps = 'Y',
+         .empty = Empty::Refuse,
+         .answers = {},
+         .outcome = Outcome::Closed,
+         .asked = false},
     };
     for (const Row& r : rows) {
         League l(4, r.calcHandicaps);
@@ -339,7 +347,9 @@ TEST(ClearUpdate, ARoundWithNoScoresAsksBeforeItIsClosed) {
         EXPECT_EQ(c.cont().result, r.outcome) << r.name;
         const std::vector<std::string> texts = l.texts();
         EXPECT_EQ(!texts.empty() && texts[0] == none, r.asked) << r.name;
-        if (r.asked) EXPECT_EQ(l.dialogs.messages[0].defaultButton, Dialogs::Default::Decline) << r.name;
+        if (r.asked) {
+            EXPECT_EQ(l.dialogs.messages[0].defaultButton, Dialogs::Default::Decline) << r.name;
+        }
         EXPECT_EQ(l.files() == before, r.outcome != Outcome::Closed) << r.name;
     }
 }

@@ -231,7 +231,9 @@ TEST(RoundClose, FailuresLeaveTheFilesBeforeOrAfter) {
     for (int nth = 1; nth <= 4; ++nth) {
         for (bool undo : {false, true}) {
             TwoFiles f;
-            if (undo) ASSERT_EQ(f.close(), Outcome::Closed);
+            if (undo) {
+                ASSERT_EQ(f.close(), Outcome::Closed);
+            }
             const FolderFiles before = folderFiles(f.dir.path());
             fileio::failNth(fileio::Op::Write, nth, ENOSPC);
             Status s = undo ? undoLastClose(f.ws) : closeRound(f.ws, CloseRound{});
