@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <utility>
@@ -114,9 +115,17 @@ bool seasonEmpty(const PlayerRecord& p) {
 }
 }  // namespace
 
-std::int16_t seasonCountOf(const std::vector<PlayerRecord>& players, std::int16_t fallback) {
+namespace {
+// The count a file carries: that of its first record holding one.
+std::optional<std::int16_t> carriedSeasonCount(const std::vector<PlayerRecord>& players) {
     for (const PlayerRecord& p : players)
         if (p.SeasonGames > 0) return static_cast<std::int16_t>(p.SeasonGames - 1);
+    return std::nullopt;
+}
+}  // namespace
+
+std::int16_t seasonCountOf(const std::vector<PlayerRecord>& players, std::int16_t fallback) {
+    if (const std::optional<std::int16_t> carried = carriedSeasonCount(players)) return *carried;
     // A new file, or one whose season was never filled, starts at game 1
     // whatever another file has counted.
     return std::all_of(players.begin(), players.end(), seasonEmpty) ? std::int16_t{0} : fallback;
@@ -126,31 +135,18 @@ Status adoptSeasonCount(Workspace& ws) {
     PlayerSnapshot players;
     if (Status s = players.read(ws); !s) return s;
     // A file that carries no count of its own leaves the settings alone.
-    const auto carrying = std::find_if(players.records().begin(), players.records().end(),
-                                       [](const PlayerRecord& p) { return p.SeasonGames > 0; });
-    if (carrying == players.records().end()) return Status::success();
-    const auto count = static_cast<std::int16_t>(carrying->SeasonGames - 1);
-    if (count == ws.settings().GamesCount) return Status::success();
-    ws.settings().GamesCount = count;
+    const std::optional<std::int16_t> count = carriedSeasonCount(players.records());
+    if (!count || *count == ws.settings().GamesCount) return Status::success();
+    ws.settings().GamesCount = *count;
     return ws.writesettings();
 }
 
 void workOutRoundFigures(PlayerRecord& p, const std::array<std::int16_t, 18>& pars, const SettingsRecord& s) {
     const bool rank = ranked(p);
-    const CallawayFigures c = rank ? callawayFor(p.HoleScores, finiteOr0(p.Gross), pars) : CallawayFigures{};
-    p.DoubleParReduction = c.DoubleParReduction;
-    p.CallawayHcp = c.CallawayHcp;
-    p.CallawayNet = c.CallawayNet;
-    p.HiddenHoleHcp = rank ? hiddenHoleHcpFor(p.HoleScores, pars, s.HiddenHoles, s.HhMultiplier) : 0;
-    p.HiddenHoleNet = rank ? finiteOr0(p.Gross) - p.HiddenHoleHcp : 0;
-    auto points = [&](const std::array<std::int16_t, 18>& holes) {
-        if (!rank) return std::int16_t{0};
-        long long sum = 0;
-        for (std::size_t h = 0; h < 18; ++h) sum += quotaPoints(holes[h], pars[h], s.QuotaAllow);
-        return toInt16(static_cast<double>(sum));
-    };
-    p.QuotaPointsGross = points(p.HoleScores);
-    p.QuotaPointsNet = points(p.NetHoles);
+    setCallawayFigures(p, pars, rank);
+    setHiddenHoleFigures(p, pars, s, rank);
+    p.QuotaPointsGross = rank ? roundQuotaPoints(p.HoleScores, pars, s.QuotaAllow) : std::int16_t{0};
+    p.QuotaPointsNet = rank ? roundQuotaPoints(p.NetHoles, pars, s.QuotaAllow) : std::int16_t{0};
 }
 
 Result<CloseFacts> closeFacts(const Workspace& ws, const CloseRound& how) {

@@ -149,22 +149,30 @@ void setAll(PlayerSnapshot& players, RankingList& ranking,
 
 }  // namespace
 
+void setCallawayFigures(PlayerRecord& p, const std::array<std::int16_t, 18>& pars, bool rank) {
+    const CallawayFigures f = rank ? callawayFor(p.HoleScores, finiteOr0(p.Gross), pars) : CallawayFigures{};
+    p.DoubleParReduction = f.DoubleParReduction;
+    p.CallawayHcp = f.CallawayHcp;
+    p.CallawayNet = f.CallawayNet;
+}
+
+void setHiddenHoleFigures(PlayerRecord& p, const std::array<std::int16_t, 18>& pars, const SettingsRecord& s,
+                          bool rank) {
+    p.HiddenHoleHcp = rank ? hiddenHoleHcpFor(p.HoleScores, pars, s.HiddenHoles, s.HhMultiplier) : 0;
+    p.HiddenHoleNet = rank ? finiteOr0(p.Gross) - p.HiddenHoleHcp : 0;
+}
+
 void callaway(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pars, RankingList& ranking) {
     setAll(players, ranking, [&pars](PlayerRecord& p, bool rank) {
-        const CallawayFigures f =
-            rank ? callawayFor(p.HoleScores, finiteOr0(p.Gross), pars) : CallawayFigures{};
-        p.DoubleParReduction = f.DoubleParReduction;
-        p.CallawayHcp = f.CallawayHcp;
-        p.CallawayNet = f.CallawayNet;
-        return f.CallawayNet;
+        setCallawayFigures(p, pars, rank);
+        return p.CallawayNet;
     });
 }
 
 void hiddenhole(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pars, const SettingsRecord& s,
                 RankingList& ranking) {
     setAll(players, ranking, [&](PlayerRecord& p, bool rank) {
-        p.HiddenHoleHcp = rank ? hiddenHoleHcpFor(p.HoleScores, pars, s.HiddenHoles, s.HhMultiplier) : 0;
-        p.HiddenHoleNet = rank ? finiteOr0(p.Gross) - p.HiddenHoleHcp : 0;
+        setHiddenHoleFigures(p, pars, s, rank);
         return p.HiddenHoleNet;
     });
 }

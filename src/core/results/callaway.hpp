@@ -28,6 +28,13 @@ std::int16_t hiddenHoleHcpFor(const std::array<std::int16_t, 18>& holes,
                               const std::array<std::int16_t, 18>& pars,
                               const std::array<std::int16_t, 6>& hiddenHoles, float multiplier);
 
+// One player's Callaway figures put into his record: zeros when `ranked` is
+// false. The report and the close of a round both go through it.
+void setCallawayFigures(PlayerRecord& player, const std::array<std::int16_t, 18>& pars, bool ranked);
+// The same for HiddenHoleHcp and HiddenHoleNet.
+void setHiddenHoleFigures(PlayerRecord& player, const std::array<std::int16_t, 18>& pars,
+                          const SettingsRecord& settings, bool ranked);
+
 // callaway: puts the Callaway figures into every player (zeros for a player
 // not ranked), played on `pars`, and appends the ranked players to
 // `ranking` in ascending CallawayNet. The report stores them afterwards.

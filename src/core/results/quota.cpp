@@ -33,6 +33,14 @@ int quotaPoints(int value, int par, const std::array<std::int16_t, 6>& allowance
     return allowance == 0 ? slot : allowance;
 }
 
+std::int16_t roundQuotaPoints(const std::array<std::int16_t, 18>& holes,
+                              const std::array<std::int16_t, 18>& pars,
+                              const std::array<std::int16_t, 6>& allowances) {
+    long long sum = 0;
+    for (std::size_t h = 0; h < 18; ++h) sum += quotaPoints(holes[h], pars[h], allowances);
+    return toInt16(static_cast<double>(sum));
+}
+
 void quotapoints(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pars,
                  const std::array<std::int16_t, 6>& allowances, Sort sort, RankingList& ranking) {
     for (std::int16_t j = 1; j <= players.count(); ++j) {
@@ -40,10 +48,8 @@ void quotapoints(PlayerSnapshot& players, const std::array<std::int16_t, 18>& pa
         p.QuotaPointsGross = 0;
         p.QuotaPointsNet = 0;
         if (!ranked(p)) continue;
-        long long sum = 0;
-        for (std::size_t h = 0; h < 18; ++h)
-            sum += quotaPoints(sort == Sort::Gross ? p.HoleScores[h] : p.NetHoles[h], pars[h], allowances);
-        const std::int16_t points = toInt16(static_cast<double>(sum));
+        const std::int16_t points =
+            roundQuotaPoints(sort == Sort::Gross ? p.HoleScores : p.NetHoles, pars, allowances);
         (sort == Sort::Gross ? p.QuotaPointsGross : p.QuotaPointsNet) = points;
         ranking.push_back({static_cast<double>(points), j});
     }

@@ -19,6 +19,11 @@ namespace teecard {
 // but for the double bogey.
 int quotaPoints(int value, int par, const std::array<std::int16_t, 6>& allowances);
 
+// The points of a round's 18 hole values (gross or net).
+std::int16_t roundQuotaPoints(const std::array<std::int16_t, 18>& holes,
+                              const std::array<std::int16_t, 18>& pars,
+                              const std::array<std::int16_t, 6>& allowances);
+
 // The points calculation: zeroes QuotaPointsGross and QuotaPointsNet in
 // every player, fills the sort's one for every player in play with a
 // gross, and appends those players to `ranking`, highest points first.
