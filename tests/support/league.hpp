@@ -25,6 +25,18 @@ inline constexpr std::array<std::int16_t, 18> kAllFours = {4, 4, 4, 4, 4, 4, 4, 
 inline constexpr std::array<std::int16_t, 18> kRatedInOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,
                                                                10, 11, 12, 13, 14, 15, 16, 17, 18};
 
+// A setting rated as one nine, as the editor stores it: the back nine's
+// rating empty, its slope 113, the totals those of the front. The scorecard
+// numbers the nine's handicap holes 1, 3, 5 ... 17.
+inline teecard::CourseRecord oneNineSetting(std::int16_t slope) {
+    teecard::CourseRecord c;
+    c.Pars = {4, 4, 3, 5, 4, 4, 3, 4, 5};
+    c.HcpHoles = {7, 3, 17, 1, 11, 5, 15, 9, 13};
+    c.Ratings = {36.0f, 0.0f, 36.0f};
+    c.Slopes = {slope, 113, slope};
+    return c;
+}
+
 struct Course {
     std::string name;
     std::array<std::int16_t, 18> pars{};

@@ -7,6 +7,7 @@
 
 #include "core/data/workspace.hpp"
 #include "core/scoring/handicap.hpp"
+#include "support/league.hpp"
 #include "support/must.hpp"
 #include "support/temp_folder.hpp"
 
@@ -28,18 +29,6 @@ CourseRecord courseRated(const Holes& ratings) {
     c.Pars.fill(4);
     c.Slopes = {113, 113, 113};
     c.Ratings = {36.0f, 36.0f, 72.0f};
-    return c;
-}
-
-// A setting rated as one nine as the editor stores it (the back nine's
-// rating empty, its slope 113), the scorecard numbering its handicap holes
-// 1, 3, 5 ... 17.
-CourseRecord ratedAsOneNine(std::int16_t slope) {
-    CourseRecord c;
-    c.HcpHoles = {7, 3, 17, 1, 11, 5, 15, 9, 13};
-    c.Pars = {4, 4, 3, 5, 4, 4, 3, 4, 5};
-    c.Ratings = {36.0f, 0.0f, 36.0f};
-    c.Slopes = {slope, 113, slope};
     return c;
 }
 
@@ -96,7 +85,7 @@ TEST(Handicap, ASettingRatedAsOneNineGivesTheNineHoleCourseHandicap) {
     };
     for (const auto& r : rows)
         for (HandicapFrom from : {HandicapFrom::Roster, HandicapFrom::Attach, HandicapFrom::Index}) {
-            EXPECT_EQ(courseHandicap(r.index, ratedAsOneNine(r.slope), from), r.want)
+            EXPECT_EQ(courseHandicap(r.index, league::oneNineSetting(r.slope), from), r.want)
                 << r.index << " at " << r.slope << " from " << static_cast<int>(from);
             EXPECT_EQ(nineHoleCourseHandicap(r.index, r.slope), r.want) << r.index << " at " << r.slope;
         }
@@ -160,7 +149,7 @@ TEST(Handicap, RankerNetsEachHoleOnItsNinesScale) {
 // nine, whatever numbers the scorecard gives: with 1, 3, 5 ... 17 a course
 // handicap of 5 gets five strokes, not three. Ranker and rerank agree.
 TEST(Handicap, StrokesOnASettingRatedAsOneNineGoByTheNinesOrder) {
-    const CourseRecord oneNine = ratedAsOneNine(130);
+    const CourseRecord oneNine = league::oneNineSetting(130);
     struct Row {
         int ch;
         Holes wantNet;
@@ -267,7 +256,7 @@ TEST(Handicap, EscLadderIsTotal) {
 
 TEST(Handicap, GetescStoresTheHandicapAndTheSettingsLimit) {
     const CourseRecord eighteen = courseRated(kInterleaved);
-    const CourseRecord oneNine = ratedAsOneNine(113);
+    const CourseRecord oneNine = league::oneNineSetting(113);
     struct Row {
         const CourseRecord* course;
         int ch, wantCh, wantEsc;

@@ -11,6 +11,7 @@
 #include "core/scoring/handicap.hpp"
 #include "core/scoring/history.hpp"
 #include "core/scoring/season.hpp"
+#include "support/league.hpp"
 #include "support/must.hpp"
 #include "support/temp_folder.hpp"
 
@@ -462,18 +463,6 @@ TEST(History, AddroundWritesBackDatedToday) {
 
 namespace {
 
-// A setting rated as one nine, as the editor stores it: the back nine's
-// rating empty, its slope 113, the totals those of the front. The scorecard
-// numbers the nine's handicap holes 1, 3, 5 ... 17.
-CourseRecord oneNineSetting(std::int16_t slope) {
-    CourseRecord c;
-    c.Pars = {4, 4, 3, 5, 4, 4, 3, 4, 5};
-    c.HcpHoles = {7, 3, 17, 1, 11, 5, 15, 9, 13};
-    c.Ratings = {36.0f, 0.0f, 36.0f};
-    c.Slopes = {slope, 113, slope};
-    return c;
-}
-
 // Two nines rated 35.5/120 and 36.5/126, the course 72.0/123.
 CourseRecord twoNineSetting() {
     CourseRecord c = course(72.0f, 123);
@@ -492,7 +481,7 @@ Holes frontNine(std::int16_t each) {
 
 TEST(History, ADifferentialIsTakenOverWhatWasPlayed) {
     const CourseRecord two = twoNineSetting();
-    const CourseRecord one = oneNineSetting(130);
+    const CourseRecord one = league::oneNineSetting(130);
     CourseRecord unrated = course(72.0f, 113);  // nines without ratings of their own
     unrated.Ratings = {0.0f, 0.0f, 72.0f};
     Holes back{};
@@ -637,7 +626,7 @@ TEST(History, ANineHoleLeagueKeepsItsIndexes) {
          .wantCh = 9,
          .wantEsc = 7},
     };
-    const CourseRecord c = oneNineSetting(130);
+    const CourseRecord c = league::oneNineSetting(130);
     for (const auto& r : rows) {
         PlayerRecord p = emptyPlayer();
         p.HcIndex = r.index;
@@ -660,7 +649,7 @@ TEST(History, ANineHoleLeagueKeepsItsIndexes) {
 TEST(History, OnASettingRatedAsOneNineTheEditorWorksInNines) {
     League league;
     ASSERT_NO_FATAL_FAILURE(league.open());
-    league.ws.currentCourse() = oneNineSetting(130);
+    league.ws.currentCourse() = league::oneNineSetting(130);
     league.ws.currentPlayer() = withDiffs({15.2f, 10.3f, 12, 14, 13});
     must(recalcindex(league.ws));
 
